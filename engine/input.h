@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/math.h"
+
+namespace engine {
+
+// What the player's hands are doing this frame. The platform fills it before each frame;
+// the world clears the "this frame" edges after it.
+struct Input {
+    // Screen position in pixels, origin at the top left, y down.
+    Vec2 pointer_position{};
+    bool pointer_held = false;
+    bool pointer_pressed_this_frame = false;
+    bool pointer_released_this_frame = false;
+
+    // Device tilt in units of g (x to the right, y up the screen).
+    Vec3 acceleration{0, -1, 0};
+
+    bool back_held = false;
+    bool back_pressed_this_frame = false;
+    bool back_released_this_frame = false;
+
+    bool multi_touch_enabled = false;
+
+    void press(Vec2 at) {
+        pointer_position = at;
+        if (!pointer_held) pointer_pressed_this_frame = true;
+        pointer_held = true;
+    }
+    void move(Vec2 to) { pointer_position = to; }
+    void release() {
+        if (pointer_held) pointer_released_this_frame = true;
+        pointer_held = false;
+    }
+    void back_down() {
+        if (!back_held) back_pressed_this_frame = true;
+        back_held = true;
+    }
+    void back_up() {
+        if (back_held) back_released_this_frame = true;
+        back_held = false;
+    }
+    void end_frame() {
+        pointer_pressed_this_frame = pointer_released_this_frame = false;
+        back_pressed_this_frame = back_released_this_frame = false;
+    }
+};
+
+}  // namespace engine

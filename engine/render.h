@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+// The 2D orthographic camera. Screen points map to the view through its half-height.
+class Camera : public Component {
+public:
+    float half_height = 3.6f;
+    Color background{1.0f, 0.953f, 0.871f, 1};  // cream
+
+    Vec3 screen_to_world(Vec2 screen, float depth) const;
+    Vec2 world_to_screen(Vec3 world) const;
+    float half_width() const;
+};
+
+// A world sprite. The sprite is named by its file (assets/sprites/NAME.svg); the game
+// compares sprite names, so they are kept as strings.
+class SpriteRenderer : public Component {
+public:
+    std::string sprite;
+    Color color{};
+    bool flip_x = false;
+    bool flip_y = false;
+    std::string sorting_layer = "Default";  // "Default" draws under "Default_2"
+    int order = 0;
+    // Drawn size in world units; 0 means the SVG's own size (100 units = 1 world unit).
+    Vec2 size{};
+};
+
+// Root of a screen-space UI tree.
+class Canvas : public Component {
+public:
+    Vec2 reference_resolution{1280, 720};
+    float match_width_or_height = 0.5f;  // 0 = width, 1 = height
+    int sort_order = 0;
+};
+
+// Layout of a UI object inside its parent's rect, in canvas units, y up.
+class RectTransform : public Component {
+public:
+    Vec2 anchor{0.5f, 0.5f};  // point of the parent rect, 0..1
+    Vec2 anchored_position{};
+    Vec2 size{100, 100};
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+// A UI picture; catches touches when raycast_target is set.
+class Image : public Component {
+public:
+    std::string sprite;
+    Color color{};
+    FillMethod fill_method = FillMethod::None;
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
+    int fill_origin = 0;
+    bool fill_clockwise = true;
+    float fill_amount = 1;
+    bool raycast_target = true;
+    bool preserve_aspect = false;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Component {
+public:
+    std::string text;
+    float font_size = 40;  // canvas units (or world units x 100 on world objects)
+    Color color{0.353f, 0.227f, 0.165f, 1};
+    TextAlign align = TextAlign::Center;
+    bool outline = false;
+};
+
+// A UI button: clicks when a press that began on it is released over it.
+class Button : public Component {
+public:
+    bool interactable = true;
+    // Press feedback: the button shrinks a little while held.
+    float pressed_scale = 0.92f;
+
+    void add_listener(std::function<void()> fn) { on_click_.push_back(std::move(fn)); }
+    void remove_all_listeners() { on_click_.clear(); }
+    // Runs the listeners, each guarded: a fault in one does not stop the others.
+    void click();
+    bool held() const { return held_; }
+
+    void on_pointer_down() override;
+    void on_pointer_up() override;
+    void on_disable() override;
+
+private:
+    std::vector<std::function<void()>> on_click_;
+    bool held_ = false;
+    Vec3 rest_scale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/sequence.h"
+
+#include "engine/log.h"
+#include "engine/sequence_state.h"
+#include "engine/world.h"
+
+namespace engine {
+
+std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    auto& p = h.promise();
+    // A failed or stopped chain does not go back to its caller: the scheduler ends it whole.
+    if (p.continuation && !(p.root && (p.root->failed || p.root->stop_requested))) return p.continuation;
+    return std::noop_coroutine();
+}
+
+void Sequence::promise_type::unhandled_exception() {
+    std::string what = "unknown error";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    if (root) {
+        root->failed = true;
+        log_line(root->label + ": sequence ended: " + what);
+    } else {
+        log_line("sequence ended: " + what);
+    }
+}
+
+Sequence& Sequence::operator=(Sequence&& o) noexcept {
+    if (this != &o) {
+        if (handle_) handle_.destroy();
+        handle_ = o.handle_;
+        o.handle_ = {};
+    }
+    return *this;
+}
+
+Sequence::~Sequence() {
+    if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
+    handle_.promise().root = parent.promise().root;
+    handle_.promise().continuation = parent;
+    return handle_;
+}
+
+void WaitAwaiter::await_suspend(Sequence::Handle h) {
+    SequenceState* root = h.promise().root;
+    if (!root) return;
+    World& w = World::current();
+    root->leaf = h;
+    root->kind = kind;
+    root->begin_frame = w.frame();
+    root->predicate = std::move(predicate);
+    if (kind == WaitKind::GameTime) root->until = w.time() + seconds;
+    if (kind == WaitKind::RealTime) root->until = w.real_time() + seconds;
+}
+
+WaitAwaiter wait(double seconds) { return {WaitKind::GameTime, seconds, {}}; }
+WaitAwaiter wait_realtime(double seconds) { return {WaitKind::RealTime, seconds, {}}; }
+WaitAwaiter next_frame() { return {WaitKind::Frame, 0, {}}; }
+WaitAwaiter wait_until(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate)}; }
+
+}  // namespace engine

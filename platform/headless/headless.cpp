@@ -1,0 +1,4 @@
+#include "platform/headless/headless.h"
+namespace platform::headless {
+void link_me() {}
+}
