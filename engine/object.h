@@ -66,6 +66,9 @@ public:
     virtual void on_pointer_down() {}
     virtual void on_pointer_drag() {}
     virtual void on_pointer_up() {}
+    // A UI object whose component answers true here takes a press that lands on its rect (or on a
+    // child's rect below it); a press on UI that nobody takes is swallowed by the UI.
+    virtual bool handles_pointer() const { return false; }
 
     // Operations reachable by name (send_message, animation events).
     virtual const Operations* operations() const { return nullptr; }

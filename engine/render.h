@@ -92,6 +92,7 @@ public:
 
     void on_pointer_down() override;
     void on_pointer_up() override;
+    bool handles_pointer() const override { return true; }
     void on_disable() override;
 
 private:
