@@ -1,0 +1,554 @@
+#!/usr/bin/env bash
+# Makes every sound clip of Pasta Kitchen: button clicks, sparkles, cheers,
+# kitchen effects, the background music loop and the spoken prompts.
+#
+# Everything is synthesised with sox or spoken with espeak-ng, so the clips can
+# be rebuilt from nothing. The results are committed; the game only loads them.
+#
+#   tools/make_audio.sh [OUTPUT_DIR]      (default: assets/audio)
+#
+# Output: mono 22050 Hz OGG Vorbis (quality 3). When this sox cannot write
+# Vorbis the clips are written as 16-bit WAV instead, with a warning.
+# The script is rerunnable: the clip set is rebuilt in a scratch folder and
+# then replaces the previous clips. sox runs with -R (fixed random seed) and
+# -D (no dither), so the same tools give the same files on every run.
+
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+OUT="${1:-$ROOT/assets/audio}"
+RATE=22050
+# Parts are made at 44100 Hz (the pluck generator needs it) and resampled once,
+# when each clip is written.
+WORK_RATE=44100
+
+# ---------------------------------------------------------------- tools
+
+missing=0
+need() { # need COMMAND DEBIAN_PACKAGE
+    if ! command -v "$1" >/dev/null 2>&1; then
+        echo "make_audio: '$1' not found; install it with: apt-get install -y $2" >&2
+        missing=1
+    fi
+}
+need sox sox
+need soxi sox
+need espeak-ng espeak-ng
+need awk mawk
+[ "$missing" = 0 ] || exit 1
+
+if sox -h 2>/dev/null | grep -A1 'AUDIO FILE FORMATS' | grep -qw vorbis; then
+    EXT=ogg
+    ENC=(-C 3)
+else
+    echo "make_audio: this sox cannot write OGG Vorbis (apt-get install -y libsox-fmt-all);" >&2
+    echo "make_audio: falling back to 16-bit mono WAV files." >&2
+    EXT=wav
+    ENC=(-b 16 -e signed-integer)
+fi
+
+if ! espeak-ng --voices=en 2>/dev/null | grep -q 'en-us'; then
+    echo "make_audio: espeak-ng has no en-us voice; install it with: apt-get install -y espeak-ng-data" >&2
+    exit 1
+fi
+
+# ---------------------------------------------------------------- helpers
+
+T="$(mktemp -d)"          # scratch parts (.sox, 32-bit)
+STAGE="$T/out"            # finished clips, moved into OUT at the end
+mkdir -p "$STAGE"
+# KEEP_TMP=1 keeps the scratch parts for a look afterwards.
+trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$T"' EXIT
+
+# -R: fixed seed for the noise generators; -D: no dither; -V1: errors only.
+G=(-R -D -V1)
+LIST="$T/clips.txt"       # name<TAB>description, in the order made
+: >"$LIST"
+
+# Frequency in Hz of a note name such as C5, F#4 or Bb3 (A4 = 440).
+hz() {
+    awk -v n="$1" 'BEGIN {
+        split("C C# D D# E F F# G G# A A# B", names, " ")
+        for (i = 1; i <= 12; i++) semi[names[i]] = i - 1
+        semi["Db"] = 1; semi["Eb"] = 3; semi["Gb"] = 6; semi["Ab"] = 8; semi["Bb"] = 10
+        letter = substr(n, 1, 1); rest = substr(n, 2)
+        if (substr(rest, 1, 1) == "#" || substr(rest, 1, 1) == "b") {
+            letter = letter substr(rest, 1, 1); rest = substr(rest, 2)
+        }
+        midi = 12 * (rest + 1) + semi[letter]
+        printf "%.3f", 440 * 2 ^ ((midi - 69) / 12)
+    }'
+}
+
+# Multiply a frequency.
+times() { awk -v f="$1" -v k="$2" 'BEGIN { printf "%.3f", f * k }'; }
+
+# syn PART synth-and-effect-args...   make a part from nothing
+syn() {
+    local part=$1
+    shift
+    sox "${G[@]}" -r "$WORK_RATE" -c 1 -n -b 32 "$T/$part.sox" "$@"
+}
+
+# fx OUT IN effects...                 run effects over a part
+fx() {
+    local out=$1 in=$2
+    shift 2
+    sox "${G[@]}" "$T/$in.sox" "$T/$out.sox" "$@"
+}
+
+# at OUT IN SECONDS                    delay a part so it starts later
+at() { fx "$1" "$2" pad "$3" 0; }
+
+# silence OUT SECONDS_OR_SAMPLES
+silence() { syn "$1" trim 0 "$2"; }
+
+# mixp OUT IN...                       mix parts (each scaled by 1/n)
+mixp() {
+    local out=$1
+    shift
+    if [ "$#" -eq 1 ]; then
+        cp "$T/$1.sox" "$T/$out.sox"
+        return
+    fi
+    local args=() p
+    for p in "$@"; do args+=("$T/$p.sox"); done
+    sox "${G[@]}" -m "${args[@]}" "$T/$out.sox"
+}
+
+# joinp OUT IN...                      play parts one after the other
+joinp() {
+    local out=$1
+    shift
+    local args=() p
+    for p in "$@"; do args+=("$T/$p.sox"); done
+    sox "${G[@]}" "${args[@]}" "$T/$out.sox"
+}
+
+# emit NAME PART PEAK_DB "description" [extra effects...]
+# Writes the finished clip, peak-normalised to PEAK_DB dBFS. The extra
+# effects run after the resampling, at the final rate.
+emit() {
+    local name=$1 part=$2 peak=$3 desc=$4
+    shift 4
+    sox "${G[@]}" "$T/$part.sox" -c 1 "${ENC[@]}" "$STAGE/$name.$EXT" rate -v "$RATE" "$@" gain -n "$peak"
+    printf '%s\t%s\n' "$name" "$desc" >>"$LIST"
+}
+
+# bell PART NOTE SECONDS               a soft glockenspiel-like note
+bell() {
+    local part=$1 f d=$3
+    f=$(hz "$2")
+    syn "${part}_a" synth "$d" sine "$f" fade h 0.004 fade l 0 "$d" "$d"
+    syn "${part}_b" synth "$d" sine "$(times "$f" 2)" fade h 0.003 fade l 0 "$d" "$d" vol 0.45
+    syn "${part}_c" synth "$d" sine "$(times "$f" 3.01)" fade h 0.002 fade l 0 "$(awk -v d="$d" 'BEGIN{print d*0.5}')" "$(awk -v d="$d" 'BEGIN{print d*0.5}')" vol 0.2
+    mixp "$part" "${part}_a" "${part}_b" "${part}_c"
+}
+
+# pluckn PART NOTE SECONDS             a plucked-string note, mellowed
+pluckn() {
+    syn "$1" synth "$3" pluck "$(hz "$2")" lowpass 3500 fade t 0.002 "$3" 0.03
+}
+
+# ---------------------------------------------------------------- buttons
+
+# Three friendly pops for menu and selection buttons.
+syn c1 synth 0.07 sine 1400-700 fade q 0.002 0.07 0.05
+emit click_1 c1 -6 "button pop, falling blip"
+
+syn c2a synth 0.05 triangle 900 fade h 0.001 0.05 0.045 lowpass 4000
+syn c2b synth 0.012 pinknoise highpass 2000 fade h 0 0.012 0.01 vol 0.5
+mixp c2 c2a c2b
+emit click_2 c2 -5 "button click, soft wooden tap"
+
+syn c3 synth 0.09 sine 600-1500 fade q 0.003 0.09 0.06
+emit click_3 c3 -6 "button pop, rising bloop"
+
+syn tk synth 0.03 square 2500 fade h 0 0.03 0.028 highpass 1500 lowpass 6000
+emit tick tk -6 "timer tick"
+
+# ---------------------------------------------------------------- sparkles
+
+# Sparkly whooshes for particle bursts: an airy swell with twinkling pips.
+syn p_air synth 0.55 pinknoise highpass 2500 fade q 0.2 0.55 0.3 vol 0.5
+i=0
+parts=()
+for n in C7 E7 G7 A7 C8; do
+    syn "p1n$i" synth 0.15 sine "$(hz "$n")" fade h 0.002 fade l 0 0.15 0.14
+    at "p1d$i" "p1n$i" "$(awk -v i=$i 'BEGIN{print 0.05 + i * 0.07}')"
+    parts+=("p1d$i")
+    i=$((i + 1))
+done
+mixp p1 p_air "${parts[@]}"
+emit particle_1 p1 -4 "sparkle whoosh, rising twinkles"
+
+syn p_air2 synth 0.5 pinknoise highpass 2000 bend 0,700,0.25 fade q 0.1 0.5 0.35 vol 0.5
+i=0
+parts=()
+for n in G7 E7 D7 C7 A6 G6; do
+    syn "p2n$i" synth 0.14 sine "$(hz "$n")" fade h 0.002 fade l 0 0.14 0.13
+    at "p2d$i" "p2n$i" "$(awk -v i=$i 'BEGIN{print 0.02 + i * 0.06}')"
+    parts+=("p2d$i")
+    i=$((i + 1))
+done
+mixp p2 p_air2 "${parts[@]}"
+emit particle_2 p2 -4 "sparkle whoosh, falling twinkles"
+
+# ---------------------------------------------------------------- cheers
+
+# celebration_1: C major arpeggio on bells ending on a ringing chord.
+i=0
+parts=()
+for n in C5 E5 G5 C6; do
+    bell "ce1n$i" "$n" 0.5
+    at "ce1d$i" "ce1n$i" "$(awk -v i=$i 'BEGIN{print i * 0.12}')"
+    parts+=("ce1d$i")
+    i=$((i + 1))
+done
+for n in E6 G6 C7; do
+    bell "ce1c$i" "$n" 0.9
+    at "ce1d$i" "ce1c$i" 0.5
+    parts+=("ce1d$i")
+    i=$((i + 1))
+done
+mixp ce1 "${parts[@]}"
+emit celebration_1 ce1 -2 "bell arpeggio up C major with a ringing chord"
+
+# celebration_2: a little "ta-da" fanfare, pluck and bell doubled.
+i=0
+parts=()
+for spec in G4:0 C5:0.13 E5:0.26 G5:0.39; do
+    n=${spec%%:*}
+    t=${spec##*:}
+    pluckn "ce2p$i" "$n" 0.3
+    at "ce2d$i" "ce2p$i" "$t"
+    parts+=("ce2d$i")
+    i=$((i + 1))
+done
+for n in C5 E5 G5 C6; do
+    pluckn "ce2q$i" "$n" 0.8
+    bell "ce2b$i" "$n" 0.9
+    mixp "ce2m$i" "ce2q$i" "ce2b$i"
+    at "ce2d$i" "ce2m$i" 0.55
+    parts+=("ce2d$i")
+    i=$((i + 1))
+done
+mixp ce2 "${parts[@]}"
+emit celebration_2 ce2 -2 "ta-da fanfare: quick run up, then a big C major chord"
+
+# celebration_3: a quick pentatonic run in D with a shimmering top.
+i=0
+parts=()
+for n in D5 E5 F#5 A5 B5 D6 F#6; do
+    bell "ce3n$i" "$n" 0.45
+    at "ce3d$i" "ce3n$i" "$(awk -v i=$i 'BEGIN{print i * 0.08}')"
+    parts+=("ce3d$i")
+    i=$((i + 1))
+done
+bell ce3t A6 0.8
+at ce3tt ce3t 0.56
+pluckn ce3r D5 0.9
+at ce3rr ce3r 0.56
+syn ce3s synth 0.7 pinknoise highpass 5000 fade q 0.05 0.7 0.6 vol 0.25
+at ce3ss ce3s 0.56
+mixp ce3 "${parts[@]}" ce3tt ce3rr ce3ss
+emit celebration_3 ce3 -2 "quick bell run up D major with a shimmer"
+
+# ---------------------------------------------------------------- lights
+
+syn lon1 synth 0.12 sine "$(hz C6)"-"$(hz E6)" fade h 0.003 0.12 0.04
+syn lon2 synth 0.3 sine "$(hz G6)" fade h 0.003 fade l 0 0.3 0.28
+at lon2d lon2 0.1
+syn lonk synth 0.015 pinknoise highpass 1500 fade h 0 0.015 0.014 vol 0.4
+mixp lon lon1 lon2d lonk
+emit light_on lon -4 "light switched on, rising two-note bling"
+
+syn loff1 synth 0.12 sine "$(hz G5)"-"$(hz E5)" fade h 0.003 0.12 0.04
+syn loff2 synth 0.3 sine "$(hz C5)" fade h 0.003 fade l 0 0.3 0.28
+at loff2d loff2 0.1
+mixp loff loff1 loff2d lonk
+emit light_off loff -4 "light switched off, falling two-note blip"
+
+# ---------------------------------------------------------------- kitchen
+
+# Water or milk pouring: a gurgling band of noise with little bubbles.
+syn pl_n synth 1.5 pinknoise band 900 500 tremolo 7 50 fade q 0.12 1.5 0.35
+i=0
+parts=()
+for t in 0.15 0.32 0.51 0.66 0.85 1.02 1.18; do
+    syn "plb$i" synth 0.05 sine "$((300 + i * 37))"-"$((800 + i * 53))" fade q 0.004 0.05 0.03 vol 0.6
+    at "pld$i" "plb$i" "$t"
+    parts+=("pld$i")
+    i=$((i + 1))
+done
+mixp pl pl_n "${parts[@]}"
+emit pour_liquid pl -4 "water or milk pouring into the bowl"
+
+# Flour or sugar shaken out: a dry hiss that rises and falls with the shakes.
+syn pp synth 1.2 whitenoise highpass 2500 lowpass 9000 tremolo 11 70 fade q 0.06 1.2 0.3
+emit pour_powder pp -6 "flour or sugar shaking out, dry hiss"
+
+# Egg crack: a hollow tok, a few shell crackles, then a soft splat.
+syn ec_tok synth 0.05 sine 420-220 fade h 0.001 fade l 0 0.05 0.045
+i=0
+parts=()
+for spec in 0.0:1 0.035:0.7 0.06:0.9 0.1:0.5 0.14:0.6; do
+    t=${spec%%:*}
+    v=${spec##*:}
+    syn "ecc$i" synth 0.018 whitenoise highpass 1800 fade h 0 0.018 0.016 vol "$v"
+    at "ecd$i" "ecc$i" "$t"
+    parts+=("ecd$i")
+    i=$((i + 1))
+done
+syn ec_sp synth 0.14 brownnoise lowpass 900 fade q 0.01 0.14 0.1
+at ec_spd ec_sp 0.24
+mixp ec ec_tok "${parts[@]}" ec_spd
+emit egg_crack ec -3 "egg cracking on the bowl rim, then a splat"
+
+# Butter dropping into the bowl.
+syn bp_a synth 0.2 sine 260-80 fade h 0.003 fade l 0 0.2 0.18 lowpass 1200
+syn bp_b synth 0.07 brownnoise lowpass 700 fade q 0.005 0.07 0.05
+mixp bp bp_a bp_b
+emit butter_plop bp -3 "butter plopping into the bowl"
+
+# Electric beater: a buzzing motor with a whisk rattle. Every cycle fits the
+# 2 s window exactly and the filters have settled, so the loop has no seam.
+syn bt_a synth 3 sawtooth 110 lowpass 1400
+syn bt_b synth 3 square 220 lowpass 900 vol 0.4
+syn bt_c synth 3 pinknoise bandpass 2200 800 vol 0.35
+mixp bt_m bt_a bt_b bt_c
+fx bt bt_m tremolo 10 25
+emit beater_loop bt -10 "electric beater humming, seamless 2 s loop" trim 0.5 2
+
+# Blender whirring the mixture: like the beater, brighter and choppier.
+syn bl_a synth 3 sawtooth 180 lowpass 2000
+syn bl_b synth 3 pinknoise bandpass 1500 900 vol 0.6
+mixp bl_m bl_a bl_b
+fx bl bl_m tremolo 16 40
+emit blender_loop bl -9 "blender whirring the mixture, seamless 2 s loop" trim 0.5 2
+
+# Peanuts rattling out of the bottle.
+i=0
+parts=()
+for spec in 0.0:1 0.05:0.8 0.09:0.9 0.16:0.7 0.21:0.8 0.3:0.6 0.38:0.5 0.5:0.4; do
+    t=${spec%%:*}
+    v=${spec##*:}
+    syn "pnc$i" synth 0.03 triangle "$((1600 + (i * 173) % 900))" fade h 0.001 fade l 0 0.03 0.028 vol "$v"
+    at "pnd$i" "pnc$i" "$t"
+    parts+=("pnd$i")
+    i=$((i + 1))
+done
+mixp pn "${parts[@]}"
+emit peanut_drop pn -2 "peanuts rattling into the bowl"
+
+syn bb synth 0.09 sine 350-1100 fade q 0.002 0.09 0.05
+emit bubble_pop bb -6 "bubble popping, quick bloop"
+
+# Whoosh: three bands of air that swell one after the other, low to high and
+# back down, like something rushing past.
+syn wh_lo synth 0.6 pinknoise band 500 250 fade q 0.2 0.6 0.35
+syn wh_mid synth 0.4 pinknoise band 1100 500 fade q 0.18 0.4 0.22
+at wh_midd wh_mid 0.1
+syn wh_hi synth 0.25 pinknoise band 2400 1000 fade q 0.12 0.25 0.13 vol 0.7
+at wh_hid wh_hi 0.2
+mixp wh wh_lo wh_midd wh_hid
+emit whoosh wh -4 "whoosh of something flying by"
+
+syn po_a synth 0.012 whitenoise band 1500 800 fade h 0 0.012 0.011
+syn po_b synth 0.09 sine 900-250 fade h 0.001 fade l 0 0.09 0.085
+mixp po po_a po_b
+emit pop po -3 "cork-like pop"
+
+syn co1 synth 0.07 square "$(hz B5)" lowpass 5000 fade h 0.002 0.07 0.01
+syn co2 synth 0.38 square "$(hz E6)" lowpass 5000 fade h 0.002 fade l 0 0.38 0.36
+joinp co co1 co2
+emit coin co -6 "coin collected, two-note ding"
+
+# Grocery item set on the wooden shelf.
+syn sh_a synth 0.22 sine 170-110 fade h 0.002 fade l 0 0.22 0.2
+syn sh_b synth 0.06 triangle 720 fade h 0.001 fade l 0 0.06 0.055 vol 0.5
+syn sh_c synth 0.01 whitenoise band 2500 1200 fade h 0 0.01 0.009 vol 0.5
+mixp sh sh_a sh_b sh_c
+emit shelf_place sh -3 "item set down on the wooden shelf, soft thunk"
+
+# A gentle "uh-oh" for a wrong choice: two soft falling notes, never harsh.
+syn wr1 synth 0.16 sine "$(hz G4)"-"$(hz A4)" fade q 0.01 0.16 0.05
+syn wr1b synth 0.16 triangle "$(hz G4)"-"$(hz A4)" fade q 0.01 0.16 0.05 vol 0.3
+mixp wr1m wr1 wr1b
+silence wrgap 0.05
+syn wr2 synth 0.4 sine "$(hz E4)"-"$(hz C4)" fade q 0.01 0.4 0.25
+syn wr2b synth 0.4 triangle "$(hz E4)"-"$(hz C4)" fade q 0.01 0.4 0.25 vol 0.3
+mixp wr2m wr2 wr2b
+joinp wr wr1m wrgap wr2m
+emit wrong wr -8 "soft uh-oh for a wrong try" lowpass 2000
+
+# ---------------------------------------------------------------- music
+
+# A gentle tune in C over twelve bars (C G Am F, C G Am F, C G F G) with a
+# plucked melody, a soft bass and a quiet chord pad. Every note fills whole
+# eighth-note slots of 0.24 s (10584 samples here, 5292 in the clip) so the
+# bars line up exactly, and the last bar leads straight back into the first
+# when looped.
+E8=10584
+slot() { echo "$(($1 * E8))s"; }
+
+MELODY="C5:1 E5:1 G5:2 E5:1 G5:1 C6:2
+B5:1 A5:1 G5:2 D5:2 G5:2
+A5:1 G5:1 E5:2 C5:1 E5:1 A5:2
+F5:1 E5:1 D5:1 C5:1 D5:2 R:2
+E5:2 G5:2 C6:1 B5:1 C6:2
+D6:2 B5:2 G5:2 B5:2
+C6:2 A5:2 E5:2 A5:2
+F5:2 A5:2 G5:2 R:2
+C5:1 E5:1 G5:2 E5:1 G5:1 C6:2
+B5:1 A5:1 G5:2 D5:2 G5:2
+A5:1 C6:1 A5:1 F5:1 G5:2 A5:2
+B5:2 G5:2 D5:2 B4:2"
+
+CHORDS="C G Am F C G Am F C G F G"
+
+# Melody: a pluck doubled by a soft sine, one note per slot run.
+i=0
+mel_p=()
+mel_s=()
+for tok in $MELODY; do
+    n=${tok%%:*}
+    len=$(slot "${tok##*:}")
+    if [ "$n" = R ]; then
+        silence "mp$i" "$len"
+        silence "ms$i" "$len"
+    else
+        f=$(hz "$n")
+        syn "mp$i" synth "$len" pluck "$f" lowpass 3000 fade t 0.003 "$len" 0.04
+        syn "ms$i" synth "$len" sine "$f" fade l 0.01 "$len" 0.2
+    fi
+    mel_p+=("mp$i")
+    mel_s+=("ms$i")
+    i=$((i + 1))
+done
+joinp mel_pluck "${mel_p[@]}"
+joinp mel_sine "${mel_s[@]}"
+
+# Bass and pad, bar by bar.
+chord_notes() { # root, third, fifth of a chord, bass octave root and fifth
+    case $1 in
+        C) echo "C4 E4 G4 C3 G2" ;;
+        G) echo "G3 B3 D4 G2 D3" ;;
+        Am) echo "A3 C4 E4 A2 E3" ;;
+        F) echo "F3 A3 C4 F2 C3" ;;
+    esac
+}
+i=0
+bass=()
+pad=()
+for c in $CHORDS; do
+    read -r r t f br bf <<<"$(chord_notes "$c")"
+    # Bass: root, fifth, octave root, fifth, each a quarter note.
+    k=0
+    for bn in "$br" "$bf" "$(echo "$br" | awk '{ print substr($0, 1, length($0) - 1) (substr($0, length($0)) + 1) }')" "$bf"; do
+        syn "bs${i}_$k" synth "$(slot 2)" triangle "$(hz "$bn")" lowpass 900 fade h 0.005 fade l 0 "$(slot 2)" "$(slot 2)"
+        bass+=("bs${i}_$k")
+        k=$((k + 1))
+    done
+    # Pad: the triad held for the bar, swelling gently.
+    syn "pd$i" synth "$(slot 8)" sine "$(hz "$r")" sine mix "$(hz "$t")" sine mix "$(hz "$f")" \
+        fade h 0.3 "$(slot 8)" 0.5
+    pad+=("pd$i")
+    i=$((i + 1))
+done
+joinp bass_line "${bass[@]}"
+joinp pad_line "${pad[@]}"
+
+fx mel_pluck_v mel_pluck vol 1.0
+fx mel_sine_v mel_sine vol 0.45
+fx bass_v bass_line vol 0.7
+fx pad_v pad_line vol 0.35
+mixp music_raw mel_pluck_v mel_sine_v bass_v pad_v
+
+# Quiet background level: about -18 dBFS RMS, never louder than -3 dBFS peak.
+fx music_n music_raw gain -n -3
+rms=$(sox "$T/music_n.sox" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }')
+adj=$(awk -v r="$rms" 'BEGIN { a = -18 - r; if (a > 0) a = 0; printf "%.2f", a }')
+sox "${G[@]}" "$T/music_n.sox" -c 1 "${ENC[@]}" "$STAGE/music_bg.$EXT" rate -v "$RATE" gain "$adj"
+printf '%s\t%s\n' music_bg "background tune in C, plucked melody over soft bass and pad, seamless loop, about -18 dBFS" >>"$LIST"
+
+# ---------------------------------------------------------------- voices
+
+# Spoken prompts: a bright friendly voice, trimmed and evened out.
+VOICE=(-v en-us+f3 -s 140 -p 60)
+
+say() { # say NAME "Text to speak" "description"
+    local name=$1 text=$2 desc=$3
+    espeak-ng "${VOICE[@]}" -w "$T/$name.raw.wav" "$text"
+    sox "${G[@]}" "$T/$name.raw.wav" -r "$RATE" -c 1 -b 32 "$T/$name.trim.sox" \
+        highpass 90 \
+        silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse
+    # The trimmed length is only known now, so the edge fades come second.
+    fx "$name" "$name.trim" fade q 0.01 0 0.03 pad 0.03 0.05
+    emit "$name" "$name" -1 "$desc"
+}
+
+# One-clip voice cues of the cue player.
+say vo_blowr "Use the blower!" "voice: \"Use the blower!\""
+say vo_boom "Boom!" "voice: \"Boom!\""
+say vo_dust_remover "Remove the dust!" "voice: \"Remove the dust!\""
+say vo_paintbrush "Use the paintbrush!" "voice: \"Use the paintbrush!\""
+say vo_shower "Shower time!" "voice: \"Shower time!\""
+say vo_spider_boom "Boom, bye bye spider!" "voice: \"Boom, bye bye spider!\""
+say vo_spounge "Use the sponge!" "voice: \"Use the sponge!\""
+say vo_viper "Use the wiper!" "voice: \"Use the wiper!\""
+say vo_pluck_leaves "Pluck the leaves!" "voice: \"Pluck the leaves!\""
+say vo_put_strawberry "Put the strawberry!" "voice: \"Put the strawberry!\""
+
+# Ingredient steps of the mixing bowl.
+while IFS='|' read -r name text; do
+    [ -n "$name" ] || continue
+    say "$name" "$text" "voice: \"$text\""
+done <<'EOF'
+vo_add_milk|Add milk!
+vo_add_sugar|Add sugar!
+vo_add_flour|Add flour!
+vo_add_baking_soda|Add baking soda!
+vo_add_grain_flour|Add grain flour!
+vo_add_peanuts|Add peanuts!
+vo_add_butter|Add butter!
+vo_add_salt|Add salt!
+vo_add_oil|Add oil!
+vo_add_egg|Add the eggs!
+vo_crack_the_eggs|Crack the eggs!
+vo_add_water|Add water!
+vo_mix_it|Mix it!
+vo_tilt_to_pour|Tilt to pour!
+vo_tap_to_pour|Tap to pour!
+vo_well_done|Well done!
+vo_great_job|Great job!
+vo_yummy|Yummy!
+vo_lets_cook_pasta|Let's cook pasta!
+vo_choose_a_mode|Choose a mode!
+vo_choose_your_pasta|Choose your pasta!
+vo_pick_a_recipe|Pick a recipe!
+vo_put_the_groceries_on_the_shelf|Put the groceries on the shelf!
+vo_tap_to_continue|Tap to continue!
+EOF
+
+# ---------------------------------------------------------------- install
+
+mkdir -p "$OUT"
+# Replace the previous clip set as a whole, so a renamed clip leaves no stale file.
+rm -f "$OUT"/*.ogg "$OUT"/*.wav
+mv "$STAGE"/*."$EXT" "$OUT"/
+
+{
+    echo "# Sound clips"
+    echo
+    echo "Made by tools/make_audio.sh (sox and espeak-ng); rerun it to rebuild. Mono, $RATE Hz, $EXT."
+    echo
+    while IFS="$(printf '\t')" read -r name desc; do
+        len=$(soxi -D "$OUT/$name.$EXT")
+        printf -- '- %s — %s, %.2f s\n' "$name" "$desc" "$len"
+    done <"$LIST"
+} >"$OUT/CLIPS.md"
+
+count=$(wc -l <"$LIST")
+size=$(du -sh "$OUT" | cut -f1)
+echo "make_audio: wrote $count clips ($EXT) to $OUT, $size in all"
