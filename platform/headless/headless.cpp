@@ -1,4 +1,1 @@
 #include "platform/headless/headless.h"
-namespace platform::headless {
-void link_me() {}
-}

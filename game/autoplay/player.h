@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/math.h"
+#include "engine/world.h"
+
+namespace game {
+
+// Thrown when the player has waited 60 s of game time for something that never came.
+struct Stuck : std::runtime_error {
+    Stuck(std::string step_, std::string scene_)
+        : std::runtime_error("stuck: " + step_ + " in " + scene_), step(std::move(step_)), scene(std::move(scene_)) {}
+    std::string step, scene;
+};
+
+// Thrown out of the frame loop when the window was closed or the game asked to quit.
+struct Stopped : std::runtime_error {
+    Stopped() : std::runtime_error("stopped") {}
+};
+
+struct PlayerOptions {
+    double frame_seconds = 1.0 / 60.0;
+    double patience_seconds = 60.0;
+    // Called after every frame (the window backend draws and reads its events here).
+    std::function<void()> after_frame;
+};
+
+// A scripted hand on the screen: it finds objects by name, presses, drags and releases
+// through the engine's input, and steps the world one frame at a time while it waits.
+class Player {
+public:
+    explicit Player(engine::World& world, PlayerOptions options = {});
+
+    engine::World& world() { return world_; }
+
+    // Names the step the player is on; traced as "autoplay LABEL".
+    void step(std::string label);
+    const std::string& current_step() const { return step_; }
+
+    void frames(int count);
+    void advance(double seconds);
+    void load_scene(std::string_view name);
+
+    void wait_until(std::string_view what, const std::function<bool()>& done);
+    void wait_scene(std::string_view name);
+    // Until an active object of that name exists (a button must also be interactable).
+    engine::Ref<engine::GameObject> wait_for(std::string_view name);
+
+    // Where a finger would touch the object: a UI rect's centre, or a world object's
+    // collider centre through the main camera.
+    engine::Vec2 screen_point(const engine::GameObject& object) const;
+    engine::Vec2 screen_point(std::string_view name);
+    engine::Vec2 world_to_screen(engine::Vec3 world) const;
+
+    void tap(std::string_view name);
+    void tap_at(engine::Vec2 screen);
+    void press(std::string_view name);
+    void press_at(engine::Vec2 screen);
+    void move_to(engine::Vec2 screen);
+    void release();
+    // Press on the object, move along a straight path over `steps` frames, release.
+    void drag(std::string_view name, engine::Vec3 world_target, int steps = 24);
+    void drag(std::string_view name, std::string_view target_name, int steps = 24);
+    // The same, but stays pressed at the end (release it yourself).
+    void drag_and_hold(std::string_view name, engine::Vec3 world_target, int steps = 24);
+    void move_along(engine::Vec2 from, engine::Vec2 to, int steps);
+
+    void tilt(float x_g);
+    void back();
+
+private:
+    engine::World& world_;
+    PlayerOptions options_;
+    std::string step_ = "start";
+};
+
+struct RouteOptions {
+    int shape = 1;
+    std::uint64_t seed = 1;
+};
+
+using Route = std::function<void(Player&, const RouteOptions&)>;
+
+void register_route(std::string name, Route route);
+const Route* find_route(std::string_view name);
+
+// Plays a route to its end: traces "autoplay done" and returns 0, or traces
+// "autoplay stuck: STEP in SCENE" and returns 1. A closed window returns 4.
+int play_route(Player& player, const Route& route, const RouteOptions& options);
+
+}  // namespace game
