@@ -115,7 +115,7 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesDie) {
     EXPECT_THROW(a->set_active(true), DeadReference);
     EXPECT_FALSE(w.find("a"));
     w.step(1.0 / 60);
-    EXPECT_EQ(ev.count("a.update"), 1);  // only the first frame's
+    EXPECT_EQ(ev.count("a.update"), 2);  // it still updated in the frame it died, before the killer
 }
 
 TEST(Lifecycle, AFaultInOneUpdateIsLoggedAndTheOthersRun) {
