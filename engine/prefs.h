@@ -1,14 +1,67 @@
 #pragma once
-// Placeholder: the preference store (replaced by the full implementation).
+
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
+#include <variant>
+
 namespace engine {
+
 class World;
+
+// The saved settings: ints, floats and strings by key, side by side. Reading a key as a type it
+// was not written with gives the default. Writes are visible at once and reach the file at the
+// end of the frame in which they happened, replacing it atomically, so a crash or a power cut
+// leaves either the old file or the new one, never a torn one.
+//
+// File: { "format": 1, "values": { "TotalCoin": { "type": "int", "value": 12 }, ... } }
 class Prefs {
 public:
-    Prefs(World& world, std::string path) : world_(world), path_(std::move(path)) {}
+    // An empty path keeps the values in memory only.
+    Prefs(World& world, std::string path);
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+    ~Prefs();
+
+    int get_int(std::string_view key, int def = 0) const;
+    float get_float(std::string_view key, float def = 0) const;
+    std::string get_string(std::string_view key, std::string def = "") const;
+    bool has_key(std::string_view key) const;
+
+    void set_int(std::string_view key, int value);
+    void set_float(std::string_view key, float value);
+    void set_string(std::string_view key, std::string value);
+
+    // Writes what is not yet on disk now (the game calls it when it quits). False when the
+    // write failed; the values stay in memory either way.
+    bool flush();
+    // Called by the world last in each frame: flushes when something changed.
     void end_of_frame();
+
+    const std::string& path() const { return path_; }
+    // True while some value is not yet on disk.
+    bool unsaved() const { return unsaved_; }
+
 private:
+    using Value = std::variant<int, float, std::string>;
+
+    void set(std::string_view key, Value value, const std::string& shown);
+    void load();
+    void move_aside(const std::string& reason);
+    std::string serialise() const;
+
     World& world_;
     std::string path_;
+    std::map<std::string, Value, std::less<>> values_;
+    // Entries of a type this build does not know (written by another version of the game):
+    // skipped for reading but written back, so they are not lost.
+    std::map<std::string, std::string, std::less<>> foreign_;  // key -> the entry's JSON text
+    bool changed_ = false;                                     // a value changed this frame
+    bool unsaved_ = false;  // some value is not yet on disk (a failed write leaves it set)
+    // The file on disk could be neither read nor moved aside: never overwrite it.
+    bool read_only_ = false;
+    bool failing_ = false;
 };
+
 }  // namespace engine
