@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/audio.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+
+namespace game {
+
+// The background music: one looping source that plays across every scene. A scene that
+// brings its own copy (coming back to the main menu) drops the copy, so one tune keeps playing.
+class BgSoundController : public engine::Component {
+public:
+    static engine::Ref<BgSoundController> instance;
+
+    // The music, set in the scene to play by itself and loop.
+    engine::Ref<engine::AudioSource> MainBgSound;
+
+    void awake() override;
+};
+
+}  // namespace game

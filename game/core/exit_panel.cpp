@@ -1,0 +1,42 @@
+#include "game/core/exit_panel.h"
+
+#include "engine/prefs.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "game/core/pref_keys.h"
+
+namespace game {
+
+namespace {
+void set_active(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (auto* o = object.try_get()) o->set_active(active);
+}
+}  // namespace
+
+void Exit_Panel::update() {
+    if (!world().input().back_released_this_frame) return;
+    set_active(Exit_Panel_Pop_Up, true);
+    set_active(All_Btn, false);
+    set_active(All_Panel, false);
+    set_active(Other_Panel, false);
+}
+
+void Exit_Panel::Exit_Panel_Yes_Btn() { world().services().quit(); }
+
+void Exit_Panel::Exit_Panel_No_Btn() {
+    set_active(Exit_Panel_Pop_Up, false);
+    if (world().prefs().get_int(pref::PrivacyPolicy) == 1) {
+        set_active(All_Btn, true);
+        set_active(All_Panel, true);
+    }
+}
+
+const engine::Operations* Exit_Panel::operations() const {
+    static const engine::Operations ops = engine::operations_of<Exit_Panel>({
+        {"Exit_Panel_Yes_Btn", &Exit_Panel::Exit_Panel_Yes_Btn},
+        {"Exit_Panel_No_Btn", &Exit_Panel::Exit_Panel_No_Btn},
+    });
+    return &ops;
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/core/game_manager.h"
+
+namespace game {
+
+GameManager& GameManager::Instance() {
+    // Made on first use and never destroyed, so a script running during shutdown still finds it.
+    static GameManager* instance = new GameManager();
+    return *instance;
+}
+
+}  // namespace game

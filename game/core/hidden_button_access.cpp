@@ -1,0 +1,34 @@
+#include "game/core/hidden_button_access.h"
+
+#include "engine/tween.h"
+#include "engine/world.h"
+
+namespace game {
+
+engine::Ref<Hidden_Button_Access> Hidden_Button_Access::_inst;
+
+void Hidden_Button_Access::start() {
+    if (_inst && _inst.raw() != this) {
+        // Gone from this frame on, before anything finds the copy.
+        game_object().set_active(false);
+        world().destroy(game_object());
+        return;
+    }
+    _inst = ref<Hidden_Button_Access>();
+    world().keep_across_loads(game_object());
+}
+
+void Show_Achievements_Button() {
+    engine::World& w = engine::World::current();
+    if (w.find("Achi_Btn_dont_destroy"))
+        if (auto* holder = Hidden_Button_Access::_inst.try_get())
+            if (auto* button = holder->Achevement_Btn_Inst.try_get()) button->set_active(true);
+    if (auto button = w.find("Achievements Button")) engine::tween_scale(*button, {0.85f, 0.85f, 0}, 0);
+}
+
+void Hide_Achievements_Button() {
+    if (auto button = engine::World::current().find("Achievements Button"))
+        engine::tween_scale(*button, {0, 0, 0}, 0);
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/core/loading_handeler_wj.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/world.h"
+#include "game/core/ad_calls.h"
+#include "game/core/hidden_button_access.h"
+
+namespace game {
+
+void LoadingHandeler_WJ::on_enable() {
+    Hide_Achievements_Button();
+    request_hide_banner();
+    if (!IsForCrossPromotion) {
+        slider->fill_amount = 0;
+        progress = 0;
+        loadingButton = component<engine::Button>();
+        if (auto* button = loadingButton.try_get()) button->interactable = false;
+    }
+    start_sequence(Preload());
+}
+
+engine::Sequence LoadingHandeler_WJ::Preload() {
+    if (IsForCrossPromotion) co_return;
+
+    engine::Scenes& scenes = world().scenes();
+    if (sceneUnloking == SceneUnlocking::FromSceneIndex)
+        sceneToLoad = scenes.load_async(sceneIndex);
+    else
+        sceneToLoad = scenes.load_async(sceneName);
+
+    // A target missing from the build never loads: close the screen so the child is not left
+    // in front of a bar that never fills (the scene underneath stays usable).
+    if (sceneToLoad->failed()) {
+        engine::log_line("loading screen '" + game_object().name + "': its scene cannot be loaded; closing it");
+        game_object().set_active(false);
+        co_return;
+    }
+
+    // The load reports at most 0.9 while held, so each step adds at most a hundredth.
+    while (slider->fill_amount < 1) {
+        progress = sceneToLoad->progress() / 90;
+        slider->fill_amount = std::min(1.0f, progress + slider->fill_amount);
+        if (auto* text = sliderText.try_get())
+            text->text = std::to_string(static_cast<int>(slider->fill_amount * 100)) + "%";
+        co_await engine::wait_realtime(0.022);
+    }
+    co_await engine::wait_realtime(3);
+
+    if (auto* button = loadingButton.try_get()) button->interactable = true;
+    if (auto* loading = loadingGameObject.try_get()) loading->set_active(false);
+    if (auto* tap = TapToContinueGameObject.try_get()) tap->set_active(true);
+    co_await engine::wait_realtime(10);
+
+    CallToNextScene();
+}
+
+void LoadingHandeler_WJ::Continue() {
+    if (!sceneToLoad) return;
+    if (banners_enabled()) request_show_banner();
+    // Releasing the held activation lets the loaded scene replace this one at the end of the frame.
+    sceneToLoad->allow_activation = true;
+}
+
+void LoadingHandeler_WJ::LoadNextScene() { Continue(); }
+
+void LoadingHandeler_WJ::CallToNextScene() { Continue(); }
+
+const engine::Operations* LoadingHandeler_WJ::operations() const {
+    static const engine::Operations ops = engine::operations_of<LoadingHandeler_WJ>({
+        {"LoadNextScene", &LoadingHandeler_WJ::LoadNextScene},
+        {"CallToNextScene", &LoadingHandeler_WJ::CallToNextScene},
+    });
+    return &ops;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/render.h"
+
+namespace game {
+
+class LoadingHandeler_WJ;
+
+// The mode selection "0_Mode_Selection_Scene": free, order and recipe-book mode, the progress
+// of the first two ("3/5"), and the book's lock, which opens once both reach 5.
+class Order_Mode_Simple_Mode : public engine::Component {
+public:
+    static engine::Ref<Order_Mode_Simple_Mode> _inst;
+    // Dishes finished per mode, 0..5, mirrored in "FreeModePref" and "OrderModePref".
+    static int Free_Mode_Int;
+    static int Order_Mode_Int;
+
+    engine::Ref<engine::GameObject> Free_Mode;
+    engine::Ref<engine::GameObject> Order_Mode;
+    engine::Ref<engine::GameObject> Book_Mode;
+    engine::Ref<engine::GameObject> Book_Mode_Lock;
+    engine::Ref<engine::Text> Free_Mode_Text;
+    engine::Ref<engine::Text> Order_Mode_Text;
+    engine::Ref<engine::GameObject> Book_Unlock_Panel;
+    engine::Ref<LoadingHandeler_WJ> loading_handler;
+
+    void start() override;
+
+    void Free_Mode_F();
+    void Order_Mode_F();
+    void Book_Mode_F();
+    void Book_Mode_Lock_F();
+    // Opens the game's store page.
+    void Rate_Us_Btn();
+    // What the coin unlock of the book-unlock panel does once the coins are paid: the book
+    // opens, and both modes count as done.
+    void Unlock_Book_Mode();
+
+    const engine::Operations* operations() const override;
+
+    // A finished free dish (the topping scene's Next in free mode) and a dish sent to the judges
+    // (order mode): one more, up to 5, written to the store at once.
+    static void Free_Mode_Dish_Finished();
+    static void Order_Mode_Dish_Finished();
+    // Both modes at 5: the recipe book is open.
+    static bool Book_Mode_Open();
+
+private:
+    void Choose(int& flag, const char* scene_name);
+    // Set from a mode choice until its loading screen is up, so a second tap cannot pick a second mode.
+    bool choosing_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/core/settings.h"
+
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+
+namespace game {
+
+namespace {
+
+std::string& path_slot() {
+    static std::string path = std::string(PK_SOURCE_DIR) + "/assets/settings.json";
+    return path;
+}
+
+std::optional<Settings>& loaded_slot() {
+    static std::optional<Settings> loaded;
+    return loaded;
+}
+
+void read_text(const nlohmann::json& object, const char* key, std::string& into, const std::string& path) {
+    if (!object.is_object() || !object.contains(key)) return;
+    const auto& value = object.at(key);
+    if (value.is_string())
+        into = value.get<std::string>();
+    else
+        engine::log_line("settings: '" + std::string(key) + "' in " + path + " is not text; keeping the default");
+}
+
+}  // namespace
+
+Settings load_settings(const std::string& path) {
+    Settings s;
+    std::ifstream in(path);
+    if (!in) {
+        engine::log_line("settings: cannot read " + path + "; using the defaults");
+        return s;
+    }
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        engine::log_line("settings: " + path + " is not a JSON object; using the defaults");
+        return s;
+    }
+    if (doc.contains("links")) {
+        const auto& links = doc.at("links");
+        read_text(links, "rates_us", s.rates_us, path);
+        read_text(links, "moreGames", s.moreGames, path);
+        read_text(links, "privacypolicy", s.privacypolicy, path);
+        read_text(links, "store_page", s.store_page, path);
+    }
+    if (doc.contains("remote_defaults")) read_text(doc.at("remote_defaults"), "Internet", s.Internet, path);
+    return s;
+}
+
+const Settings& settings() {
+    auto& loaded = loaded_slot();
+    if (!loaded) loaded = load_settings(path_slot());
+    return *loaded;
+}
+
+const std::string& settings_path() { return path_slot(); }
+
+void set_settings_path(std::string path) {
+    path_slot() = std::move(path);
+    loaded_slot().reset();
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/core/splash_obj.h"
+
+namespace game {
+
+bool SplashObj::AppOpenAD_splash = false;
+
+}  // namespace game

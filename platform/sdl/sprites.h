@@ -1,0 +1,111 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace platform::sdl {
+
+// An SVG's own size in SVG units, read from the width and height of its <svg> tag (or its
+// viewBox when those are missing). Empty when the text holds no <svg> tag with a size.
+std::optional<engine::Vec2> svg_size(std::string_view svg_text);
+
+// One sprite as the renderer draws it.
+struct Sprite {
+    SDL_Texture* texture = nullptr;
+    // Size in world units at scale 1 (100 SVG units = 1 world unit); the pivot is the centre.
+    engine::Vec2 size{1, 1};
+    int pixel_width = 0, pixel_height = 0;
+    // The file was missing or could not be read: the texture is a magenta and white checker.
+    bool placeholder = false;
+    std::uint64_t last_used = 0;
+    std::uint64_t scene_mark = 0;
+};
+
+// The sprites of assets/sprites/, rasterised once at the window's scale and kept as textures.
+// A missing or broken file logs one line naming it and draws as a labelled checker, never fails.
+class SpriteCache {
+public:
+    // raster_scale: texture pixels per SVG unit (1 at a 1280x720 window).
+    SpriteCache(SDL_Renderer* renderer, std::string sprites_dir, float raster_scale);
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    ~SpriteCache();
+
+    // The sprite, rasterised now when it is not cached yet. Marks it used in this frame.
+    const Sprite& get(const std::string& name);
+    // The same for a scene that is still loading: not counted as shown by the current scene.
+    const Sprite& prepare(const std::string& name);
+    bool cached(std::string_view name) const;
+    std::size_t cached_count() const { return sprites_.size(); }
+    std::size_t texture_bytes() const;
+
+    // Every sprite of the folder (SVG and PNG files), by name, sorted.
+    const std::vector<std::string>& all_names();
+
+    // A font for the placeholders' labels (optional; not owned).
+    void set_label_font(TTF_Font* font) { label_font_ = font; }
+
+    // Changing the scale drops every texture; they are rasterised again when next drawn.
+    void set_raster_scale(float scale);
+    float raster_scale() const { return scale_; }
+
+    // Frames count the use of textures; textures unused for `max_idle_frames` are dropped.
+    void set_frame(std::uint64_t frame) { frame_ = frame; }
+    std::uint64_t frame() const { return frame_; }
+    void drop_unused(std::uint64_t max_idle_frames);
+    void clear();
+
+    // Learning which sprites a scene shows, so that its next load can prepare them.
+    // Sprites drawn (or named through note_used) from now on count for `scene`.
+    void begin_scene(const std::string& scene);
+    void note_used(const std::string& name);
+    // The sprites seen in a scene so far (empty when it was never shown).
+    const std::set<std::string>* scene_sprites(const std::string& scene) const;
+
+private:
+    Sprite load(const std::string& name);
+    Sprite placeholder(const std::string& name);
+    Sprite from_surface(SDL_Surface* surface, engine::Vec2 size_units, bool is_placeholder);
+
+    SDL_Renderer* renderer_;
+    std::string dir_;
+    float scale_;
+    int max_texture_ = 8192;
+    TTF_Font* label_font_ = nullptr;
+    std::unordered_map<std::string, Sprite> sprites_;
+    std::vector<std::string> names_;
+    bool names_listed_ = false;
+    std::uint64_t frame_ = 0;
+
+    std::unordered_map<std::string, std::set<std::string>> scene_sprites_;
+    std::set<std::string>* learning_ = nullptr;
+    std::uint64_t scene_serial_ = 0;
+};
+
+// The background load's preparer: each call rasterises sprites for the scene being loaded,
+// for about `budget_ms`, and returns the fraction done. A scene shown before prepares the
+// sprites it showed; a scene never shown prepares every sprite of the folder, in order.
+class SpritePreparer {
+public:
+    explicit SpritePreparer(SpriteCache& cache, double budget_ms = 6.0) : cache_(cache), budget_ms_(budget_ms) {}
+    float operator()(const std::string& scene);
+
+private:
+    SpriteCache& cache_;
+    double budget_ms_;
+    std::string scene_;
+    std::vector<std::string> todo_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace platform::sdl
