@@ -56,6 +56,9 @@ public:
     // The screen stays awake while this is on (the backend applies it to the window).
     virtual void keep_screen_on(bool on) { screen_kept_on_ = on; }
     bool screen_kept_on() const { return screen_kept_on_; }
+    // Whether the system pointer (the mouse cursor on desktop) is drawn; the backend applies it.
+    virtual void set_cursor_visible(bool visible) { cursor_visible_ = visible; }
+    bool cursor_visible() const { return cursor_visible_; }
 
     virtual bool network_reachable() = 0;
     RemoteConfig& remote_config() { return remote_config_; }
@@ -69,6 +72,7 @@ protected:
 private:
     bool quit_requested_ = false;
     bool screen_kept_on_ = false;
+    bool cursor_visible_ = true;
     RemoteConfig remote_config_;
 };
 

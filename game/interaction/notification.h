@@ -17,7 +17,9 @@ public:
         entries_.push_back({next_key_, std::move(callback)});
         return next_key_++;
     }
-    void remove(int key) { std::erase_if(entries_, [key](const Entry& e) { return e.key == key; }); }
+    void remove(int key) {
+        std::erase_if(entries_, [key](const Entry& e) { return e.key == key; });
+    }
     bool has_subscribers() const { return !entries_.empty(); }
 
     // Calls the list as it was when the call began, so a callback may add or remove others.
