@@ -1,7 +1,62 @@
 #include "game/game.h"
 
+#include <string>
+
+#include "engine/log.h"
+#include "engine/render.h"
+#include "engine/scenes.h"
+#include "engine/world.h"
+#include "game/core/scene_names.h"
+#include "game/scenes/builders.h"
+
 namespace game {
 
-void register_scenes(engine::World&) {}
+namespace {
+
+// A scene whose builder is still to come: a camera over the cream background, and a line in
+// the log so that a missing scene is easy to see.
+engine::SceneBuilder not_built_yet(std::string_view scene_name) {
+    std::string name(scene_name);
+    return [name](engine::World& world) {
+        engine::log_line("scene " + name + " is not built yet");
+        engine::Ref<engine::GameObject> camera = world.create("Main Camera");
+        camera->tag = "MainCamera";
+        camera->transform().set_local_position({0, 0, -10});
+        camera->add_component<engine::Camera>()->half_height = 3.6f;
+    };
+}
+
+struct SceneEntry {
+    std::string_view name;
+    engine::SceneBuilder builder;
+};
+
+}  // namespace
+
+void register_scenes(engine::World& world) {
+    // Build order: index 0 is the scene the game starts in, index 1 the main menu (loaded by
+    // build position). One line per scene.
+    const SceneEntry catalogue[] = {
+        {scene::Splash, scenes::build_splash},
+        {scene::Main_Menu, scenes::build_main_menu},
+        {scene::Mode_Selection, scenes::build_mode_selection},
+        {scene::Order_Generate, not_built_yet(scene::Order_Generate)},
+        {scene::Book_Selection, scenes::build_book_selection},
+        {scene::Pasta_Selection, scenes::build_pasta_selection},
+        {scene::Glaze_Donut, not_built_yet(scene::Glaze_Donut)},
+        {scene::Mini_Game_Place_Items, scenes::build_Mini_Game_Place_Items},
+        {scene::Pasta_Making_Ingrediants, scenes::build_Pasta_Making_Ingrediants},
+        {scene::Pasta_Dough_Rolling, not_built_yet(scene::Pasta_Dough_Rolling)},
+        {scene::Pasta_Dough_Shape123, not_built_yet(scene::Pasta_Dough_Shape123)},
+        {scene::Pasta_Dough_Shape45, not_built_yet(scene::Pasta_Dough_Shape45)},
+        {scene::Pasta_Making_Shape6, not_built_yet(scene::Pasta_Making_Shape6)},
+        {scene::Decoration, not_built_yet(scene::Decoration)},
+        // The coin wallet's Next starts over from the splash; the unlock pop-ups' Next returns
+        // to the mode selection.
+        {scene::SplashScene, scenes::build_splash},
+        {scene::SelectionScene, scenes::build_mode_selection},
+    };
+    for (const SceneEntry& entry : catalogue) world.scenes().add(std::string(entry.name), entry.builder);
+}
 
 }  // namespace game

@@ -254,6 +254,30 @@ at ce3ss ce3s 0.56
 mixp ce3 "${parts[@]}" ce3tt ce3rr ce3ss
 emit celebration_3 ce3 -2 "quick bell run up D major with a shimmer"
 
+# Applause for the earned-coins pop-up: a small crowd clapping, swelling in and dying away.
+# Each clap is a short crack of band-passed noise; the claps fall at fixed pseudo-random times.
+parts=()
+i=0
+while read -r start level centre; do
+    syn "clap_n$i" synth 0.035 pinknoise sinc 600-"$centre" fade h 0 0.035 0.032 vol "$level"
+    at "clap_d$i" "clap_n$i" "$start"
+    parts+=("clap_d$i")
+    i=$((i + 1))
+done < <(awk 'BEGIN {
+    srand(11)
+    for (k = 0; k < 46; k++) {
+        t = rand() * 1.5
+        # Louder in the middle of the burst, softer at its edges.
+        edge = (t < 0.2) ? t / 0.2 : (t > 1.1 ? (1.5 - t) / 0.4 : 1)
+        printf "%.3f %.2f %d\n", t, 0.35 + 0.65 * edge * (0.6 + 0.4 * rand()), 2200 + int(rand() * 2200)
+    }
+}')
+mixp clap_mix "${parts[@]}"
+# A little room around the claps; the tail fades in its own pass, once its length is known.
+fx clap_room clap_mix pad 0 0.3 reverb 25 50 40
+fx clap clap_room fade q 0.02 0 0.3
+emit clapping clap -2 "applause, a small crowd clapping"
+
 # ---------------------------------------------------------------- lights
 
 syn lon1 synth 0.12 sine "$(hz C6)"-"$(hz E6)" fade h 0.003 0.12 0.04

@@ -14,6 +14,7 @@ void BgSoundController::awake() {
         return;
     }
     instance = ref<BgSoundController>();
+    if (!MainBgSound) MainBgSound = component<engine::AudioSource>();
     world().keep_across_loads(game_object());
 }
 

@@ -31,16 +31,16 @@ engine::Sequence LoadingHandeler_WJ::Preload() {
     else
         sceneToLoad = scenes.load_async(sceneName);
 
-    // A target missing from the build never loads: close the screen so the child is not left
-    // in front of a bar that never fills (the scene underneath stays usable).
-    if (sceneToLoad->failed()) {
-        engine::log_line("loading screen '" + game_object().name + "': its scene cannot be loaded; closing it");
-        game_object().set_active(false);
-        co_return;
-    }
-
     // The load reports at most 0.9 while held, so each step adds at most a hundredth.
     while (slider->fill_amount < 1) {
+        // A target missing from the build, or a load another screen started in its place, never
+        // finishes: close the screen so the child is not left in front of a bar that never fills
+        // (the scene underneath stays usable).
+        if (sceneToLoad->failed()) {
+            engine::log_line("loading screen '" + game_object().name + "': its scene cannot be loaded; closing it");
+            game_object().set_active(false);
+            co_return;
+        }
         progress = sceneToLoad->progress() / 90;
         slider->fill_amount = std::min(1.0f, progress + slider->fill_amount);
         if (auto* text = sliderText.try_get())

@@ -108,6 +108,9 @@ void Order_Mode_Simple_Mode::Unlock_Book_Mode() {
     Order_Mode_Int = pref::kModeProgressMax;
     world().prefs().set_int(pref::FreeModePref, Free_Mode_Int);
     world().prefs().set_int(pref::OrderModePref, Order_Mode_Int);
+    // The badges follow, so the child sees both modes as done.
+    if (auto* text = Free_Mode_Text.try_get()) text->text = progress_text(Free_Mode_Int);
+    if (auto* text = Order_Mode_Text.try_get()) text->text = progress_text(Order_Mode_Int);
 }
 
 void Order_Mode_Simple_Mode::Free_Mode_Dish_Finished() {

@@ -10,6 +10,9 @@ engine::Ref<SoundManager_Own_KX> SoundManager_Own_KX::Instance;
 void SoundManager_Own_KX::awake() {
     // The previous scene's player died with its scene, so each scene's own player takes over.
     if (!Instance) Instance = ref<SoundManager_Own_KX>();
+    // Taken here as well as at start: a scene script may cue a click from its own start,
+    // which can run before this player's.
+    if (!Controller) Controller = component<engine::AudioSource>();
 }
 
 void SoundManager_Own_KX::start() { Controller = component<engine::AudioSource>(); }

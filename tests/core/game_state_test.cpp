@@ -1,0 +1,156 @@
+// The game state, the mode progress in the saved settings, the settings file and the fill effect.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core_fixture.h"
+#include "engine/prefs.h"
+#include "engine/render.h"
+#include "game/core/game_manager.h"
+#include "game/core/pref_keys.h"
+#include "game/core/settings.h"
+#include "game/effects/fill_up_fast.h"
+
+using namespace core_test;
+using game::GameManager;
+using game::Order_Mode_Simple_Mode;
+
+TEST_F(CoreTest, TheGameStateIsOneObjectThatOutlivesScenes) {
+    add_scene("Pasta_Selection", [](engine::World&) { GameManager::Instance().G_Pasta_Shape = 6; });
+    add_scene("Ingredients", [](engine::World&) {});
+    GameManager& first = GameManager::Instance();
+    EXPECT_EQ(&first, &GameManager::Instance());
+
+    load("Pasta_Selection");
+    load("Ingredients");
+    EXPECT_EQ(GameManager::Instance().G_Pasta_Shape, 6);
+}
+
+TEST_F(CoreTest, ModeProgressCountsFinishedDishesUpToFiveAndSavesEachChange) {
+    struct Case {
+        const char* what;
+        int before;
+        int after;
+    };
+    const Case cases[] = {
+        {"first dish", 0, 1},
+        {"fifth dish", 4, 5},
+        {"sixth dish", 5, 5},
+    };
+    engine::Prefs& prefs = world.prefs();
+    for (const Case& c : cases) {
+        Order_Mode_Simple_Mode::Free_Mode_Int = c.before;
+        Order_Mode_Simple_Mode::Free_Mode_Dish_Finished();
+        EXPECT_EQ(Order_Mode_Simple_Mode::Free_Mode_Int, c.after) << c.what;
+        EXPECT_EQ(prefs.get_int(game::pref::FreeModePref), c.after) << c.what;
+
+        Order_Mode_Simple_Mode::Order_Mode_Int = c.before;
+        Order_Mode_Simple_Mode::Order_Mode_Dish_Finished();
+        EXPECT_EQ(prefs.get_int(game::pref::OrderModePref), c.after) << c.what;
+    }
+
+    // The recipe book opens at 5 and 5 only.
+    prefs.set_int(game::pref::FreeModePref, 5);
+    prefs.set_int(game::pref::OrderModePref, 4);
+    EXPECT_FALSE(Order_Mode_Simple_Mode::Book_Mode_Open());
+    prefs.set_int(game::pref::OrderModePref, 5);
+    EXPECT_TRUE(Order_Mode_Simple_Mode::Book_Mode_Open());
+}
+
+TEST_F(CoreTest, SavedKeysAreTheGamesOwnNames) {
+    EXPECT_EQ(game::pref::total_video_key("Lock_Shape_4"), "Lock_Shape_4totalVideo");
+    EXPECT_EQ(game::pref::achievement_claimed_key("Chef"), "isChef");
+    EXPECT_EQ(game::pref::achievement_unlock_key("FreeDish"), "FreeDishunlock");
+
+    engine::Prefs& prefs = world.prefs();
+    EXPECT_FALSE(game::pref::get_flag(prefs, game::pref::PrivacyPolicy));
+    game::pref::set_flag(prefs, game::pref::PrivacyPolicy, true);
+    EXPECT_EQ(prefs.get_int(game::pref::PrivacyPolicy), 1);
+    prefs.set_int(game::pref::AppRate, 2);
+    EXPECT_FALSE(game::pref::get_flag(prefs, game::pref::AppRate)) << "only 1 counts as set";
+}
+
+namespace {
+
+class SettingsFile : public CoreTest {
+protected:
+    std::string write(const std::string& text) {
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    ~SettingsFile() override { std::filesystem::remove(path); }
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("pk_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, TheShippedFileGivesEveryLinkAndTheInternetDefault) {
+    game::Settings s = game::load_settings(std::string(PK_SOURCE_DIR) + "/assets/settings.json");
+    EXPECT_TRUE(log.empty()) << log.front();
+    for (const std::string* link : {&s.rates_us, &s.moreGames, &s.privacypolicy, &s.store_page}) {
+        std::string why;
+        EXPECT_TRUE(engine::is_openable_url(*link, &why)) << *link << ": " << why;
+    }
+    EXPECT_EQ(s.Internet, "true");
+}
+
+TEST_F(SettingsFile, AMissingBrokenOrWrongEntryKeepsTheDefaultsWithOneLine) {
+    const game::Settings defaults;
+
+    game::Settings missing = game::load_settings("/nonexistent/settings.json");
+    EXPECT_EQ(missing.privacypolicy, defaults.privacypolicy);
+    EXPECT_EQ(log.size(), 1u);
+
+    log.clear();
+    game::Settings broken = game::load_settings(write("{ \"links\": "));
+    EXPECT_EQ(broken.rates_us, defaults.rates_us);
+    EXPECT_EQ(log.size(), 1u);
+
+    log.clear();
+    game::Settings partial =
+        game::load_settings(write(R"({"links": {"moreGames": 12, "privacypolicy": "https://kids.example/privacy"},
+                  "remote_defaults": {"Internet": "false"}})"));
+    EXPECT_EQ(partial.moreGames, defaults.moreGames);
+    EXPECT_EQ(partial.privacypolicy, "https://kids.example/privacy");
+    EXPECT_EQ(partial.rates_us, defaults.rates_us);
+    EXPECT_EQ(partial.Internet, "false");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("moreGames"), std::string::npos) << log[0];
+}
+
+TEST_F(SettingsFile, ALinkThatIsNotAPlainWebAddressIsNeverOpened) {
+    // The settings file is outside input: whatever it says goes through the safe open-link.
+    game::Settings s = game::load_settings(write(R"({"links": {"privacypolicy": "file:///etc/passwd; rm -rf ~"}})"));
+    EXPECT_FALSE(world.services().open_url(s.privacypolicy));
+    EXPECT_TRUE(services.opened_urls.empty());
+    EXPECT_TRUE(world.services().open_url(s.rates_us));
+    EXPECT_EQ(services.opened_urls, std::vector<std::string>{s.rates_us});
+}
+
+TEST_F(CoreTest, FillUpFastFillsFromEmptyInTwentyFramesEachTimeItIsEnabled) {
+    engine::Ref<engine::GameObject> line = world.create("Pink-Angular-Line");
+    engine::Ref<engine::Image> image = line->add_component<engine::Image>();
+    engine::Ref<game::FillUpFast> fill = line->add_component<game::FillUpFast>();
+    fill->set_enabled(false);
+    image->fill_amount = 0.6f;
+    frame();
+    EXPECT_FLOAT_EQ(image->fill_amount, 0.6f) << "a disabled effect leaves the picture alone";
+
+    for (int round = 0; round < 2; ++round) {
+        fill->set_enabled(true);
+        EXPECT_FLOAT_EQ(image->fill_amount, 0);
+        frame();
+        EXPECT_NEAR(image->fill_amount, 0.05f, 1e-6);
+        frames(18);
+        EXPECT_LT(image->fill_amount, 1);
+        frame();
+        EXPECT_FLOAT_EQ(image->fill_amount, 1);
+        frames(5);
+        EXPECT_FLOAT_EQ(image->fill_amount, 1);
+        fill->set_enabled(false);
+    }
+}
