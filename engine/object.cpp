@@ -26,6 +26,7 @@ const std::string& Component::name() const { return object_->name; }
 void Component::set_enabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled && object_) object_->world().mark_starts_due();
     if (!awoken_ || destroyed() || !object_->active_in_hierarchy()) return;
     World& w = world();
     if (enabled && !enable_called_) {

@@ -30,7 +30,10 @@ using Operations = std::vector<Operation>;
 template <class T>
 Operations operations_of(std::initializer_list<std::pair<std::string_view, void (T::*)()>> list) {
     Operations ops;
-    for (auto& [name, fn] : list) ops.push_back({name, [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
+    for (const auto& entry : list) {
+        auto fn = entry.second;
+        ops.push_back({entry.first, [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
+    }
     return ops;
 }
 

@@ -138,12 +138,17 @@ bool takes_part(const Collider& c) { return c.is_active_and_enabled() && !c.game
 // "Default_2" draws above "Default"; any other layer sorts with "Default".
 int layer_rank(std::string_view layer) { return layer == "Default_2" ? 1 : 0; }
 
-struct Entry {
+}  // namespace
+
+struct Physics::Entry {
     Collider* collider;
+    const GameObject* object;
+    bool is_2d;
+    bool is_trigger;
     Shape shape;
 };
 
-struct Report {
+struct Physics::Report {
     GameObject* self;
     std::shared_ptr<LifeToken> self_token;
     GameObject* other;
@@ -152,7 +157,7 @@ struct Report {
     bool is_2d;
 };
 
-void hand_out(World& world, const Report& r) {
+void Physics::hand_out(World& world, const Report& r) {
     if (!r.self_token->alive || !r.other_token->alive) return;
     GameObject& self = *r.self;
     GameObject& other = *r.other;
@@ -164,7 +169,7 @@ void hand_out(World& world, const Report& r) {
         if (self.destroyed() || !self.active_in_hierarchy()) return;
         Component& c = *self.all_components()[i];
         if (c.destroyed() || !c.enabled()) continue;
-        world.guarded(&self, what, [&] {
+        world.guard(&self, what, [&] {
             if (r.is_2d)
                 r.enter ? c.on_trigger_enter_2d(other) : c.on_trigger_exit_2d(other);
             else
@@ -172,8 +177,6 @@ void hand_out(World& world, const Report& r) {
         });
     }
 }
-
-}  // namespace
 
 Physics::Physics(World& world) : world_(world) {}
 Physics::~Physics() = default;
@@ -188,47 +191,83 @@ void Physics::step(double dt) {
     report_triggers();
 }
 
+void Physics::refresh_members() {
+    if (members_version_ == world_.structure_version()) return;
+    members_version_ = world_.structure_version();
+    colliders_.clear();
+    bodies_.clear();
+    for (auto& owned : world_.objects())
+        for (auto& c : owned->all_components()) {
+            if (dynamic_cast<Collider*>(c.get()))
+                colliders_.push_back({c.get(), c->token()});
+            else if (dynamic_cast<Rigidbody*>(c.get()) || dynamic_cast<Rigidbody2D*>(c.get()))
+                bodies_.push_back({c.get(), c->token()});
+        }
+}
+
 void Physics::integrate(float dt) {
     if (dt <= 0) return;
-    for (auto& owned : world_.objects()) {
-        GameObject& o = *owned;
-        if (o.destroyed() || !o.active_in_hierarchy()) continue;
-        for (auto& c : o.all_components()) {
-            if (c->destroyed() || !c->enabled()) continue;
-            if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && !body->is_kinematic) {
-                if (body->use_gravity) body->velocity.y -= gravity * dt;
-                o.transform().translate(body->velocity * dt);
-            } else if (auto* body2 = dynamic_cast<Rigidbody2D*>(c.get()); body2 && !body2->is_kinematic) {
-                body2->velocity.y -= gravity * body2->gravity_scale * dt;
-                Vec2 step = body2->velocity * dt;
-                o.transform().translate({step.x, step.y, 0});
-            }
+    refresh_members();
+    for (const Member& m : bodies_) {
+        if (!m.token->alive) continue;
+        Component* c = m.component;
+        GameObject& o = c->game_object();
+        if (o.destroyed() || !o.active_in_hierarchy() || c->destroyed() || !c->enabled()) continue;
+        if (auto* body = dynamic_cast<Rigidbody*>(c); body && !body->is_kinematic) {
+            if (body->use_gravity) body->velocity.y -= gravity * dt;
+            o.transform().translate(body->velocity * dt);
+        } else if (auto* body2 = dynamic_cast<Rigidbody2D*>(c); body2 && !body2->is_kinematic) {
+            body2->velocity.y -= gravity * body2->gravity_scale * dt;
+            Vec2 step = body2->velocity * dt;
+            o.transform().translate({step.x, step.y, 0});
         }
     }
 }
 
 void Physics::report_triggers() {
-    std::vector<Entry> entries;
-    for (auto& owned : world_.objects()) {
-        if (owned->destroyed() || !owned->active_in_hierarchy()) continue;
-        for (auto& c : owned->all_components())
-            if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && takes_part(*collider))
-                entries.push_back({collider, shape_of(*collider)});
+    refresh_members();
+    entries_.clear();
+    for (const Member& m : colliders_) {
+        if (!m.token->alive) continue;
+        auto* collider = static_cast<Collider*>(m.component);
+        const GameObject& o = collider->game_object();
+        if (o.destroyed() || !o.active_in_hierarchy() || !takes_part(*collider)) continue;
+        entries_.push_back({collider, &o, collider->is_2d(), collider->is_trigger, shape_of(*collider)});
     }
 
-    std::vector<Contact> now;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        for (std::size_t j = i + 1; j < entries.size(); ++j) {
-            Collider* a = entries[i].collider;
-            Collider* b = entries[j].collider;
-            if (a->is_2d() != b->is_2d() || (!a->is_trigger && !b->is_trigger)) continue;
-            if (&a->game_object() == &b->game_object()) continue;
-            if (shapes_touch(entries[i].shape, entries[j].shape)) now.push_back({a->token(), b->token(), a, b});
+    now_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& ea = entries_[i];
+        if (ea.shape.empty) continue;
+        const LifeToken* ta = ea.collider->token().get();
+        for (std::size_t j = i + 1; j < entries_.size(); ++j) {
+            const Entry& eb = entries_[j];
+            if (ea.is_2d != eb.is_2d || (!ea.is_trigger && !eb.is_trigger)) continue;
+            if (ea.object == eb.object) continue;
+            if (!shapes_touch(ea.shape, eb.shape)) continue;
+            // Contacts are the same when they join the same two colliders, in either order.
+            const LifeToken* tb = eb.collider->token().get();
+            ContactKey key = std::less<const LifeToken*>{}(ta, tb) ? ContactKey{ta, tb} : ContactKey{tb, ta};
+            now_.push_back({nullptr, nullptr, ea.collider, eb.collider, key});
         }
+    }
 
-    auto same = [](const Contact& x, const Contact& y) {
-        return (x.a_token == y.a_token && x.b_token == y.b_token) || (x.a_token == y.b_token && x.b_token == y.a_token);
+    now_index_.clear();
+    for (std::size_t k = 0; k < now_.size(); ++k) now_index_.emplace_back(now_[k].key, static_cast<std::uint32_t>(k));
+    std::sort(now_index_.begin(), now_index_.end());
+    constexpr std::uint32_t kNew = ~std::uint32_t{0};
+    auto place_in = [](const std::vector<std::pair<ContactKey, std::uint32_t>>& index, const ContactKey& key) {
+        auto it = std::lower_bound(index.begin(), index.end(), std::pair<ContactKey, std::uint32_t>{key, 0});
+        return it != index.end() && it->first == key ? it->second : kNew;
     };
+    kept_.assign(contacts_.size(), 0);
+    from_.clear();
+    for (const Contact& c : now_) {
+        std::uint32_t at = place_in(index_, c.key);
+        if (at != kNew) kept_[at] = 1;
+        from_.push_back(at);
+    }
+
     auto report = [](std::vector<Report>& out, const Contact& c, bool enter) {
         GameObject& a = c.a->game_object();
         GameObject& b = c.b->game_object();
@@ -237,20 +276,40 @@ void Physics::report_triggers() {
         out.push_back({&b, b.token(), &a, a.token(), enter, is_2d});
     };
 
-    std::vector<Report> reports;
+    reports_.clear();
     // Contacts that ended, in the order they began. A side that was switched off, hidden or
     // destroyed is simply forgotten: it hears nothing, and coming back while touching is a new enter.
-    for (const Contact& old : contacts_) {
+    for (std::size_t k = 0; k < contacts_.size(); ++k) {
+        const Contact& old = contacts_[k];
+        if (kept_[k]) continue;
         if (!old.a_token->alive || !old.b_token->alive || !takes_part(*old.a) || !takes_part(*old.b)) continue;
-        if (std::none_of(now.begin(), now.end(), [&](const Contact& c) { return same(c, old); }))
-            report(reports, old, false);
+        report(reports_, old, false);
     }
-    for (const Contact& c : now)
-        if (std::none_of(contacts_.begin(), contacts_.end(), [&](const Contact& old) { return same(c, old); }))
-            report(reports, c, true);
-    contacts_ = std::move(now);
+    for (std::size_t k = 0; k < now_.size(); ++k) {
+        Contact& c = now_[k];
+        if (from_[k] != kNew) {
+            // Still touching: the contact keeps the tokens it holds.
+            Contact& was = contacts_[from_[k]];
+            bool same_way = was.a == c.a;
+            c.a_token = std::move(same_way ? was.a_token : was.b_token);
+            c.b_token = std::move(same_way ? was.b_token : was.a_token);
+            continue;
+        }
+        c.a_token = c.a->token();
+        c.b_token = c.b->token();
+        report(reports_, c, true);
+    }
+    contacts_.swap(now_);
+    index_.swap(now_index_);
+    now_.clear();
 
+    // A report's callback may run physics again (a test can step the world from one): hand out
+    // from a list of our own, which a nested run cannot touch.
+    std::vector<Report> reports;
+    reports.swap(reports_);
     for (const Report& r : reports) hand_out(world_, r);
+    reports.clear();
+    if (reports_.capacity() < reports.capacity()) reports_.swap(reports);
 }
 
 Ref<GameObject> Physics::pick(Vec2 screen) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -81,16 +83,42 @@ public:
     static bool overlapping(const Collider& a, const Collider& b);
 
 private:
+    // A contact's identity: its two colliders' life tokens, the lower address first. The
+    // contact holds both tokens, so neither address can be reused while it is listed.
+    using ContactKey = std::pair<const LifeToken*, const LifeToken*>;
     struct Contact {
         std::shared_ptr<LifeToken> a_token, b_token;
         Collider* a;
         Collider* b;
+        ContactKey key;
     };
+    struct Member {
+        Component* component;
+        std::shared_ptr<LifeToken> token;
+    };
+    struct Entry;
+    struct Report;
+
     void integrate(float dt);
     void report_triggers();
+    static void hand_out(World& world, const Report& report);
+    // The colliders and bodies of the world in build order, gathered again only when objects or
+    // components were added or removed since the last frame.
+    void refresh_members();
 
     World& world_;
     std::vector<Contact> contacts_;
+    std::uint64_t members_version_ = ~std::uint64_t{0};
+    std::vector<Member> colliders_;
+    std::vector<Member> bodies_;
+    // Scratch lists kept between frames so that a frame allocates nothing.
+    std::vector<Entry> entries_;
+    std::vector<Contact> now_;
+    // contacts_ (and now_) by key, with each one's place in its list.
+    std::vector<std::pair<ContactKey, std::uint32_t>> index_, now_index_;
+    std::vector<char> kept_;           // per contacts_: still touching this frame
+    std::vector<std::uint32_t> from_;  // per now_: its place in contacts_, or ~0 for a new contact
+    std::vector<Report> reports_;
 };
 
 }  // namespace engine

@@ -24,6 +24,11 @@ Vec2 Camera::world_to_screen(Vec3 p) const {
     return {s.x / 2 + (p.x - c.x) * pixels_per_unit, s.y / 2 - (p.y - c.y) * pixels_per_unit};
 }
 
+Vec3 Camera::world_to_screen_point(Vec3 p) const {
+    Vec2 s = world_to_screen(p);
+    return {s.x, s.y, p.z - transform().position().z};
+}
+
 void Button::click() {
     // Listeners may rewire the button; run the list as it was at the click.
     auto listeners = on_click_;

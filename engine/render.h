@@ -14,8 +14,13 @@ public:
     float half_height = 3.6f;
     Color background{1.0f, 0.953f, 0.871f, 1};  // cream
 
+    // A screen point (pixels, origin top left, y down) at `depth` world units in front of the
+    // camera (along +z): with the camera at z -10, depth 10 is the plane z = 0.
     Vec3 screen_to_world(Vec2 screen, float depth) const;
     Vec2 world_to_screen(Vec3 world) const;
+    // The screen point of a world point, with its depth in front of the camera as z, so that
+    // screen_to_world({s.x, s.y}, s.z) gives the world point back.
+    Vec3 world_to_screen_point(Vec3 world) const;
     float half_width() const;
 };
 

@@ -296,7 +296,9 @@ void TweenService::step(double game_dt, double real_dt) {
     // Tweens made during this step (by an on_complete) wait for the next frame.
     std::size_t n = tweens_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        std::shared_ptr<Tween> t = tweens_[i];
+        // Nothing leaves the list before the sweep below, so the tween outlives this pass even
+        // when an on_complete adds tweens and the list grows.
+        Tween* t = tweens_[i].get();
         if (!t->active) continue;
         if (!t->target_alive()) {
             // The target is gone: the tween ends quietly, without its on_complete.
@@ -304,11 +306,7 @@ void TweenService::step(double game_dt, double real_dt) {
             continue;
         }
         if (t->paused || t->made_frame >= frame) continue;
-        bool ok = false;
-        world_.guarded(t->object.try_get(), "tween", [&] {
-            advance(*t, t->realtime ? real_dt : game_dt);
-            ok = true;
-        });
+        bool ok = world_.guard(t->object.try_get(), "tween", [&] { advance(*t, t->realtime ? real_dt : game_dt); });
         // A tween that faults once would fault every frame: it ends here.
         if (!ok) t->active = false;
     }

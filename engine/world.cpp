@@ -81,13 +81,11 @@ Camera* World::main_camera() const {
 }
 
 void World::guarded(const GameObject* object, std::string_view what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        log_line(describe(object, what) + ": " + e.what());
-    } catch (...) {
-        log_line(describe(object, what) + ": unknown error");
-    }
+    guard(object, what, fn);
+}
+
+void World::report_fault(const GameObject* object, std::string_view what, std::string_view error) const {
+    log_line(describe(object, what) + ": " + std::string(error));
 }
 
 // --- objects ---
@@ -97,6 +95,7 @@ Ref<GameObject> World::create(std::string name, GameObject* parent) {
     GameObject* o = owned.get();
     o->id_ = next_object_id_++;
     objects_.push_back(std::move(owned));
+    ++structure_version_;
     if (parent) {
         o->transform_.parent_ = parent;
         parent->transform_.children_.push_back(o);
@@ -124,6 +123,7 @@ void World::end_build() {
 }
 
 void World::on_component_attached(Component& c) {
+    ++structure_version_;
     GameObject& o = c.game_object();
     if (building()) {
         if (std::find(pending_awake_.begin(), pending_awake_.end(), &o) == pending_awake_.end())
@@ -132,6 +132,7 @@ void World::on_component_attached(Component& c) {
     }
     if (!o.active_in_hierarchy()) return;
     c.awoken_ = true;
+    starts_due_ = true;
     guarded(&o, "awake", [&] { c.awake(); });
     if (c.enabled_ && !c.destroyed() && !c.enable_called_ && o.active_in_hierarchy()) {
         c.enable_called_ = true;
@@ -140,6 +141,7 @@ void World::on_component_attached(Component& c) {
 }
 
 void World::awaken(GameObject& o) {
+    starts_due_ = true;
     // Components may be added while we go; walk by index.
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
@@ -269,10 +271,11 @@ void World::process_destroys() {
                     if (c->awoken_) guarded(o.get(), "on_destroy", [&] { c->on_destroy(); });
                     c->token_->alive = false;
                 }
-            std::erase_if(o->components_, [](const auto& c) { return !c->token_->alive; });
+            if (std::erase_if(o->components_, [](const auto& c) { return !c->token_->alive; }) > 0)
+                ++structure_version_;
         }
     }
-    std::erase_if(objects_, [](const auto& o) { return !o->token_->alive; });
+    if (std::erase_if(objects_, [](const auto& o) { return !o->token_->alive; }) > 0) ++structure_version_;
 }
 
 void World::clear_scene() {
@@ -281,6 +284,7 @@ void World::clear_scene() {
         if (o->token_->alive && !o->transform_.parent_ && !o->kept_) roots.push_back(o.get());
     for (GameObject* o : roots) destroy_now(*o);
     std::erase_if(objects_, [](const auto& o) { return !o->token_->alive; });
+    ++structure_version_;
     std::erase(pending_awake_, nullptr);
     std::erase_if(pending_awake_, [this](GameObject* p) {
         return std::none_of(objects_.begin(), objects_.end(), [p](const auto& o) { return o.get() == p; });
@@ -313,6 +317,10 @@ void World::step(double dt) {
 }
 
 void World::run_starts() {
+    // Nothing has been awoken, enabled or activated since the last pass: every component that
+    // could start has started.
+    if (!starts_due_) return;
+    starts_due_ = false;
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (o->destroyed() || !o->active_in_hierarchy()) continue;
@@ -320,7 +328,7 @@ void World::run_starts() {
             Component& c = *o->components_[k];
             if (c.started_ || !c.awoken_ || !c.enabled_ || c.destroyed()) continue;
             c.started_ = true;
-            guarded(o, "start", [&] { c.start(); });
+            guard(o, "start", [&] { c.start(); });
             if (o->destroyed() || !o->active_in_hierarchy()) break;
         }
     }
@@ -333,7 +341,7 @@ void World::run_updates() {
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component& c = *o->components_[k];
             if (!c.started_ || !c.enabled_ || c.destroyed()) continue;
-            guarded(o, "update", [&] { c.update(); });
+            guard(o, "update", [&] { c.update(); });
             if (o->destroyed() || !o->active_in_hierarchy()) break;
         }
     }
@@ -429,7 +437,7 @@ void World::run_sequences() {
             case WaitKind::RealTime: ready = real_time_ + kTimeEpsilon >= s.until; break;
             case WaitKind::Frame: ready = true; break;
             case WaitKind::Until:
-                guarded(s.object, "wait_until", [&] { ready = !s.predicate || s.predicate(); });
+                guard(s.object, "wait_until", [&] { ready = !s.predicate || s.predicate(); });
                 break;
             case WaitKind::None: ready = false; break;
         }

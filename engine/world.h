@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,6 +116,25 @@ public:
 
     // Runs fn, catching a script fault: logs it with the object and the callback, and goes on.
     void guarded(const GameObject* object, std::string_view what, const std::function<void()>& fn);
+    // The same for any callable, without wrapping it in a std::function (the frame's hot loops).
+    // Returns false when fn threw.
+    template <class Fn>
+    bool guard(const GameObject* object, std::string_view what, Fn&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            report_fault(object, what, e.what());
+        } catch (...) {
+            report_fault(object, what, "unknown error");
+        }
+        return false;
+    }
+    void report_fault(const GameObject* object, std::string_view what, std::string_view error) const;
+
+    // Changes whenever an object or a component is added to or removed from the world, so that
+    // services can keep lists of the components they care about between such changes.
+    std::uint64_t structure_version() const { return structure_version_; }
 
     // --- internal, used by components and sequences ---
     SequenceHandle start_sequence(Component& owner, Sequence sequence);
@@ -126,6 +146,9 @@ public:
     void cancel_invokes(const Component& owner);
     void on_activation_changed(GameObject& object, bool was_active_in_hierarchy);
     void on_component_attached(Component& component);
+    // A component may have become ready to start (awoken, enabled or activated): the next
+    // frame looks for starts to run.
+    void mark_starts_due() { starts_due_ = true; }
     // Destroys every object that is not kept (scene replacement, at the end of the frame).
     void clear_scene();
     SequenceState* resuming() const { return resuming_; }
@@ -160,6 +183,8 @@ private:
     std::uint64_t next_sequence_id_ = 1;
     int build_depth_ = 0;
     bool has_pending_destroy_ = false;
+    std::uint64_t structure_version_ = 0;
+    bool starts_due_ = false;
 
     std::uint64_t frame_ = 0;
     double time_ = 0, delta_ = 0, real_time_ = 0, unscaled_delta_ = 0;

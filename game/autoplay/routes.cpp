@@ -1,7 +1,26 @@
 #include "game/autoplay/routes.h"
 
+#include "game/autoplay/player.h"
+#include "game/autoplay/routes_kitchen.h"
+#include "game/autoplay/routes_menus.h"
+
 namespace game {
 
-void register_all_routes() {}
+void register_all_routes() {
+    // Free mode: splash, menu, free cooking, shape N, on to the shelf game.
+    register_route("free", [](Player& player, const RouteOptions& options) {
+        play_to_dish_selection(player, Mode::Free);
+        choose_shape(player, Mode::Free, options.shape);
+        play_first_kitchen(player);
+    });
+    // Book mode: recipe page 1, shape N, on to the ingredients.
+    register_route("book", [](Player& player, const RouteOptions& options) {
+        play_to_dish_selection(player, Mode::Book, 1);
+        choose_shape(player, Mode::Book, options.shape);
+        play_first_kitchen(player);
+    });
+    // Order mode: to the customer's telephone order.
+    register_route("order", [](Player& player, const RouteOptions&) { play_to_dish_selection(player, Mode::Order); });
+}
 
 }  // namespace game

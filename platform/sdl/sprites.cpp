@@ -47,6 +47,19 @@ std::optional<engine::Vec2> parse_view_box(std::string_view value) {
     return engine::Vec2{v[2], v[3]};
 }
 
+std::optional<engine::Vec2> parse_view_box_min(std::string_view value) {
+    std::string text(value);
+    for (char& c : text)
+        if (c == ',') c = ' ';
+    char* end = nullptr;
+    float x = std::strtof(text.c_str(), &end);
+    if (end == text.c_str()) return std::nullopt;
+    const char* p = end;
+    float y = std::strtof(p, &end);
+    if (end == p || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+    return engine::Vec2{x, y};
+}
+
 bool valid_name(const std::string& name) {
     if (name.empty() || name.front() == '.') return false;
     return name.find_first_of("/\\") == std::string::npos;
@@ -67,10 +80,8 @@ std::string read_file(const std::string& path, bool* ok) {
     return data;
 }
 
-}  // namespace
-
-std::optional<engine::Vec2> svg_size(std::string_view text) {
-    // The first <svg tag, skipping the XML prologue and comments.
+// The attributes of the first <svg tag, skipping the XML prologue and comments.
+std::optional<std::string_view> svg_tag(std::string_view text) {
     std::size_t at = 0;
     while (true) {
         at = text.find("<svg", at);
@@ -86,10 +97,21 @@ std::optional<engine::Vec2> svg_size(std::string_view text) {
     }
     std::size_t end = text.find('>', at);
     if (end == std::string_view::npos) return std::nullopt;
-    std::string_view tag = text.substr(at + 4, end - at - 4);
+    return text.substr(at + 4, end - at - 4);
+}
 
+struct SvgAttributes {
     std::optional<float> width, height;
-    std::optional<engine::Vec2> view_box;
+    std::optional<engine::Vec2> view_box_size;
+    std::optional<engine::Vec2> view_box_min;
+};
+
+std::optional<SvgAttributes> svg_attributes(std::string_view text) {
+    auto found = svg_tag(text);
+    if (!found) return std::nullopt;
+    std::string_view tag = *found;
+    SvgAttributes a;
+
     std::size_t i = 0;
     while (i < tag.size()) {
         while (i < tag.size() && is_space(tag[i])) ++i;
@@ -109,10 +131,24 @@ std::optional<engine::Vec2> svg_size(std::string_view text) {
         if (value_end == std::string_view::npos) return std::nullopt;
         std::string_view value = tag.substr(i, value_end - i);
         i = value_end + 1;
-        if (name == "width") width = parse_length(value);
-        if (name == "height") height = parse_length(value);
-        if (name == "viewBox") view_box = parse_view_box(value);
+        if (name == "width") a.width = parse_length(value);
+        if (name == "height") a.height = parse_length(value);
+        if (name == "viewBox") {
+            a.view_box_size = parse_view_box(value);
+            if (a.view_box_size) a.view_box_min = parse_view_box_min(value);
+        }
     }
+    return a;
+}
+
+}  // namespace
+
+std::optional<engine::Vec2> svg_size(std::string_view text) {
+    auto a = svg_attributes(text);
+    if (!a) return std::nullopt;
+    auto& width = a->width;
+    auto& height = a->height;
+    auto& view_box = a->view_box_size;
     if (width && height) return engine::Vec2{*width, *height};
     if (view_box) {
         // One given side keeps the box's proportions.
@@ -121,6 +157,16 @@ std::optional<engine::Vec2> svg_size(std::string_view text) {
         return view_box;
     }
     return std::nullopt;
+}
+
+engine::Vec2 svg_pivot(std::string_view text) {
+    const engine::Vec2 centre{0.5f, 0.5f};
+    auto a = svg_attributes(text);
+    if (!a || !a->view_box_size || !a->view_box_min) return centre;
+    float fx = -a->view_box_min->x / a->view_box_size->x;
+    float from_top = -a->view_box_min->y / a->view_box_size->y;
+    if (!(fx > 0 && fx < 1 && from_top > 0 && from_top < 1)) return centre;
+    return {fx, 1 - from_top};
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string sprites_dir, float raster_scale)
@@ -247,7 +293,9 @@ Sprite SpriteCache::load(const std::string& name) {
         engine::log_line("sprite '" + name + "': cannot draw " + svg_path + ": " + IMG_GetError());
         return placeholder(name);
     }
-    return from_surface(surface, {size->x / 100, size->y / 100}, false);
+    Sprite s = from_surface(surface, {size->x / 100, size->y / 100}, false);
+    s.pivot = svg_pivot(text);
+    return s;
 }
 
 Sprite SpriteCache::from_surface(SDL_Surface* surface, engine::Vec2 size_units, bool is_placeholder) {
@@ -302,17 +350,21 @@ float SpritePreparer::operator()(const std::string& scene) {
         next_ = 0;
         todo_.clear();
         const std::set<std::string>* known = cache_.scene_sprites(scene);
-        if (known && !known->empty())
+        guessing_ = !known || known->empty();
+        if (!guessing_)
             todo_.assign(known->begin(), known->end());
         else
             todo_ = cache_.all_names();
+        bytes_at_start_ = cache_.texture_bytes();
     }
+    if (guessing_ && cache_.texture_bytes() > bytes_at_start_ + guess_bytes_) next_ = todo_.size();
     Uint64 start = SDL_GetPerformanceCounter();
     double ticks_per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     while (next_ < todo_.size()) {
         const std::string& name = todo_[next_++];
         bool was_cached = cache_.cached(name);
         cache_.prepare(name);
+        if (guessing_ && cache_.texture_bytes() > bytes_at_start_ + guess_bytes_) next_ = todo_.size();
         if (!was_cached && (SDL_GetPerformanceCounter() - start) / ticks_per_ms >= budget_ms_) break;
     }
     return todo_.empty() ? 1.0f : static_cast<float>(next_) / static_cast<float>(todo_.size());

@@ -19,11 +19,18 @@ namespace platform::sdl {
 // viewBox when those are missing). Empty when the text holds no <svg> tag with a size.
 std::optional<engine::Vec2> svg_size(std::string_view svg_text);
 
+// Where the sprite's pivot sits, as a fraction of its size from the left and from the bottom.
+// Our SVGs draw around their pivot: the point (0, 0) of the viewBox is the pivot when it lies
+// inside the picture; otherwise (a box starting at 0 0) the pivot is the centre.
+engine::Vec2 svg_pivot(std::string_view svg_text);
+
 // One sprite as the renderer draws it.
 struct Sprite {
     SDL_Texture* texture = nullptr;
     // Size in world units at scale 1 (100 SVG units = 1 world unit); the pivot is the centre.
     engine::Vec2 size{1, 1};
+    // Fraction of the size from the left and from the bottom.
+    engine::Vec2 pivot{0.5f, 0.5f};
     int pixel_width = 0, pixel_height = 0;
     // The file was missing or could not be read: the texture is a magenta and white checker.
     bool placeholder = false;
@@ -94,18 +101,23 @@ private:
 
 // The background load's preparer: each call rasterises sprites for the scene being loaded,
 // for about `budget_ms`, and returns the fraction done. A scene shown before prepares the
-// sprites it showed; a scene never shown prepares every sprite of the folder, in order.
+// sprites it showed; a scene never shown prepares the sprites of the folder in order, until
+// they hold `guess_bytes` of new textures (what it does not use is given back later).
 class SpritePreparer {
 public:
-    explicit SpritePreparer(SpriteCache& cache, double budget_ms = 6.0) : cache_(cache), budget_ms_(budget_ms) {}
+    explicit SpritePreparer(SpriteCache& cache, double budget_ms = 6.0, std::size_t guess_bytes = 24u << 20)
+        : cache_(cache), budget_ms_(budget_ms), guess_bytes_(guess_bytes) {}
     float operator()(const std::string& scene);
 
 private:
     SpriteCache& cache_;
     double budget_ms_;
+    std::size_t guess_bytes_;
     std::string scene_;
     std::vector<std::string> todo_;
     std::size_t next_ = 0;
+    bool guessing_ = false;
+    std::size_t bytes_at_start_ = 0;
 };
 
 }  // namespace platform::sdl

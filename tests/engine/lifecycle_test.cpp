@@ -65,6 +65,45 @@ TEST(Lifecycle, EveryEnableOfABuiltSceneComesBeforeAnyStart) {
     EXPECT_EQ(ev.count("a.start"), 1);
 }
 
+// Components that become ready to run after the scene has settled: each starts once, before
+// its first update, however it got there.
+TEST(Lifecycle, LateComersStartOnceBeforeTheirFirstUpdate) {
+    struct Adder : Component {
+        bool added = false;
+        void update() override {
+            if (added) return;
+            added = true;
+            game_object().add_component<Recorder>("added");
+        }
+    };
+    Events ev;
+    World w;
+    auto a = w.create("a");
+    auto late = a->add_component<Recorder>("late");
+    late->set_enabled(false);
+    auto parent = w.create("parent");
+    parent->set_active(false);
+    auto moved = w.create("moved", parent);
+    moved->add_component<Recorder>("moved");
+    w.create("adder")->add_component<Adder>();
+    for (int i = 0; i < 5; ++i) w.step(1.0 / 60);
+    EXPECT_EQ(ev.count("late.start"), 0);
+    EXPECT_EQ(ev.count("moved.start"), 0);
+
+    late->set_enabled(true);
+    w.step(1.0 / 60);
+    moved->transform().set_parent(nullptr);  // out from under the inactive parent
+    w.step(1.0 / 60);
+    for (const char* id : {"late", "moved", "added"}) {
+        std::string name = id;
+        EXPECT_EQ(ev.count(name + ".start"), 1) << id;
+        EXPECT_LT(ev.index(name + ".start"), ev.index(name + ".update")) << id;
+    }
+    EXPECT_EQ(ev.count("late.update"), 2);
+    EXPECT_EQ(ev.count("moved.update"), 1);
+    EXPECT_EQ(ev.count("added.update"), 6);
+}
+
 TEST(Lifecycle, DeactivationDisablesTheSubtreeAndReactivationEnablesIt) {
     Events ev;
     World w;

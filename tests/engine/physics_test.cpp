@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -332,4 +335,62 @@ TEST(Physics, BodiesFallWithTheirOwnGravity) {
     w.set_time_scale(0);
     w.step(kFrame);
     EXPECT_EQ(o->transform().position(), (Vec3{}));
+}
+
+// Many boxes wander at random for a while: every frame, the reports are exactly the pairs that
+// began or stopped touching since the last frame, the ends before the beginnings.
+TEST(Physics, ReportsFollowTheTouchingPairsFrameByFrame) {
+    World w;
+    Log log;
+    std::vector<Ref<GameObject>> items;
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 14; ++i) {
+        auto o = make(w, log, "I" + std::to_string(i), {});
+        if (i % 2 == 0)
+            colliders.push_back(box3d(o, i % 4 == 0, {0.8f, 0.8f, 0.8f}).try_get());
+        else
+            colliders.push_back(box2d(o, i % 3 != 0, {0.8f, 0.8f}).try_get());
+        items.push_back(o);
+    }
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> step(-0.25f, 0.25f);
+    std::set<std::pair<int, int>> touching;
+    for (int frame = 0; frame < 300; ++frame) {
+        for (auto& o : items) {
+            Vec3 p = o->transform().local_position() + Vec3{step(rng), step(rng), step(rng) * 0.5f};
+            p.x = std::clamp(p.x, -1.5f, 1.5f);
+            p.y = std::clamp(p.y, -1.5f, 1.5f);
+            p.z = std::clamp(p.z, -1.0f, 1.0f);
+            o->transform().set_local_position(p);
+        }
+        log.clear();
+        w.step(kFrame);
+
+        std::set<std::pair<int, int>> now;
+        for (int i = 0; i < 14; ++i)
+            for (int j = i + 1; j < 14; ++j)
+                if ((colliders[i]->is_trigger || colliders[j]->is_trigger) &&
+                    Physics::overlapping(*colliders[i], *colliders[j]))
+                    now.insert({i, j});
+        Log exits, enters;
+        auto line = [&](int a, int b, const char* what) {
+            std::string kind = colliders[a]->is_2d() ? std::string(what) + "2d" : what;
+            return "I" + std::to_string(a) + " " + kind + " I" + std::to_string(b);
+        };
+        for (auto [i, j] : touching)
+            if (!now.count({i, j})) exits.insert(exits.end(), {line(i, j, "exit"), line(j, i, "exit")});
+        for (auto [i, j] : now)
+            if (!touching.count({i, j})) enters.insert(enters.end(), {line(i, j, "enter"), line(j, i, "enter")});
+        touching = now;
+
+        ASSERT_EQ(log.size(), exits.size() + enters.size()) << "frame " << frame;
+        Log got_exits(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(exits.size()));
+        Log got_enters(log.begin() + static_cast<std::ptrdiff_t>(exits.size()), log.end());
+        std::sort(got_exits.begin(), got_exits.end());
+        std::sort(got_enters.begin(), got_enters.end());
+        std::sort(exits.begin(), exits.end());
+        std::sort(enters.begin(), enters.end());
+        ASSERT_EQ(got_exits, exits) << "frame " << frame;
+        ASSERT_EQ(got_enters, enters) << "frame " << frame;
+    }
 }

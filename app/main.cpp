@@ -1,0 +1,183 @@
+// pasta-kitchen: the game in a window, or headless for tests and tools.
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/options.h"
+#include "app/test_scene.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/scenes.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "game/autoplay/player.h"
+#include "game/game.h"
+#include "platform/headless/headless.h"
+#include "platform/sdl/backend.h"
+#include "platform/sdl/gallery.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kExitDone = 0;
+constexpr int kExitStuck = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitMaxSeconds = 3;
+
+// Thrown out of the autoplayer's frames when --max-seconds is reached.
+struct OutOfTime {};
+
+void print_line(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::string default_prefs_path() {
+    char* dir = SDL_GetPrefPath("PastaKitchen", "pasta-kitchen");
+    if (!dir) {
+        engine::log_line(std::string("prefs: no user data folder (") + SDL_GetError() + "); settings are not kept");
+        return "";
+    }
+    std::string path = std::string(dir) + "prefs.json";
+    SDL_free(dir);
+    return path;
+}
+
+void report_peak_memory() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) print_line("peak-rss-kb " + std::to_string(usage.ru_maxrss));
+}
+
+// Asks for the scene to start in: the one named, else the first of the build. An unknown name
+// is refused with "error: no scene named NAME" and the first scene comes instead.
+void load_start_scene(engine::World& world, const std::string& name) {
+    if (!name.empty() && world.scenes().load(name)) return;
+    if (world.scenes().count() > 0) world.scenes().load(0);
+}
+
+int play_autoplay(engine::World& world, const app::Options& o, platform::sdl::Window* window) {
+    const game::Route* route = game::find_route(o.autoplay);
+    if (!route) {
+        std::fprintf(stderr, "error: no route named %s\n", o.autoplay.c_str());
+        return kExitUsage;
+    }
+    game::PlayerOptions po;
+    po.after_frame = [&world, &o, window] {
+        if (window) {
+            window->end_frame();
+            window->begin_frame();
+        }
+        if (o.max_seconds > 0 && world.time() >= o.max_seconds) throw OutOfTime{};
+    };
+    game::Player player(world, po);
+    game::RouteOptions ro;
+    ro.shape = o.shape;
+    ro.seed = o.seed;
+    try {
+        int code = game::play_route(player, *route, ro);
+        // A window closed during the demo is a quit.
+        return code == 4 ? kExitDone : code;
+    } catch (const OutOfTime&) {
+        return kExitMaxSeconds;
+    }
+}
+
+int run_window(engine::World& world, const app::Options& o, Clock::time_point started) {
+    platform::sdl::WindowOptions wo;
+    wo.width = o.width;
+    wo.height = o.height;
+    wo.fullscreen = o.fullscreen;
+    wo.assets_dir = o.assets;
+    std::unique_ptr<platform::sdl::Window> window;
+    try {
+        window = std::make_unique<platform::sdl::Window>(world, wo);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return kExitUsage;
+    }
+    if (!o.screenshots.empty()) window->set_screenshot_dir(o.screenshots);
+    if (o.report_startup)
+        window->on_first_scene_frame([started] {
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+            print_line("startup-ms " + std::to_string(ms));
+        });
+    if (!o.autoplay.empty()) {
+        // A demo plays at the game's own pace; the hands on the mouse do not disturb it.
+        window->set_user_input(false);
+        window->begin_frame();
+        return play_autoplay(world, o, window.get());
+    }
+    while (true) {
+        if (o.max_seconds > 0 && world.time() >= o.max_seconds) return kExitMaxSeconds;
+        double dt = window->begin_frame();
+        if (window->closed()) return kExitDone;
+        world.step(dt);
+        window->end_frame();
+    }
+}
+
+int run(const app::Options& o, Clock::time_point started) {
+    if (o.gallery) {
+        platform::sdl::GalleryOptions go;
+        go.assets_dir = o.assets;
+        go.width = o.width;
+        go.height = o.height;
+        go.fullscreen = o.fullscreen;
+        go.screenshots_dir = o.screenshots;
+        return platform::sdl::run_gallery(go);
+    }
+
+    engine::WorldConfig config;
+    config.prefs_path = o.prefs.empty() ? default_prefs_path() : o.prefs;
+    config.seed = o.seed;
+    config.screen_size = {float(o.width), float(o.height)};
+    engine::World world(config);
+    if (o.trace) world.set_trace(print_line);
+
+    game::register_scenes(world);
+    app::register_test_scene(world);
+    app::register_test_routes();
+    load_start_scene(world, o.scene);
+
+    int code = kExitDone;
+    if (o.headless) {
+        if (!o.screenshots.empty()) engine::log_line("--screenshots needs a window; none are taken with --headless");
+        platform::headless::load_clip_lengths(world, o.assets + "/audio");
+        if (!o.autoplay.empty())
+            code = play_autoplay(world, o, nullptr);
+        else
+            code = platform::headless::run(world, o.max_seconds);
+    } else {
+        code = run_window(world, o, started);
+    }
+    world.prefs().flush();
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto started = Clock::now();
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::parse_options(args, &error);
+    if (!options) {
+        std::fprintf(stderr, "pasta-kitchen: %s\n\n%s", error.c_str(), app::usage().c_str());
+        return kExitUsage;
+    }
+    if (options->help) {
+        std::fputs(app::usage().c_str(), stdout);
+        return kExitDone;
+    }
+    int code = run(*options, started);
+    if (options->report_startup) report_peak_memory();
+    SDL_Quit();
+    return code;
+}

@@ -1,0 +1,149 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parse_number(std::string_view text, T* out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, *out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parse_seconds(std::string_view text, double* out) {
+    std::string s(text);
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v) || v <= 0) return false;
+    *out = v;
+    return true;
+}
+
+bool parse_size(std::string_view text, int* w, int* h) {
+    auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int a = 0, b = 0;
+    if (!parse_number(text.substr(0, x), &a) || !parse_number(text.substr(x + 1), &b)) return false;
+    if (a < 160 || b < 90 || a > 16384 || b > 16384) return false;
+    *w = a;
+    *h = b;
+    return true;
+}
+
+}  // namespace
+
+std::string default_assets_dir() {
+#ifdef PK_SOURCE_DIR
+    return PK_SOURCE_DIR "/assets";
+#else
+    return "assets";
+#endif
+}
+
+std::string usage() {
+    return "usage: pasta-kitchen [options]\n"
+           "  (no options)        play in a window from the first scene\n"
+           "  --headless          no window and no sound; fixed 1/60 s frames as fast as possible\n"
+           "  --trace             print load, scene, pref and autoplay lines on standard output\n"
+           "  --autoplay ROUTE    play a route by itself (exit 0 when done, 1 when stuck)\n"
+           "  --shape N           the pasta shape the route chooses\n"
+           "  --seed N            the seed of every random draw\n"
+           "  --prefs PATH        the settings file (default: the user's data folder)\n"
+           "  --max-seconds S     stop after S seconds of game time (exit 3)\n"
+           "  --size WxH          window size (default 1280x720)\n"
+           "  --fullscreen        start in fullscreen (F11 toggles it)\n"
+           "  --scene NAME        start in that scene\n"
+           "  --screenshots DIR   save DIR/NAME.png of every scene after 3 s in it\n"
+           "  --gallery           page through every sprite (arrow keys)\n"
+           "  --assets DIR        where sprites/ and audio/ are\n"
+           "  --report-startup    print startup-ms and peak-rss-kb lines\n";
+}
+
+std::optional<Options> parse_options(std::span<const std::string_view> args, std::string* error) {
+    Options o;
+    o.assets = default_assets_dir();
+    auto fail = [&](std::string why) -> std::optional<Options> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view inline_value;
+        bool has_inline = false;
+        if (arg.starts_with("--")) {
+            auto eq = arg.find('=');
+            if (eq != std::string_view::npos) {
+                inline_value = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                has_inline = true;
+            }
+        }
+        auto value = [&](std::string_view* out) -> bool {
+            if (has_inline) {
+                *out = inline_value;
+                return true;
+            }
+            if (i + 1 >= args.size()) return false;
+            *out = args[++i];
+            return true;
+        };
+        std::string_view v;
+        auto flag = [&](bool* target) -> std::optional<std::string> {
+            if (has_inline) return std::string(arg) + " takes no value";
+            *target = true;
+            return std::nullopt;
+        };
+        std::optional<std::string> problem;
+        if (arg == "--headless") {
+            problem = flag(&o.headless);
+        } else if (arg == "--trace") {
+            problem = flag(&o.trace);
+        } else if (arg == "--fullscreen") {
+            problem = flag(&o.fullscreen);
+        } else if (arg == "--gallery") {
+            problem = flag(&o.gallery);
+        } else if (arg == "--report-startup") {
+            problem = flag(&o.report_startup);
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--autoplay") {
+            if (!value(&v) || v.empty()) return fail("--autoplay needs a route name");
+            o.autoplay = v;
+        } else if (arg == "--shape") {
+            if (!value(&v) || !parse_number(v, &o.shape) || o.shape < 0) return fail("--shape needs a whole number");
+        } else if (arg == "--seed") {
+            if (!value(&v) || !parse_number(v, &o.seed)) return fail("--seed needs a whole number of 0 or more");
+        } else if (arg == "--prefs") {
+            if (!value(&v) || v.empty()) return fail("--prefs needs a file path");
+            o.prefs = v;
+        } else if (arg == "--max-seconds") {
+            if (!value(&v) || !parse_seconds(v, &o.max_seconds)) return fail("--max-seconds needs a number above 0");
+        } else if (arg == "--size") {
+            if (!value(&v) || !parse_size(v, &o.width, &o.height))
+                return fail("--size needs WIDTHxHEIGHT, for example 1280x720");
+        } else if (arg == "--screenshots") {
+            if (!value(&v) || v.empty()) return fail("--screenshots needs a folder");
+            o.screenshots = v;
+        } else if (arg == "--scene") {
+            if (!value(&v) || v.empty()) return fail("--scene needs a scene name");
+            o.scene = v;
+        } else if (arg == "--assets") {
+            if (!value(&v) || v.empty()) return fail("--assets needs a folder");
+            o.assets = v;
+        } else {
+            return fail("unknown option " + std::string(args[i]));
+        }
+        if (problem) return fail(*problem);
+    }
+    if (o.headless && o.gallery) return fail("--gallery needs a window; it cannot run with --headless");
+    return o;
+}
+
+}  // namespace app

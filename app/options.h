@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// The command line of pasta-kitchen.
+struct Options {
+    bool headless = false;
+    bool trace = false;
+    std::string autoplay;  // route name; empty: a person plays
+    int shape = 1;
+    std::uint64_t seed = 1;
+    std::string prefs;       // empty: the user's data folder
+    double max_seconds = 0;  // 0: no limit
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    std::string screenshots;  // folder; empty: none
+    bool gallery = false;
+    std::string scene;  // empty: the first scene of the build
+    std::string assets;
+    bool report_startup = false;
+    bool help = false;
+};
+
+// The folder the game's sprites and sounds come from when --assets is not given.
+std::string default_assets_dir();
+
+// Reads the arguments after the program name. On a mistake returns nothing and says why.
+std::optional<Options> parse_options(std::span<const std::string_view> args, std::string* error);
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,176 @@
+#include "game/autoplay/routes_kitchen.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/scenes.h"
+#include "engine/world.h"
+#include "game/minigames/placed_item_coll.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec3;
+
+namespace {
+
+// Where things are in the ingredients scene (world units).
+constexpr Vec3 kBowlPlace{-0.9f, 0.6f, 0};
+// The beater's centre when its whisk is down in the bowl, and lifted just out of it.
+constexpr Vec3 kBeaterIn{-0.9f, -0.1f, 0};
+constexpr Vec3 kBeaterOut{-0.9f, 1.0f, 0};
+// A lean to the left well past the 0.2 g that counts.
+constexpr float kTilt = -0.5f;
+
+bool shown(engine::World& world, std::string_view name) { return static_cast<bool>(world.find(name)); }
+
+// Until the object is on screen, at rest, and can be touched.
+Ref<GameObject> wait_ready(Player& player, std::string_view name) {
+    engine::World& world = player.world();
+    Vec3 last{1e9f, 1e9f, 1e9f};
+    Ref<GameObject> found;
+    player.wait_until(std::string(name) + " ready", [&] {
+        found = world.find(name);
+        if (!found) return false;
+        auto box = found->component<engine::BoxCollider>();
+        if (!box || !box->enabled()) return false;
+        Vec3 now = found->transform().position();
+        bool still = now == last;
+        last = now;
+        return still && std::abs(now.x) < 6.0f;
+    });
+    return found;
+}
+
+// Carries a container onto the bowl, where it parks or pours by itself.
+void carry_to_bowl(Player& player, std::string_view name) {
+    wait_ready(player, name);
+    player.step("carry " + std::string(name));
+    player.drag(name, kBowlPlace);
+}
+
+bool poured(Player& player, std::string_view name) {
+    Ref<GameObject> item = player.world().find(name);
+    if (!item) return true;
+    auto box = item->component<engine::BoxCollider>();
+    return !box || !box->enabled();
+}
+
+void pour_by_tap(Player& player, std::string_view name) {
+    carry_to_bowl(player, name);
+    player.step("tap " + std::string(name));
+    player.tap(name);
+    player.wait_until("pouring", [&] { return poured(player, name); });
+}
+
+void pour_by_tilt(Player& player, std::string_view name) {
+    carry_to_bowl(player, name);
+    player.step("tilt " + std::string(name));
+    player.tilt(kTilt);
+    player.wait_until("pouring", [&] { return poured(player, name); });
+    player.tilt(0);
+}
+
+void pour_in_place(Player& player, std::string_view name) {
+    carry_to_bowl(player, name);
+    player.wait_until("pouring", [&] { return poured(player, name); });
+}
+
+void crack_egg(Player& player, int n) {
+    std::string egg = "Egg_" + std::to_string(n);
+    carry_to_bowl(player, egg);
+    player.step("crack " + egg);
+    player.wait_for("Hand_Egg_Btn");
+    player.tap("Egg_Btn");
+    player.wait_until("egg cracked", [&] { return !shown(player.world(), "Egg_Anim_1"); });
+}
+
+// Holds the beater in the bowl until its pass ends, lifting it out once on the way.
+void beat(Player& player, std::string_view panel) {
+    engine::World& world = player.world();
+    player.wait_for(panel);
+    Ref<GameObject> beater = wait_ready(player, "Beater_Machine");
+    player.step("beat " + std::string(panel));
+    player.drag_and_hold("Beater_Machine", kBeaterIn);
+    player.advance(2.0);
+    player.move_along(player.world_to_screen(kBeaterIn), player.world_to_screen(kBeaterOut), 10);
+    player.advance(0.5);
+    player.move_along(player.world_to_screen(kBeaterOut), player.world_to_screen(kBeaterIn), 10);
+    player.wait_until("pass over", [&] { return !shown(world, panel); });
+    player.release();
+}
+
+void tap_next(Player& player) {
+    Ref<GameObject> next = player.wait_for("Next_Btn");
+    player.wait_until("Next_Btn in", [&] {
+        auto rect = next->component<engine::RectTransform>();
+        return rect && rect->anchored_position.x == -620;
+    });
+    player.step("next");
+    player.tap("Next_Btn");
+    player.frames(1);
+}
+
+}  // namespace
+
+void play_shelf_game(Player& player) {
+    engine::World& world = player.world();
+    player.wait_scene("Mini_Game_Place_Items");
+    player.frames(2);
+    for (int placed = 0; placed < 4; ++placed) {
+        // The first place on the shown shelf still waiting for its grocery.
+        Ref<GameObject> place, item;
+        for (auto& owned : world.objects()) {
+            if (owned->destroyed() || !owned->active_in_hierarchy()) continue;
+            auto target = owned->component<Placed_Item_Coll>();
+            auto box = owned->component<engine::BoxCollider>();
+            if (!target || !box || !box->enabled() || !target->col_game_obj) continue;
+            place = owned->ref();
+            item = target->col_game_obj;
+            break;
+        }
+        if (!place) player.wait_until("a shelf place", [] { return false; });
+        player.step("shelf " + item->name);
+        player.drag(item->name, place->transform().position());
+    }
+    tap_next(player);
+}
+
+void play_ingredients(Player& player) {
+    player.wait_scene("2_Pasta_Making_Ingrediants");
+    player.frames(2);
+
+    pour_by_tap(player, "Peanut_Bottle_Coll");
+    carry_to_bowl(player, "Butter");
+    player.wait_until("butter melted", [&] { return shown(player.world(), "Butter_In_Bowl"); });
+    pour_in_place(player, "Salt_Bottle");
+    pour_in_place(player, "Oil_Bottle");
+    pour_by_tilt(player, "milk_pack");
+    pour_by_tilt(player, "Sugar_coll");
+    pour_by_tap(player, "Flour_Spoon_Coll");
+    pour_by_tap(player, "Baking_Soda_coll");
+    pour_by_tilt(player, "Flour_Box_Coll");
+    for (int egg = 1; egg <= 3; ++egg) crack_egg(player, egg);
+
+    pour_by_tilt(player, "jug_All_Items");
+    beat(player, "First_Loading_Panel");
+    player.wait_for("Hand_Water_Jug_2");
+    pour_by_tap(player, "jug_All_Items_2");
+    beat(player, "Second_Loading_Panel");
+    tap_next(player);
+}
+
+void play_first_kitchen(Player& player) {
+    engine::World& world = player.world();
+    player.wait_until("first kitchen", [&] {
+        const std::string& scene = world.scenes().active_name();
+        return scene == "Mini_Game_Place_Items" || scene == "2_Pasta_Making_Ingrediants";
+    });
+    if (world.scenes().active_name() == "Mini_Game_Place_Items") play_shelf_game(player);
+    play_ingredients(player);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/object.h"
+#include "engine/ref.h"
+
+namespace game {
+
+// An outlined place on the shelf. Only its own grocery snaps in; any other one passing over it
+// is left to its drag and goes back when let go.
+class Placed_Item_Coll : public engine::Component {
+public:
+    // The one grocery that belongs here (under the same parent as the place).
+    engine::Ref<engine::GameObject> col_game_obj;
+    // Groceries placed so far in the scene.
+    static int count;
+
+    void start() override;
+    void on_trigger_enter(engine::GameObject& other) override;
+};
+
+}  // namespace game

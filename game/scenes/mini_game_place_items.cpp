@@ -1,0 +1,99 @@
+// "Mini_Game_Place_Items": the shelf-stocking warm-up of free mode. Five shelf layouts of four
+// groceries each; one is shown at random, the groceries wait in a shop basket and go onto their
+// dashed outlines on the shelf board.
+#include <array>
+#include <string>
+
+#include "engine/audio.h"
+#include "engine/particles.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "game/core/next_btn_mini_game.h"
+#include "game/core/sound_manager_own_kx.h"
+#include "game/interaction/drag_variants.h"
+#include "game/minigames/placed_item_coll.h"
+#include "game/minigames/shelf_mini_game_main.h"
+#include "game/core/cue_setup.h"
+#include "game/scenes/builders.h"
+#include "game/scenes/common.h"
+#include "game/scenes/kitchen_scene_kit.h"
+
+namespace game::scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec3;
+using engine::World;
+
+// Layout, in world units.
+constexpr float kBoardY = 0.35f;
+// Groceries stand on the board's top edge: 1.02 above its pivot.
+constexpr float kPlaceY = kBoardY + 1.02f;
+constexpr std::array<float, 4> kPlaceX{-3.6f, -1.2f, 1.2f, 3.6f};
+constexpr float kBasketY = -2.25f;
+constexpr float kWaitY = -1.05f;
+constexpr std::array<float, 4> kWaitX{-1.95f, -0.65f, 0.65f, 1.95f};
+// Carried groceries lie nearer the camera than the places, so a press always finds the grocery.
+constexpr float kItemZ = -1.0f;
+constexpr Vec3 kGroceryBox{1.2f, 1.5f, 4.0f};
+
+struct ShelfLayout {
+    std::array<const char*, 4> groceries;  // left to right on the shelf
+    std::array<int, 4> basket_slot;        // where each waits in the basket, so the order is mixed
+};
+
+constexpr std::array<ShelfLayout, 5> kLayouts{{
+    {{"cereal_box", "juice_carton", "jam_jar", "cheese_wedge"}, {2, 0, 3, 1}},
+    {{"apple_basket", "bread_loaf", "ketchup_bottle", "honey_jar"}, {1, 3, 0, 2}},
+    {{"tomato_can", "pasta_pack", "cookie_jar", "water_bottle"}, {3, 2, 1, 0}},
+    {{"yogurt_cup", "carrot_bunch", "banana_bunch", "watermelon"}, {2, 3, 1, 0}},
+    {{"olive_jar", "tea_box", "rice_bag", "egg_box"}, {1, 0, 3, 2}},
+}};
+
+Ref<GameObject> build_layout(World& world, int index, const ShelfLayout& layout) {
+    Ref<GameObject> root = world.create("Shelf_Layout_" + std::to_string(index + 1));
+    for (int i = 0; i < 4; ++i) {
+        std::string grocery = layout.groceries[i];
+
+        Ref<GameObject> item = common::sprite(world, grocery, grocery, {kWaitX[layout.basket_slot[i]], kWaitY, kItemZ}, 10, root);
+        item->tag = "drag_item";
+        kit::box(item, kGroceryBox, false);
+        item->add_component<Drag_Shelf_Mini_Game>();
+
+        Ref<GameObject> place = common::sprite(world, grocery + "_Place", grocery + "_outline", {kPlaceX[i], kPlaceY, 0}, 5, root);
+        kit::box(place, kGroceryBox, true);
+        place->add_component<Placed_Item_Coll>()->col_game_obj = item;
+    }
+    root->set_active(false);
+    return root;
+}
+
+}  // namespace
+
+void build_Mini_Game_Place_Items(World& world) {
+    common::camera(world);
+    common::background(world, "shelf_bg", "Shelf_Bg");
+    common::sprite(world, "Shelf_Board", "shelf_board", {0, kBoardY, 10}, 0);
+    common::sprite(world, "Shop_Basket", "shop_basket", {0, kBasketY, 10}, 20);
+
+    add_cue_objects(world);
+    common::sound(world, "vo_put_the_groceries", "vo_put_the_groceries_on_the_shelf", true);
+
+    Ref<GameObject> canvas = common::canvas(world);
+    Ref<GameObject> next = kit::next_button(world, canvas);
+    auto next_btn = next->add_component<Next_Btn_Mini_Game>();
+    next_btn->Scene_Name = "2_Pasta_Making_Ingrediants";
+    common::on_click(next, [next_btn] {
+        if (auto* n = next_btn.try_get()) n->Next_Mini_game();
+    });
+
+    Ref<GameObject> controller = world.create("Shelf_Mini_Game_Main");
+    auto main = controller->add_component<Shelf_Mini_Game_Main>();
+    for (int i = 0; i < static_cast<int>(kLayouts.size()); ++i) main->Array_Active.push_back(build_layout(world, i, kLayouts[i]));
+    main->Next_Btn = next;
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,266 @@
+#include "platform/sdl/backend.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/log.h"
+#include "engine/scenes.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "engine/audio.h"
+#include "platform/sdl/audio.h"
+
+namespace platform::sdl {
+
+namespace {
+// A scene's screenshot is taken once it has been shown this long (game time).
+constexpr double kScreenshotAfter = 3.0;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.1;
+// Sprites not drawn for this many frames give their textures back.
+constexpr std::uint64_t kSpriteIdleFrames = 1200;
+
+// Without a graphics card the GL driver is a software rasteriser that costs some 75 MB and
+// most of the start-up time; SDL's own software renderer draws our flat 2D scenes with far
+// less. A renderer asked for by name (SDL_RENDER_DRIVER) is always respected.
+bool prefer_software_renderer() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    return !std::filesystem::exists("/dev/dri", ec);
+#else
+    return false;
+#endif
+}
+
+std::string file_safe(std::string name) {
+    for (char& c : name)
+        if (c == '/' || c == '\\' || c == ':') c = '_';
+    if (name.empty() || name.front() == '.') name.insert(name.begin(), '_');
+    return name;
+}
+}  // namespace
+
+void init_sdl_video() {
+    static bool done = false;
+    if (done) return;
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // The Android back key reaches the game as a key instead of closing it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start SDL's video: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    done = true;
+}
+
+bool save_png(SDL_Renderer* renderer, const SDL_Rect& rect, const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        engine::log_line("screenshot " + path + ": " + SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    if (!ok) engine::log_line("screenshot " + path + ": cannot read the frame: " + SDL_GetError());
+    if (ok) {
+        std::error_code ec;
+        auto parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+        if (!ok) engine::log_line("screenshot " + path + ": cannot write it: " + IMG_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+Window::Window(engine::World& world, WindowOptions options) : world_(world), options_(std::move(options)) {
+    init_sdl_video();
+    bool software = prefer_software_renderer();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(options_.width, 160), std::max(options_.height, 90), flags);
+    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    texts_ = std::make_unique<TextCache>(renderer_);
+    texts_->open_font(font_candidates(options_.assets_dir));
+    update_view();
+    sprites_ = std::make_unique<SpriteCache>(renderer_, options_.assets_dir + "/sprites", pending_scale_);
+    sprites_->set_label_font(texts_->font(14));
+    preparer_ = std::make_unique<SpritePreparer>(*sprites_);
+    world_.scenes().set_preparer([this](const std::string& scene) { return (*preparer_)(scene); });
+    drawer_ = std::make_unique<SceneDrawer>(renderer_, *sprites_, *texts_);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        drawer_->batch().set_prefer_copies(true);
+    // Until the sound device opens (after the first frame), sources play silently and still
+    // know how long their clips last.
+    if (auto* silent = dynamic_cast<engine::SilentAudio*>(&world_.audio()))
+        silent->load_lengths(options_.assets_dir + "/audio");
+
+    last_counter_ = frame_start_ = SDL_GetPerformanceCounter();
+}
+
+Window::~Window() {
+    world_.scenes().set_preparer(nullptr);
+    if (audio_) world_.set_audio(nullptr);
+    audio_.reset();
+    drawer_.reset();
+    preparer_.reset();
+    sprites_.reset();
+    texts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void Window::open_audio() {
+    try {
+        engine::AudioDevice& silent = world_.audio();
+        audio_ = std::make_unique<MixerAudio>(options_.assets_dir + "/audio");
+        // What the first frames started silently is heard from now on.
+        std::vector<engine::AudioSource*> playing;
+        for (auto& o : world_.objects())
+            for (auto& source : o->components<engine::AudioSource>())
+                if (silent.is_playing(*source)) playing.push_back(source.try_get());
+        world_.set_audio(audio_.get());
+        for (engine::AudioSource* source : playing) {
+            audio_->set_source_volume(*source, source->volume);
+            audio_->play(*source, source->clip, source->loop);
+        }
+    } catch (const std::exception& e) {
+        // The game plays on without sound; sources still report their clips as playing.
+        engine::log_line(std::string("audio: ") + e.what() + "; the game plays silently");
+    }
+}
+
+void Window::update_view() {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    view_ = letterbox(ow, oh);
+    input_.set_view(view_, ww > 0 ? float(ow) / ww : 1, wh > 0 ? float(oh) / wh : 1, ow, oh);
+    world_.set_screen_size({float(view_.w), float(view_.h)});
+    // Sprites are drawn at their size on a 1280x720 view times this, in steps of an eighth.
+    float scale = std::clamp(std::round(view_.h / 720.0f * 8) / 8, 0.25f, 4.0f);
+    pending_scale_ = scale;
+}
+
+void Window::toggle_fullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    update_view();
+}
+
+double Window::begin_frame() {
+    frame_start_ = SDL_GetPerformanceCounter();
+    engine::Input& in = world_.input();
+    input_.begin_frame(in);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            closed_ = true;
+            world_.services().quit();
+            continue;
+        }
+        if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+            (e.key.keysym.sym == SDLK_F11 ||
+             (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+            toggle_fullscreen();
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+            update_view();
+        input_.handle(e, in);
+    }
+    input_.end_events(in);
+    update_view();
+    if (world_.services().screen_kept_on() != screen_kept_on_) {
+        screen_kept_on_ = world_.services().screen_kept_on();
+        if (screen_kept_on_)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+    if (world_.services().quit_requested()) closed_ = true;
+
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = double(now - last_counter_) / double(SDL_GetPerformanceFrequency());
+    last_counter_ = now;
+    return std::clamp(dt, 0.0, kLongestFrame);
+}
+
+void Window::track_scene() {
+    const std::string& active = world_.scenes().active_name();
+    if (active == scene_) return;
+    scene_ = active;
+    scene_since_ = world_.time();
+    sprites_->begin_scene(scene_);
+}
+
+void Window::end_frame() {
+    track_scene();
+    // A new window size re-rasterises the sprites, once the size has settled.
+    if (pending_scale_ != sprites_->raster_scale()) {
+        if (++scale_stable_frames_ > 15) {
+            sprites_->set_raster_scale(pending_scale_);
+            scale_stable_frames_ = 0;
+        }
+    } else {
+        scale_stable_frames_ = 0;
+    }
+
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawer_->draw(world_, view_);
+
+    if (!screenshot_dir_.empty() && !scene_.empty() && world_.time() - scene_since_ >= kScreenshotAfter &&
+        screenshots_taken_.insert(scene_).second)
+        save_png(renderer_, view_, screenshot_dir_ + "/" + file_safe(scene_) + ".png");
+    if (!screenshot_path_.empty()) {
+        save_png(renderer_, view_, screenshot_path_);
+        screenshot_path_.clear();
+    }
+    SDL_RenderPresent(renderer_);
+
+    if (first_frame_ && !scene_.empty()) {
+        auto fn = std::move(first_frame_);
+        first_frame_ = nullptr;
+        fn();
+    }
+    if (!late_init_done_) {
+        // Sound and gamepads come after the first picture is up: looking for them can take a while.
+        late_init_done_ = true;
+        if (options_.audio) open_audio();
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+
+    ++frames_;
+    sprites_->set_frame(frames_);
+    if (frames_ % 60 == 0) sprites_->drop_unused(kSpriteIdleFrames);
+    if (getenv("PK_MEMDEBUG") && frames_ % 30 == 0) { FILE* f = fopen("/proc/self/statm", "r"); long a=0,b=0; if (f) { fscanf(f, "%ld %ld", &a, &b); fclose(f);} fprintf(stderr, "memdebug frame %llu scene %s sprites %zu bytes %zu texts %zu rss %ld MB\n", (unsigned long long)frames_, scene_.c_str(), sprites_->cached_count(), sprites_->texture_bytes(), texts_->size(), b*4/1024); }
+    texts_->end_frame();
+
+    // Frames come about 60 times a second also where the display does not pace them.
+    double spent = double(SDL_GetPerformanceCounter() - frame_start_) / double(SDL_GetPerformanceFrequency());
+    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+}
+
+}  // namespace platform::sdl

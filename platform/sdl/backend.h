@@ -1,0 +1,108 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/sdl/draw.h"
+#include "platform/sdl/input.h"
+#include "platform/sdl/sprites.h"
+#include "platform/sdl/text.h"
+
+namespace engine {
+class World;
+}
+
+namespace platform::sdl {
+
+class MixerAudio;
+
+struct WindowOptions {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool audio = true;
+    std::string assets_dir;  // holds sprites/, audio/ and optionally fonts/
+    std::string title = "Pasta Kitchen";
+};
+
+// Saves the output's pixels inside `rect` as a PNG; false (with a log line) when it cannot.
+bool save_png(SDL_Renderer* renderer, const SDL_Rect& rect, const std::string& path);
+
+// Starts SDL's video (and, when asked, its audio) and throws std::runtime_error with SDL's
+// reason when it cannot. Called once before any window is made.
+void init_sdl_video();
+
+// The game in a window: it reads the window's events into the world's input, draws the
+// world's scene each frame, plays its sounds, and prepares each loading scene's textures.
+class Window {
+public:
+    // Throws std::runtime_error when no window can be made.
+    Window(engine::World& world, WindowOptions options);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // Before a world step: the events since the last frame, and the real seconds it lasted
+    // (at most 0.1, so that a stall does not throw the game forward).
+    double begin_frame();
+    // After a world step: draws it, saves the screenshots that are due and shows it, then
+    // waits so that frames come about 60 times a second.
+    void end_frame();
+
+    // The window was closed (or the game asked to quit).
+    bool closed() const { return closed_; }
+    // The player's hands on mouse and keys count (off while a demo plays itself).
+    void set_user_input(bool on) { input_.set_enabled(on); }
+    // Saves DIR/NAME.png of each scene once it has been shown for 3 s of game time.
+    void set_screenshot_dir(std::string dir) { screenshot_dir_ = std::move(dir); }
+    // Saves the next drawn frame as a PNG.
+    void request_screenshot(std::string path) { screenshot_path_ = std::move(path); }
+    // Called once, right after the first frame of the first scene reached the screen.
+    void on_first_scene_frame(std::function<void()> fn) { first_frame_ = std::move(fn); }
+    void toggle_fullscreen();
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    SpriteCache& sprites() { return *sprites_; }
+    TextCache& texts() { return *texts_; }
+    const SDL_Rect& view() const { return view_; }
+    bool audio_open() const { return audio_ != nullptr; }
+
+private:
+    void update_view();
+    void open_audio();
+    void track_scene();
+
+    engine::World& world_;
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<SpritePreparer> preparer_;
+    std::unique_ptr<SceneDrawer> drawer_;
+    std::unique_ptr<MixerAudio> audio_;
+    InputMapper input_;
+    SDL_Rect view_{0, 0, 1280, 720};
+    bool closed_ = false;
+    bool late_init_done_ = false;
+    bool screen_kept_on_ = false;
+
+    Uint64 last_counter_ = 0;
+    Uint64 frame_start_ = 0;
+    std::uint64_t frames_ = 0;
+    float pending_scale_ = 0;
+    int scale_stable_frames_ = 0;
+
+    std::string scene_;  // the scene shown, as last seen
+    double scene_since_ = 0;
+    std::string screenshot_dir_;
+    std::set<std::string> screenshots_taken_;
+    std::string screenshot_path_;
+    std::function<void()> first_frame_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "game/autoplay/player.h"
+#include "game/game.h"
+#include "kitchen/kitchen_fixture.h"
+#include "menus/menu_fixture.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+struct KitchenRun {
+    int exit_code = -1;
+    std::vector<std::string> trace;
+
+    bool traced_in_order(const std::vector<std::string>& lines) const {
+        auto at = trace.begin();
+        for (const auto& line : lines) {
+            at = std::find(at, trace.end(), line);
+            if (at == trace.end()) return false;
+            ++at;
+        }
+        return true;
+    }
+    std::string stuck_line() const {
+        for (const auto& line : trace)
+            if (line.rfind("autoplay stuck", 0) == 0) return line;
+        return trace.empty() ? "" : trace.back();
+    }
+};
+
+KitchenRun run(const char* route, int shape) {
+    menu_test::reset_game_state();
+    kitchen_test::reset_kitchen_state();
+    KitchenRun result;
+    engine::FakeServices services;
+    engine::World world;
+    world.set_services(&services);
+    world.set_trace([&](std::string_view line) { result.trace.emplace_back(line); });
+    std::vector<std::string> log;
+    engine::set_log_sink([&](std::string_view line) { log.emplace_back(line); });
+    game::register_scenes(world);
+    platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
+    if (const game::Route* found = game::find_route(route)) {
+        world.scenes().load(0);
+        world.step(platform::headless::kFrameSeconds);
+        game::Player player(world);
+        result.exit_code = game::play_route(player, *found, {shape, 1});
+    }
+    engine::set_log_sink(nullptr);
+    kitchen_test::reset_kitchen_state();
+    if (std::getenv("KITCHEN_TRACE")) {
+        for (auto& l : result.trace) std::printf("T %s\n", l.c_str());
+        for (auto& l : log) std::printf("L %s\n", l.c_str());
+    }
+    return result;
+}
+
+// Both routes: the shape decides where the dough goes after the ingredients scene.
+struct Case {
+    const char* route;
+    int shape;
+    const char* next_scene;
+};
+
+TEST(KitchenRoutes, PlayTheFirstKitchenToItsNextButton) {
+    for (Case c : {Case{"free", 1, "load 3_Pasta_Dough_Rolling"}, Case{"free", 6, "load 4c_Pasta_making_Shape6"},
+                   Case{"book", 1, "load 3_Pasta_Dough_Rolling"}, Case{"book", 6, "load 4c_Pasta_making_Shape6"}}) {
+        SCOPED_TRACE(std::string(c.route) + " shape " + std::to_string(c.shape));
+        KitchenRun r = run(c.route, c.shape);
+        ASSERT_EQ(r.exit_code, 0) << r.stuck_line();
+        std::vector<std::string> expected;
+        if (std::string(c.route) == "free")
+            expected = {"load Mini_Game_Place_Items", "scene Mini_Game_Place_Items", "autoplay next"};
+        expected.insert(expected.end(), {"load 2_Pasta_Making_Ingrediants", "scene 2_Pasta_Making_Ingrediants",
+                                         "autoplay tilt milk_pack", "autoplay tap Flour_Spoon_Coll",
+                                         "autoplay beat First_Loading_Panel", "autoplay beat Second_Loading_Panel",
+                                         "autoplay next", c.next_scene, "autoplay done"});
+        EXPECT_TRUE(r.traced_in_order(expected)) << r.stuck_line();
+    }
+}
+
+}  // namespace

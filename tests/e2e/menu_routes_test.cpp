@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "game/autoplay/player.h"
+#include "game/core/book_checking_controller.h"
+#include "game/core/game_manager.h"
+#include "game/game.h"
+#include "menus/menu_fixture.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+// One run of a route in a fresh headless game, from the first scene of the build.
+struct RouteRun {
+    int exit_code = -1;
+    std::vector<std::string> trace;
+    // What the book holder carried at the end (book route).
+    int order_index = -1;
+    std::string dish_shape;
+
+    bool traced_in_order(const std::vector<std::string>& lines) const {
+        auto at = trace.begin();
+        for (const auto& line : lines) {
+            at = std::find(at, trace.end(), line);
+            if (at == trace.end()) return false;
+            ++at;
+        }
+        return true;
+    }
+};
+
+RouteRun run(const char* route, int shape) {
+    menu_test::reset_game_state();
+    RouteRun result;
+    engine::FakeServices services;
+    engine::World world;
+    world.set_services(&services);
+    world.set_trace([&](std::string_view line) { result.trace.emplace_back(line); });
+    engine::set_log_sink([](std::string_view) {});
+    game::register_scenes(world);
+    platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
+    if (const game::Route* found = game::find_route(route)) {
+        world.scenes().load(0);
+        world.step(platform::headless::kFrameSeconds);
+        game::Player player(world);
+        result.exit_code = game::play_route(player, *found, {shape, 1});
+    }
+    if (auto* holder = game::Book_Checking_Controller::_inst.try_get()) {
+        result.order_index = holder->_inst_order_select.order_Index;
+        result.dish_shape = holder->_inst_order_select._inst_order_making.Shape;
+    }
+    engine::set_log_sink(nullptr);
+    return result;
+}
+
+// The menus' part of every route: splash, main menu (privacy accepted) with its loading screen,
+// and the mode selection.
+std::vector<std::string> menus_then(std::vector<std::string> rest) {
+    std::vector<std::string> lines{"scene 0_Splash_Scene",   "load 0_0_Main_Scene",       "scene 0_0_Main_Scene",
+                                   "pref PrivacyPolicy=1",   "load 0_Mode_Selection_Scene", "scene 0_Mode_Selection_Scene"};
+    lines.insert(lines.end(), rest.begin(), rest.end());
+    return lines;
+}
+
+std::string last_line(const RouteRun& r) { return r.trace.empty() ? "" : r.trace.back(); }
+
+TEST(MenuRoutes, FreeGoesThroughTheDishSelectionToTheShelfGame) {
+    for (int shape : {1, 6}) {
+        SCOPED_TRACE(shape);
+        RouteRun r = run("free", shape);
+        ASSERT_EQ(r.exit_code, 0) << last_line(r);
+        EXPECT_TRUE(r.traced_in_order(menus_then({"autoplay mode free", "load 1_Pasta_Selection", "scene 1_Pasta_Selection",
+                                                  "autoplay shape " + std::to_string(shape), "load Mini_Game_Place_Items",
+                                                  "autoplay done"})));
+        EXPECT_EQ(game::GameManager::Instance().G_Pasta_Shape, shape);
+        EXPECT_EQ(game::GameManager::Instance().G_Simple_Mode, 1);
+    }
+}
+
+TEST(MenuRoutes, BookOpensThePadlockLeafsThroughAndCooksRecipeOne) {
+    RouteRun r = run("book", 3);
+    ASSERT_EQ(r.exit_code, 0) << last_line(r);
+    EXPECT_TRUE(r.traced_in_order(menus_then(
+        {"autoplay mode book", "pref FreeModePref=5", "pref OrderModePref=5", "load Book_Selection_Donut",
+         "scene Book_Selection_Donut", "autoplay book turn the page", "autoplay book turn back", "autoplay book recipe 1",
+         "load 1_Pasta_Selection", "autoplay shape 3", "load 2_Pasta_Making_Ingrediants", "autoplay done"})));
+    // The book holder came along with the recipe chosen and the child's shape.
+    EXPECT_EQ(r.order_index, 0);
+    EXPECT_EQ(r.dish_shape, "pasta_shape_3");
+    EXPECT_EQ(game::GameManager::Instance().G_Book_Mode, 1);
+}
+
+TEST(MenuRoutes, OrderEndsAtTheTelephoneOrder) {
+    RouteRun r = run("order", 1);
+    ASSERT_EQ(r.exit_code, 0) << last_line(r);
+    EXPECT_TRUE(r.traced_in_order(menus_then({"autoplay mode order", "load Order_Generate_Pasta", "autoplay done"})));
+    EXPECT_EQ(game::GameManager::Instance().G_Order_Mode, 1);
+}
+
+TEST(MenuRoutes, TheSameSeedPlaysTheSameTrace) {
+    RouteRun first = run("free", 2);
+    RouteRun second = run("free", 2);
+    ASSERT_EQ(first.exit_code, 0);
+    EXPECT_EQ(first.trace, second.trace);
+}
+
+}  // namespace

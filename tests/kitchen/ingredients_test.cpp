@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/animation.h"
+#include "engine/audio.h"
+#include "engine/physics.h"
+#include "engine/world.h"
+#include "game/core/game_manager.h"
+#include "game/interaction/drag_variants.h"
+#include "game/interaction/snap_and_tilt.h"
+#include "kitchen/kitchen_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec3;
+
+constexpr Vec3 kBowlPlace{-0.9f, 0.6f, 0};
+constexpr Vec3 kBeaterIn{-0.9f, -0.1f, 0};
+constexpr Vec3 kBeaterOut{-0.9f, 1.0f, 0};
+
+class Ingredients : public kitchen_test::KitchenTest {
+protected:
+    Ingredients() { load("2_Pasta_Making_Ingrediants"); }
+
+    // Slides a waiting group straight in, as its step's predecessor would.
+    void bring_in(std::string_view group) {
+        find(group)->transform().set_local_position({0, 0, 0});
+        player.frames(1);
+    }
+    void park(std::string_view item) {
+        player.drag(item, kBowlPlace);
+        player.frames(2);
+    }
+    float turn(std::string_view item) { return find(item)->transform().local_euler().z; }
+    bool touchable(std::string_view item) { return find(item)->component<engine::BoxCollider>()->enabled(); }
+    float layer_height(std::string_view layer) { return find(layer)->transform().local_scale().y; }
+    float bar(std::string_view front) { return find(front)->component<engine::Animator>()->normalized_time(); }
+    const std::vector<engine::SilentAudio::Played>& played() {
+        return dynamic_cast<engine::SilentAudio&>(world.audio()).history();
+    }
+    bool played_clip(std::string_view clip) {
+        for (auto& p : played())
+            if (p.clip == clip) return true;
+        return false;
+    }
+    // The first pass, as the first jug's pour leaves it: the beater above the bowl, the bar up.
+    void ready_first_pass() {
+        controller().Beater_Machine->transform().set_local_position({-1, 1.3f, -1});
+        controller().First_Loading_Panel->set_active(true);
+        player.frames(2);
+    }
+};
+
+TEST_F(Ingredients, ATiltToTheRightOrUnderAFifthOfGNeverTurnsAParkedItem) {
+    bring_in("Milk_Main");
+    park("milk_pack");
+    ASSERT_TRUE(controller().till_check);
+
+    for (float tilt : {0.5f, 1.0f, -0.1f, -0.19f}) {
+        SCOPED_TRACE(tilt);
+        player.tilt(tilt);
+        player.frames(60);
+        EXPECT_EQ(turn("milk_pack"), 0);
+        EXPECT_TRUE(controller().till_check);
+    }
+
+    // A real lean pours it.
+    player.tilt(-0.5f);
+    player.frames(8);
+    player.tilt(0);
+    EXPECT_FALSE(touchable("milk_pack"));
+    player.advance(4);
+    EXPECT_EQ(layer_height("Milk_in_Bowl"), 1);
+}
+
+TEST_F(Ingredients, TheSpoonTheSodaBoxAndThePeanutJarTurnWithATiltButPourOnlyOnATap) {
+    struct Case {
+        const char* group;
+        const char* item;
+        const char* layer;
+    };
+    for (Case c : {Case{"Peanut_Bottle_Main", "Peanut_Bottle_Coll", "Peanut_In_Bowl"},
+                   Case{"Flour_Main", "Flour_Spoon_Coll", "Flour_Layer_In_bowl"},
+                   Case{"Baking_Soda_Main", "Baking_Soda_coll", "Baking_Soda_In_Bowl"}}) {
+        SCOPED_TRACE(c.item);
+        bring_in(c.group);
+        park(c.item);
+        player.tilt(-0.6f);
+        player.frames(30);
+        player.tilt(0);
+        EXPECT_GT(turn(c.item), 30);
+        EXPECT_TRUE(touchable(c.item));
+        EXPECT_TRUE(controller().till_check);
+
+        player.tap(c.item);
+        EXPECT_FALSE(touchable(c.item));
+        player.advance(6);
+        EXPECT_TRUE(shown(c.layer));
+        EXPECT_EQ(layer_height(c.layer), 1);
+        EXPECT_FALSE(controller().till_check);
+    }
+}
+
+TEST_F(Ingredients, TheThirdEggShowsNoThirdBowlEntryAndBringsTheWater) {
+    bring_in("Egg_Main_Plate");
+    for (int egg = 1; egg <= 3; ++egg) {
+        SCOPED_TRACE(egg);
+        std::string name = "Egg_" + std::to_string(egg);
+        EXPECT_TRUE(touchable(name));
+        park(name);
+        EXPECT_TRUE(shown("Egg_Anim_1"));
+        player.advance(0.8);
+        EXPECT_TRUE(shown("Hand_Egg_Btn"));
+        player.tap("Egg_Btn");
+        player.advance(1.5);
+        EXPECT_EQ(controller().count, egg);
+    }
+    player.advance(1.0);
+    EXPECT_TRUE(shown("Egg_In_Bowl_1"));
+    EXPECT_TRUE(shown("Egg_In_Bowl_2"));
+    EXPECT_FALSE(shown("Egg_In_Bowl_3"));
+    EXPECT_EQ(find("Egg_Main_Plate")->transform().local_position().x, 10);
+    EXPECT_EQ(find("Water_Main")->transform().local_position().x, 0);
+    EXPECT_TRUE(shown("Hand_Water_Jug"));
+    EXPECT_TRUE(played_clip("vo_add_water"));
+}
+
+TEST_F(Ingredients, LiftingTheBeaterPausesTheBarAndPuttingItBackResumesIt) {
+    ready_first_pass();
+    player.drag_and_hold("Beater_Machine", kBeaterIn);
+    player.advance(1.0);
+    float in_bowl = bar("First_Loading_Bar_Front");
+    EXPECT_GT(in_bowl, 0.1f);
+    EXPECT_TRUE(shown("Anim_1"));
+
+    player.move_along(player.world_to_screen(kBeaterIn), player.world_to_screen(kBeaterOut), 5);
+    float lifted = bar("First_Loading_Bar_Front");
+    player.advance(1.5);
+    EXPECT_EQ(bar("First_Loading_Bar_Front"), lifted);
+    EXPECT_TRUE(shown("Anim_1"));
+
+    player.move_along(player.world_to_screen(kBeaterOut), player.world_to_screen(kBeaterIn), 5);
+    player.advance(1.0);
+    EXPECT_GT(bar("First_Loading_Bar_Front"), lifted + 0.1f);
+    player.release();
+}
+
+TEST_F(Ingredients, APassThatEndsWhileTheBeaterIsHeldSendsItAwayAndTheReleaseDoesNothing) {
+    ready_first_pass();
+    player.drag_and_hold("Beater_Machine", kBeaterIn);
+    player.advance(5.5);
+    EXPECT_FALSE(find("Beater_Machine")->component<game::Drag_Generic_Pasta_Making_Ingrediant>());
+    EXPECT_FALSE(shown("First_Loading_Panel"));
+    EXPECT_FALSE(shown("All_Item_In_Bowl"));
+
+    player.release();
+    player.advance(0.5);
+    Vec3 at = find("Beater_Machine")->transform().local_position();
+    EXPECT_EQ(at.x, 10);
+    EXPECT_EQ(at.y, 1.3f);
+    // The second jug comes in, and its hint and prompt 1.1 s after the pass.
+    EXPECT_EQ(find("Water_Main_2")->transform().local_position().x, 0);
+    player.advance(1.0);
+    EXPECT_TRUE(shown("Hand_Water_Jug_2"));
+}
+
+TEST_F(Ingredients, TheSecondBeaterObeysTheDefaultBoundsWhateverTheFirstHad) {
+    auto first = controller().Beater_Machine->component<game::Drag_Generic_Pasta_Making_Ingrediant>();
+    first->max_x = 5;
+    first->min_y = -3;
+    ready_first_pass();
+    player.drag_and_hold("Beater_Machine", kBeaterIn);
+    player.advance(5.5);
+    player.release();
+
+    controller().start_step("Water_Fill_2");
+    player.advance(6);
+    EXPECT_EQ(game::GameManager::Instance().G_Beater_Anim, 1);
+    EXPECT_TRUE(shown("Second_Loading_Panel"));
+    auto second = find("Beater_Machine")->component<game::Drag_Generic_Pasta_Making_Ingrediant>();
+    ASSERT_TRUE(second);
+    player.drag_and_hold("Beater_Machine", Vec3{5, -3, 0});
+    Vec3 held = find("Beater_Machine")->transform().position();
+    EXPECT_EQ(held.x, 0.3f);
+    EXPECT_EQ(held.y, -1.46f);
+    player.release();
+}
+
+TEST_F(Ingredients, NextSkipsRollingOnlyForShapeSix) {
+    for (int shape : {6, 1, 2, 3, 4, 5, 0, 7}) {
+        SCOPED_TRACE(shape);
+        trace.clear();
+        game::GameManager::Instance().G_Pasta_Shape = shape;
+        controller().Next_Btn_F();
+        EXPECT_TRUE(traced(shape == 6 ? "load 4c_Pasta_making_Shape6" : "load 3_Pasta_Dough_Rolling"));
+        EXPECT_FALSE(traced(shape == 6 ? "load 3_Pasta_Dough_Rolling" : "load 4c_Pasta_making_Shape6"));
+    }
+}
+
+}  // namespace

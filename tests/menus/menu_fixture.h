@@ -1,0 +1,103 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/scenes.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "game/core/ad_calls.h"
+#include "game/core/bg_sound_controller.h"
+#include "game/core/book_checking_controller.h"
+#include "game/core/book_selection_scene.h"
+#include "game/core/donut_controller_comparison_kx.h"
+#include "game/core/game_manager.h"
+#include "game/core/hidden_button_access.h"
+#include "game/core/order_mode_simple_mode.h"
+#include "game/core/sound_manager.h"
+#include "game/core/sound_manager_own_kx.h"
+#include "game/game.h"
+#include "platform/headless/headless.h"
+
+namespace menu_test {
+
+// Class-wide slots and the game state outlive a test's world: every test starts clean.
+inline void reset_game_state() {
+    game::SoundManager_Own_KX::Instance = nullptr;
+    game::SoundManager::Instance = nullptr;
+    game::BgSoundController::instance = nullptr;
+    game::Hidden_Button_Access::_inst = nullptr;
+    game::Order_Mode_Simple_Mode::_inst = nullptr;
+    game::Order_Mode_Simple_Mode::Free_Mode_Int = 0;
+    game::Order_Mode_Simple_Mode::Order_Mode_Int = 0;
+    game::Book_Selection_Scene::_inst = nullptr;
+    game::Book_Selection_Scene::scene_value = 0;
+    game::Book_Checking_Controller::_inst = nullptr;
+    game::Donut_Controller_Comparison_KX::_inst = nullptr;
+    game::ad_calls() = {};
+    game::GameManager& gm = game::GameManager::Instance();
+    gm.G_Simple_Mode = gm.G_Order_Mode = gm.G_Book_Mode = 0;
+    gm.G_Pasta_Shape = 0;
+}
+
+// The whole game in a headless world with fake device services (online), preferences in memory,
+// the real scene catalogue and clip lengths, its trace and log recorded.
+class GameTest : public testing::Test {
+protected:
+    GameTest() {
+        reset_game_state();
+        world.set_services(&services);
+        world.set_trace([this](std::string_view line) { trace.emplace_back(line); });
+        engine::set_log_sink([this](std::string_view line) { log.emplace_back(line); });
+        game::register_scenes(world);
+        platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
+    }
+    ~GameTest() override {
+        engine::set_log_sink(nullptr);
+        reset_game_state();
+    }
+
+    void frame() { world.step(platform::headless::kFrameSeconds); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    void advance(double seconds) {
+        double end = world.time() + seconds - 1e-9;
+        while (world.time() < end) frame();
+    }
+    // Loads a scene and runs its first two frames (build, then start).
+    void load(std::string_view name) {
+        world.scenes().load(name);
+        frames(2);
+    }
+    engine::Ref<engine::GameObject> find(std::string_view name) const { return world.find(name); }
+    // Any live object of this name, shown or hidden.
+    engine::GameObject* any_named(std::string_view name) const {
+        for (auto& o : world.objects())
+            if (!o->destroyed() && o->name == name) return o.get();
+        return nullptr;
+    }
+    bool traced(std::string_view line) const { return std::find(trace.begin(), trace.end(), line) != trace.end(); }
+    // The lines appear in this order (others may come between).
+    bool traced_in_order(const std::vector<std::string>& lines) const {
+        auto at = trace.begin();
+        for (const auto& line : lines) {
+            at = std::find(at, trace.end(), line);
+            if (at == trace.end()) return false;
+            ++at;
+        }
+        return true;
+    }
+
+    engine::FakeServices services;
+    engine::World world;
+    std::vector<std::string> trace;
+    std::vector<std::string> log;
+};
+
+}  // namespace menu_test

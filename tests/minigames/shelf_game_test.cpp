@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "game/interaction/drag_variants.h"
+#include "game/minigames/placed_item_coll.h"
+#include "kitchen/kitchen_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// The places of the shelf that is shown, left to right.
+std::vector<Ref<game::Placed_Item_Coll>> shown_places(engine::World& world) {
+    std::vector<Ref<game::Placed_Item_Coll>> places;
+    for (auto& o : world.objects())
+        if (o->active_in_hierarchy())
+            if (auto p = o->component<game::Placed_Item_Coll>()) places.push_back(p);
+    return places;
+}
+
+int shown_layouts(engine::World& world) {
+    int shown = 0;
+    for (int i = 1; i <= 5; ++i) {
+        std::string name = "Shelf_Layout_" + std::to_string(i);
+        for (auto& o : world.objects())
+            if (o->name == name && o->active_self()) ++shown;
+    }
+    return shown;
+}
+
+class ShelfGame : public kitchen_test::KitchenTest {
+protected:
+    ShelfGame() { load("Mini_Game_Place_Items"); }
+
+    float next_x() { return find("Next_Btn")->component<engine::RectTransform>()->anchored_position.x; }
+    void place(const Ref<game::Placed_Item_Coll>& p) {
+        player.drag(p->col_game_obj->name, p->transform().position());
+    }
+};
+
+TEST_F(ShelfGame, AGroceryOnAnotherGroceryPlaceGoesBackAndThePlaceStaysOpen) {
+    auto places = shown_places(world);
+    ASSERT_EQ(places.size(), 4u);
+    Ref<GameObject> item = places[0]->col_game_obj;
+    engine::Vec3 start = item->transform().position();
+
+    player.drag(item->name, places[1]->transform().position());
+    player.frames(2);
+
+    EXPECT_EQ(item->transform().position(), start);
+    EXPECT_TRUE(item->component<game::Drag_Shelf_Mini_Game>());
+    EXPECT_TRUE(places[1]->component<engine::SpriteRenderer>()->enabled());
+    EXPECT_TRUE(places[1]->component<engine::BoxCollider>()->enabled());
+    EXPECT_EQ(game::Placed_Item_Coll::count, 0);
+
+    // Its own place still takes it.
+    place(places[0]);
+    EXPECT_EQ(game::Placed_Item_Coll::count, 1);
+}
+
+TEST_F(ShelfGame, AGrocerySnapsInWhileStillHeldAndStaysWhenLetGo) {
+    auto places = shown_places(world);
+    Ref<GameObject> item = places[2]->col_game_obj;
+
+    player.drag_and_hold(item->name, places[2]->transform().position());
+    EXPECT_EQ(item->transform().local_position(), places[2]->transform().local_position());
+    EXPECT_FALSE(places[2]->component<engine::SpriteRenderer>()->enabled());
+
+    player.release();
+    player.frames(2);
+    EXPECT_EQ(item->transform().local_position(), places[2]->transform().local_position());
+    EXPECT_FALSE(item->component<game::Drag_Shelf_Mini_Game>());
+}
+
+TEST_F(ShelfGame, TheNextButtonComesExactlyAtTheFourthPlacement) {
+    auto places = shown_places(world);
+    float parked = next_x();
+    for (int i = 0; i < 3; ++i) place(places[i]);
+    player.advance(2.0);
+    EXPECT_EQ(next_x(), parked);
+
+    place(places[3]);
+    EXPECT_EQ(game::Placed_Item_Coll::count, 4);
+    player.advance(1.6);
+    EXPECT_EQ(next_x(), -620);
+
+    player.tap("Next_Btn");
+    player.frames(1);
+    EXPECT_TRUE(traced("load 2_Pasta_Making_Ingrediants"));
+}
+
+TEST(ShelfLayouts, OneOfTheFiveShelvesIsShownDrawnFromTheSeed) {
+    std::set<std::string> seen;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        kitchen_test::reset_kitchen_state();
+        engine::WorldConfig config;
+        config.seed = seed;
+        engine::World world(config);
+        game::register_scenes(world);
+        world.scenes().load("Mini_Game_Place_Items");
+        world.step(1.0 / 60);
+        world.step(1.0 / 60);
+        ASSERT_EQ(shown_layouts(world), 1) << "seed " << seed;
+        auto places = shown_places(world);
+        ASSERT_EQ(places.size(), 4u);
+        seen.insert(places[0]->col_game_obj->name);
+    }
+    kitchen_test::reset_kitchen_state();
+    EXPECT_GT(seen.size(), 1u);
+}
+
+}  // namespace
