@@ -128,7 +128,7 @@ void build(World& w) {
     radial_img->fill_amount = kRadialFill;
     radial_img->raycast_target = false;
 
-    auto button = ui(w, "Test_Button", canvas_object, {0, 0.5f}, {150, 60}, {180, 180});
+    auto button = ui(w, "Test_Button", canvas_object, {0, 0.5f}, {150, 130}, {180, 180});
     image(button, "btn_play");
     auto btn = button->add_component<engine::Button>();
     auto label = ui(w, "Test_Button_Label", button, {0.5f, 0}, {0, -30}, {240, 50});

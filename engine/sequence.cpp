@@ -1,6 +1,7 @@
 #include "engine/sequence.h"
 
 #include "engine/log.h"
+#include "engine/object.h"
 #include "engine/sequence_state.h"
 #include "engine/world.h"
 
@@ -9,8 +10,12 @@ namespace engine {
 std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
+    if (!p.continuation) return std::noop_coroutine();
+    if (!p.root) return p.continuation;
     // A failed or stopped chain does not go back to its caller: the scheduler ends it whole.
-    if (p.continuation && !(p.root && (p.root->failed || p.root->stop_requested))) return p.continuation;
+    if (p.root->failed || p.root->stop_requested) return std::noop_coroutine();
+    // Back to the caller through the scheduler's loop.
+    p.root->next = p.continuation;
     return std::noop_coroutine();
 }
 
@@ -24,6 +29,10 @@ void Sequence::promise_type::unhandled_exception() {
     }
     if (root) {
         root->failed = true;
+        if (root->label.empty()) {
+            root->label = root->object ? "'" + root->object->name + "'" : std::string("(no object)");
+            if (root->owner_type) root->label += " " + type_name(*root->owner_type);
+        }
         log_line(root->label + ": sequence ended: " + what);
     } else {
         log_line("sequence ended: " + what);
@@ -44,9 +53,13 @@ Sequence::~Sequence() {
 }
 
 std::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
-    handle_.promise().root = parent.promise().root;
+    SequenceState* root = parent.promise().root;
+    handle_.promise().root = root;
     handle_.promise().continuation = parent;
-    return handle_;
+    if (!root) return handle_;
+    // The scheduler starts it at once, from its loop (see World::resume).
+    root->next = handle_;
+    return std::noop_coroutine();
 }
 
 void WaitAwaiter::await_suspend(Sequence::Handle h) {

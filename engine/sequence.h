@@ -39,7 +39,8 @@ public:
     Sequence& operator=(const Sequence&) = delete;
     ~Sequence();
 
-    // Awaiting a sequence runs it inside the awaiting one, by symmetric transfer.
+    // Awaiting a sequence runs it inside the awaiting one, at once; the scheduler hands control
+    // from one to the other, so however long the chain, the stack does not grow.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/ref.h"
 #include "engine/sequence.h"
@@ -19,6 +20,9 @@ struct SequenceState {
     std::uint64_t id = 0;
     Sequence::Handle top;
     std::coroutine_handle<> leaf;  // the innermost frame, resumed when the wait is over
+    // A frame to run at once: an awaited sequence that begins, or the caller of one that ended.
+    // The scheduler runs it in a loop, so a long chain of awaits never deepens the stack.
+    std::coroutine_handle<> next;
     WaitKind kind = WaitKind::None;
     double until = 0;
     std::uint64_t begin_frame = 0;
@@ -26,7 +30,8 @@ struct SequenceState {
     Component* owner = nullptr;
     std::shared_ptr<LifeToken> owner_token;
     const GameObject* object = nullptr;
-    std::string label;
+    std::string label;  // "'Object' Type", made when a fault needs it
+    const std::type_info* owner_type = nullptr;
     bool running = false;
     bool failed = false;
     bool stop_requested = false;

@@ -364,7 +364,7 @@ SequenceHandle World::start_sequence(Component& owner, Sequence sequence) {
     state->owner = &owner;
     state->owner_token = owner.token();
     state->object = &o;
-    state->label = describe(&o, type_name(typeid(owner)));
+    state->owner_type = &typeid(owner);
     h.promise().root = state.get();
     SequenceState& s = *state;
     sequences_.push_back(std::move(state));
@@ -380,7 +380,17 @@ void World::resume(SequenceState& s) {
     std::coroutine_handle<> h = s.leaf ? s.leaf : std::coroutine_handle<>(s.top);
     s.leaf = {};
     s.kind = WaitKind::None;
-    h.resume();
+    // Awaiting a sequence, and coming back from one, hand the next frame to run to this loop
+    // instead of calling it from inside the current one: the stack stays flat however many
+    // sequences the chain goes through before its next wait. A chain stopped or failed on
+    // the way runs nothing more.
+    for (;;) {
+        s.next = {};
+        h.resume();
+        if (!s.next || s.stop_requested || s.failed) break;
+        h = s.next;
+    }
+    s.next = {};
     s.running = false;
     resuming_ = previous;
     if (s.stop_requested || s.failed || s.top.done() || s.kind == WaitKind::None) drop_sequence(s);

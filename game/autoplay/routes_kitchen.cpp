@@ -48,6 +48,8 @@ Ref<GameObject> wait_ready(Player& player, std::string_view name) {
 // Carries a container onto the bowl, where it parks or pours by itself.
 void carry_to_bowl(Player& player, std::string_view name) {
     wait_ready(player, name);
+    // A child looks first: the prompt and the hint hand come with the ingredient.
+    player.advance(0.5);
     player.step("carry " + std::string(name));
     player.drag(name, kBowlPlace);
 }

@@ -24,7 +24,9 @@ engine::Ref<Donut_Making_2_Main_KX> Donut_Making_2_Main_KX::_inst;
 
 namespace {
 
-void stop_tilting(const engine::Ref<engine::GameObject>& item) { destroy(item->component<Till_Script_Donut_Making_KX>()); }
+void stop_tilting(const engine::Ref<engine::GameObject>& item) {
+    destroy(item->component<Till_Script_Donut_Making_KX>());
+}
 
 }  // namespace
 
@@ -35,17 +37,28 @@ void Donut_Making_2_Main_KX::start() {
 }
 
 bool Donut_Making_2_Main_KX::start_step(std::string_view sequence) {
-    if (sequence == "Milk_Fill") start_sequence(Milk_Fill());
-    else if (sequence == "Sugar_Fill") start_sequence(Sugar_Fill());
-    else if (sequence == "Flour_Fill") start_sequence(Flour_Fill());
-    else if (sequence == "Baking_Soda_Fill") start_sequence(Baking_Soda_Fill());
-    else if (sequence == "Flour_Box_Fill") start_sequence(Flour_Box_Fill());
-    else if (sequence == "Peanut_Bottle_Fill") start_sequence(Peanut_Bottle_Fill());
-    else if (sequence == "Water_Fill") start_sequence(Water_Fill());
-    else if (sequence == "Water_Fill_2") start_sequence(Water_Fill_2());
-    else if (sequence == "Egg_Btn") start_sequence(Egg_Btn());
-    else if (sequence == "Butter_Fill") start_sequence(Butter_Fill());
-    else return false;
+    if (sequence == "Milk_Fill")
+        start_sequence(Milk_Fill());
+    else if (sequence == "Sugar_Fill")
+        start_sequence(Sugar_Fill());
+    else if (sequence == "Flour_Fill")
+        start_sequence(Flour_Fill());
+    else if (sequence == "Baking_Soda_Fill")
+        start_sequence(Baking_Soda_Fill());
+    else if (sequence == "Flour_Box_Fill")
+        start_sequence(Flour_Box_Fill());
+    else if (sequence == "Peanut_Bottle_Fill")
+        start_sequence(Peanut_Bottle_Fill());
+    else if (sequence == "Water_Fill")
+        start_sequence(Water_Fill());
+    else if (sequence == "Water_Fill_2")
+        start_sequence(Water_Fill_2());
+    else if (sequence == "Egg_Btn")
+        start_sequence(Egg_Btn());
+    else if (sequence == "Butter_Fill")
+        start_sequence(Butter_Fill());
+    else
+        return false;
     return true;
 }
 
@@ -344,12 +357,11 @@ engine::Sequence Donut_Making_2_Main_KX::Egg_Btn() {
     co_await wait(1);
 
     if (count <= 2) {
-        // A crack with no egg over the bowl never happens in the scene (the button rides on
-        // the whole egg), but a list entry out of range is skipped rather than trusted.
-        if (count >= 1 && count - 1 < static_cast<int>(Egg_in_bowl.size())) show(Egg_in_bowl[count - 1]);
+        // A scene with fewer eggs than cracks skips the missing entries.
+        if (count - 1 < static_cast<int>(Egg_in_bowl.size())) show(Egg_in_bowl[count - 1]);
         co_await wait(0.3);
 
-        if (count >= 0 && count < static_cast<int>(Egg_in_plate.size())) bowl::set_touch_area(*Egg_in_plate[count], true);
+        if (count < static_cast<int>(Egg_in_plate.size())) bowl::set_touch_area(*Egg_in_plate[count], true);
         co_return;
     }
 

@@ -38,9 +38,12 @@ constexpr Vec3 kPastaBowl{0, -0.75f, 0};
 constexpr Vec3 kSteam{0.05f, 1.05f, 0};
 // The salt slides in from the right edge to local x -1.65; the spoon drops in from above.
 constexpr Vec3 kSaltStart{4.5f, -0.42f, 0};
-constexpr Vec3 kSprinkle{-0.1f, -1.15f, 0};
+// The salt falls from the cap into the bowl while the shaker leans over it.
+constexpr Vec3 kSprinkle{0.53f, 0.39f, 0};
+constexpr float kShakeLean = -28;
 constexpr Vec3 kSpoonStart{0.55f, 5.5f, 0};
 constexpr Vec3 kSpoonTilt{0, 0, 200};
+constexpr Vec3 kSpoonSize{0.75f, 0.75f, 1};
 // On the left of the counter, a second plate waits for the child's dish.
 constexpr Vec3 kEmptyPlate{-4.2f, -1.3f, 0};
 
@@ -83,10 +86,12 @@ void build_main_menu(World& world) {
     // The shaker stands behind the bowl; its salt falls in front.
     Ref<GameObject> shaker = sprite(world, "Salt_Anim", "salt_shaker", {}, 4, salt);
     Ref<GameObject> sprinkle = sprite(world, "Salt_Sprinkle", "salt_sprinkle", kSprinkle, 8, shaker);
+    sprinkle->transform().set_local_euler({0, 0, -kShakeLean});
     sprinkle->set_active(false);
     animator(shaker,
              looping_clip("Salt_Shake", 0.8f,
-                          {track(AnimProperty::LocalEulerZ, {{0, 0}, {0.2f, 28}, {0.4f, 8}, {0.6f, 28}, {0.8f, 0}}),
+                          {track(AnimProperty::LocalEulerZ,
+                                 {{0, 0}, {0.2f, kShakeLean}, {0.4f, kShakeLean / 3}, {0.6f, kShakeLean}, {0.8f, 0}}),
                            track(AnimProperty::Active, {{0, 1}}, "Salt_Sprinkle")}),
              false);
     main->Salt_Main = salt;
@@ -95,6 +100,7 @@ void build_main_menu(World& world) {
     Ref<GameObject> spoon = group(world, "Spoon_Main_Item", kSpoonStart, idle);
     Ref<GameObject> stirring = sprite(world, "Spoon_Anim_Item", "wooden_spoon", {}, 8, spoon);
     stirring->transform().set_local_euler(kSpoonTilt);
+    stirring->transform().set_local_scale(kSpoonSize);
     animator(stirring,
              looping_clip("Spoon_Stir", 1.4f,
                           {track(AnimProperty::LocalEulerZ, {{0, 200}, {0.7f, 165}, {1.4f, 200}}),
@@ -133,13 +139,10 @@ void build_main_menu(World& world) {
     buttons->set_active(false);
 
     // --- the privacy panel of a first start ---
-    Ref<GameObject> exit_controller = world.create("Exit_Panel", ui);
-    exit_controller->add_component<engine::RectTransform>()->size = {1280, 720};
     PrivacyPopup privacy = privacy_popup(world, ui, call(main, &Main::Privacy_Btn));
     Popup privacy_panel = privacy.popup;
     auto privacy_script = privacy_panel.root->add_component<PrivacyPanel_Ownn>();
     privacy_script->All_Btn = buttons;
-    privacy_script->Exit_Panel = exit_controller;
     privacy_script->Rate_Us_Panel = rate_panel;
     on_click(privacy.accept, [script = privacy_script, panel = privacy_panel.root] {
         cue().Click_s();
@@ -155,7 +158,10 @@ void build_main_menu(World& world) {
     loading.handler->sceneName = std::string(scene::Mode_Selection);
     main->Loading_Panel = loading.root;
 
-    // --- leaving the game with the back key (before the privacy panel is accepted, too) ---
+    // --- leaving the game with the back key (before the privacy panel is accepted, too); its
+    // pop-up draws over every other panel ---
+    Ref<GameObject> exit_controller = ui_group(world, "Exit_Panel", ui, {{0, 0}, {1280, 720}});
+    privacy_script->Exit_Panel = exit_controller;
     ExitPopup exit = exit_popup(world, exit_controller);
     auto exit_script = exit_controller->add_component<Exit_Panel>();
     exit_script->Exit_Panel_Pop_Up = exit.root;

@@ -98,8 +98,8 @@ ExitPopup exit_popup(World& world, Ref<GameObject> parent) {
     Popup popup = ui_popup(world, "Exit_Panel_Pop_Up", parent, "panel_bg", kCard);
     ui_text(world, "Exit_Question", popup.card, "Leave the kitchen?", {{0, 110}, {700, 80}}, 54, color::tomato);
     ui_text(world, "Exit_Hint", popup.card, "Your pasta will wait for you.", {{0, 30}, {700, 60}}, 32);
-    made.yes = ui_button(world, "Exit_Panel_Yes_Btn", popup.card, "btn_yes", {{-140, -120}, {150, 150}})->game_object().ref();
-    made.no = ui_button(world, "Exit_Panel_No_Btn", popup.card, "btn_no", {{140, -120}, {150, 150}})->game_object().ref();
+    made.yes = ui_button(world, "Exit_Panel_Yes_Btn", popup.card, "btn_yes", {{-140, -95}, {150, 150}})->game_object().ref();
+    made.no = ui_button(world, "Exit_Panel_No_Btn", popup.card, "btn_no", {{140, -95}, {150, 150}})->game_object().ref();
     made.root = popup.root;
     return made;
 }
@@ -109,9 +109,9 @@ Ref<GameObject> no_internet_popup(World& world) {
     Ref<GameObject> checker = ui_group(world, "No_Internet", top, {{0, 0}, {1280, 720}});
     auto script = checker->add_component<NoInternetPopup>();
     Popup popup = ui_popup(world, "No_Internet_Pop_Up", checker, "panel_bg", kCard);
-    ui_image(world, "No_Internet_Icon", popup.card, "no_internet_icon", {{0, 100}, {200, 180}});
-    ui_text(world, "No_Internet_Text", popup.card, "No internet! Please check the connection.", {{0, -30}, {700, 70}}, 34);
-    ui_button(world, "Retry_Btn", popup.card, "btn_retry", {{0, -150}, {140, 140}}, click_then(common::call(script, &NoInternetPopup::Retry)));
+    ui_image(world, "No_Internet_Icon", popup.card, "no_internet_icon", {{0, 115}, {180, 162}});
+    ui_text(world, "No_Internet_Text", popup.card, "No internet! Please check the connection.", {{0, -5}, {700, 90}}, 34);
+    ui_button(world, "Retry_Btn", popup.card, "btn_retry", {{0, -130}, {130, 130}}, click_then(common::call(script, &NoInternetPopup::Retry)));
     script->Popup = popup.root;
     return checker;
 }

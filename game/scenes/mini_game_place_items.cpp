@@ -9,12 +9,12 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/core/cue_setup.h"
 #include "game/core/next_btn_mini_game.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/drag_variants.h"
 #include "game/minigames/placed_item_coll.h"
 #include "game/minigames/shelf_mini_game_main.h"
-#include "game/core/cue_setup.h"
 #include "game/scenes/builders.h"
 #include "game/scenes/common.h"
 #include "game/scenes/kitchen_scene_kit.h"
@@ -58,12 +58,14 @@ Ref<GameObject> build_layout(World& world, int index, const ShelfLayout& layout)
     for (int i = 0; i < 4; ++i) {
         std::string grocery = layout.groceries[i];
 
-        Ref<GameObject> item = common::sprite(world, grocery, grocery, {kWaitX[layout.basket_slot[i]], kWaitY, kItemZ}, 10, root);
+        Ref<GameObject> item =
+            common::sprite(world, grocery, grocery, {kWaitX[layout.basket_slot[i]], kWaitY, kItemZ}, 10, root);
         item->tag = "drag_item";
         kit::box(item, kGroceryBox, false);
         item->add_component<Drag_Shelf_Mini_Game>();
 
-        Ref<GameObject> place = common::sprite(world, grocery + "_Place", grocery + "_outline", {kPlaceX[i], kPlaceY, 0}, 5, root);
+        Ref<GameObject> place =
+            common::sprite(world, grocery + "_Place", grocery + "_outline", {kPlaceX[i], kPlaceY, 0}, 5, root);
         kit::box(place, kGroceryBox, true);
         place->add_component<Placed_Item_Coll>()->col_game_obj = item;
     }
@@ -92,7 +94,8 @@ void build_Mini_Game_Place_Items(World& world) {
 
     Ref<GameObject> controller = world.create("Shelf_Mini_Game_Main");
     auto main = controller->add_component<Shelf_Mini_Game_Main>();
-    for (int i = 0; i < static_cast<int>(kLayouts.size()); ++i) main->Array_Active.push_back(build_layout(world, i, kLayouts[i]));
+    for (int i = 0; i < static_cast<int>(kLayouts.size()); ++i)
+        main->Array_Active.push_back(build_layout(world, i, kLayouts[i]));
     main->Next_Btn = next;
 }
 

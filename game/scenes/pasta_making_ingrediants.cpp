@@ -50,8 +50,8 @@ constexpr Vec3 kBowlPlaceSize{2.6f, 2.2f, 4};
 // The inside of the bowl, where the whisk mixes.
 constexpr Vec3 kMixArea{-0.9f, -1.0f, 0};
 constexpr Vec3 kMixAreaSize{3.0f, 1.0f, 4};
-// Each ingredient waits standing on the counter on the right.
-constexpr float kWaitX = 4.2f;
+// Each ingredient waits standing on the counter on the right, inside the view of a 4:3 tablet too.
+constexpr float kWaitX = 3.7f;
 constexpr float kCounterTop = -1.0f;
 // Carried things lie nearer the camera than the places they are carried to.
 constexpr float kItemZ = -1;
@@ -64,6 +64,8 @@ constexpr Vec3 kHandTo{-0.6f, 0.9f, -3};
 constexpr Vec3 kBeaterParked{10, 1.3f, -1};
 // How long the beater must mix in the bowl in each pass (seconds of held mixing).
 constexpr float kMixSeconds = 5.0f;
+// The mixing bar, at the top where no hand covers it.
+constexpr Vec3 kBar{2.2f, 3.0f, 0};
 
 // Sorting orders, back to front.
 constexpr int kBowlOrder = 1;
@@ -125,8 +127,17 @@ Ref<GameObject> tap_hint(World& world, std::string name, Vec3 at, Ref<GameObject
     return hand;
 }
 
+// Shown when a container that pours only on a tap parks over the bowl: a hand tapping on it and
+// "Tap to pour!". It rides on the container, so it leaves with it.
+Ref<GameObject> tap_to_pour_hint(World& world, Ref<GameObject> item) {
+    Ref<GameObject> hand = tap_hint(world, item->name + "_Tap_Hint", {0.1f, -0.1f, -2}, item, false);
+    common::sound(world, "vo_tap_to_pour", "vo_tap_to_pour", true, false, hand);
+    return hand;
+}
+
 // A layer in the bowl, flat until its pour grows it to full size.
-Ref<GameObject> bowl_layer(World& world, std::string name, std::string sprite_name, Vec3 at, int order, Ref<GameObject> parent) {
+Ref<GameObject> bowl_layer(World& world, std::string name, std::string sprite_name, Vec3 at, int order,
+                           Ref<GameObject> parent) {
     Ref<GameObject> layer = sprite(world, std::move(name), std::move(sprite_name), at, order, parent);
     layer->transform().set_local_scale({0.6f, 0, 1});
     return layer;
@@ -149,7 +160,8 @@ struct Carried {
 
 Carried carried(World& world, std::string name, std::string sprite_name, Vec3 at, Vec3 box_size, Ref<GameObject> parent,
                 Ref<GameObject> hand) {
-    Ref<GameObject> item = sprite(world, std::move(name), std::move(sprite_name), {at.x, at.y, kItemZ}, kItemOrder, parent);
+    Ref<GameObject> item =
+        sprite(world, std::move(name), std::move(sprite_name), {at.x, at.y, kItemZ}, kItemOrder, parent);
     item->tag = "drag_item";
     kit::box(item, box_size, false);
     auto drag = item->add_component<Drag_Item_Donut_Making_2_KX>();
@@ -173,22 +185,24 @@ Ref<Receiver> parks(Ref<GameObject> item, Ref<GameObject> hand, Ref<GameObject> 
 
 // A bottle poured in place: it vanishes into its pouring animation over the bowl.
 Ref<GameObject> bottle_pour_anim(World& world, std::string name, std::string bottle_sprite, Vec3 bottle_at, float angle,
-                                 Vec3 mouth, std::string particle, std::string stream, std::string layer_sprite, float layer_y,
-                                 Ref<GameObject> parent) {
+                                 Vec3 mouth, std::string particle, std::string stream, std::string layer_sprite,
+                                 float layer_y, int layer_order, Ref<GameObject> parent) {
     Ref<GameObject> anim = common::group(world, std::move(name), {0, 0, 0}, parent);
     sprite(world, "Bottle", std::move(bottle_sprite), bottle_at, 50, anim);
     auto p = kit::pour_particles(world, "Grains", std::move(particle), mouth, -90, anim);
     p->order = kPourOrder;
     p->game_object().set_active(true);
-    if (!stream.empty()) sprite(world, "Stream", std::move(stream), {mouth.x, mouth.y - 1.1f, 0}, kPourOrder - 1, anim);
-    Ref<GameObject> layer = sprite(world, "Layer", std::move(layer_sprite), {kBowlPlace.x, layer_y, 0}, kLayerOrder + 8, anim);
+    bool has_stream = !stream.empty();
+    if (has_stream) sprite(world, "Stream", std::move(stream), {mouth.x, mouth.y - 1.1f, 0}, kPourOrder - 1, anim);
+    Ref<GameObject> layer =
+        sprite(world, "Layer", std::move(layer_sprite), {kBowlPlace.x, layer_y, 0}, layer_order, anim);
     layer->transform().set_local_scale({0.6f, 0, 1});
 
     auto c = clip("pour", 2.5f, false);
     track(*c, "Bottle", AnimProperty::LocalEulerZ, {{0, 0}, {0.4f, angle}, {2.0f, angle}, {2.3f, 0}});
     track(*c, "Bottle", AnimProperty::Active, {{0, 1}, {2.35f, 0}});
     track(*c, "Grains", AnimProperty::Active, {{0, 0}, {0.4f, 1}, {2.0f, 0}});
-    if (!stream.empty()) track(*c, "Stream", AnimProperty::Active, {{0, 0}, {0.45f, 1}, {1.95f, 0}});
+    if (has_stream) track(*c, "Stream", AnimProperty::Active, {{0, 0}, {0.45f, 1}, {1.95f, 0}});
     track(*c, "Layer", AnimProperty::LocalScaleX, {{0, 0.6f}, {0.5f, 0.6f}, {2.2f, 1}});
     track(*c, "Layer", AnimProperty::LocalScaleY, {{0, 0}, {0.5f, 0}, {2.2f, 1}});
     animator(anim, c, true);
@@ -203,13 +217,14 @@ struct Bar {
 
 Bar mixing_bar(World& world, std::string name, std::string front_name) {
     Ref<GameObject> panel = common::group(world, std::move(name), {0, 0, 0});
-    sprite(world, "Bar_Bg", "bar_bg", {2.9f, 3.0f, 0}, 140, panel)->component<engine::SpriteRenderer>()->sorting_layer = "Default_2";
-    Ref<GameObject> front = sprite(world, std::move(front_name), "bar_fill", {2.9f, 3.0f, 0}, 141, panel);
+    sprite(world, "Bar_Bg", "bar_bg", kBar, 140, panel)->component<engine::SpriteRenderer>()->sorting_layer =
+        "Default_2";
+    Ref<GameObject> front = sprite(world, std::move(front_name), "bar_fill", kBar, 141, panel);
     front->component<engine::SpriteRenderer>()->sorting_layer = "Default_2";
     auto c = clip("fill", kMixSeconds, false);
     // Grows from its left end.
     track(*c, "", AnimProperty::LocalScaleX, {{0, 0}, {kMixSeconds, 1}});
-    track(*c, "", AnimProperty::LocalPositionX, {{0, 2.9f - 2.5f}, {kMixSeconds, 2.9f}});
+    track(*c, "", AnimProperty::LocalPositionX, {{0, kBar.x - 2.5f}, {kMixSeconds, kBar.x}});
     animator(front, c, false);
     front->transform().set_local_scale({0, 1, 1});
     // "Mix it!" when the bar comes up, and a hand showing the way into the bowl a few times.
@@ -217,7 +232,8 @@ Bar mixing_bar(World& world, std::string name, std::string front_name) {
     Ref<GameObject> hand = sprite(world, "Hand_Beater", "hint_hand", {-1, 0.6f, -3}, kHandOrder, panel);
     hand->component<engine::SpriteRenderer>()->sorting_layer = "Default_2";
     auto h = clip("hint_beat", 6.0f, false);
-    track(*h, "", AnimProperty::LocalPositionY, {{0, 0.9f}, {1, -0.6f}, {2, 0.9f}, {3, -0.6f}, {4, 0.9f}, {5, -0.6f}, {6, 0.9f}});
+    track(*h, "", AnimProperty::LocalPositionY,
+          {{0, 0.9f}, {1, -0.6f}, {2, 0.9f}, {3, -0.6f}, {4, 0.9f}, {5, -0.6f}, {6, 0.9f}});
     track(*h, "", AnimProperty::Active, {{0, 1}, {5.9f, 0}});
     animator(hand, h, true);
     panel->set_active(false);
@@ -282,25 +298,28 @@ void build_Pasta_Making_Ingrediants(World& world) {
     // --- peanuts: on the counter when the scene opens; they pour on a tap ---
     c->Peanut_Bottle_Main = common::group(world, "Peanut_Bottle_Main", {0, 0, 0});
     Ref<GameObject> hand_peanut = drag_hint(world, "Hand_Peanut", c->Peanut_Bottle_Main, true);
-    Carried peanut = carried(world, "Peanut_Bottle_Coll", "peanut_bottle_empty", {kWaitX, kCounterTop + 0.9f, 0}, {1.2f, 1.8f, 4},
-                             c->Peanut_Bottle_Main, hand_peanut);
+    Carried peanut = carried(world, "Peanut_Bottle_Coll", "peanut_bottle_empty", {kWaitX, kCounterTop + 0.9f, 0},
+                             {1.2f, 1.8f, 4}, c->Peanut_Bottle_Main, hand_peanut);
     c->Peanut_Bottle_Coll = peanut.item;
     c->Peanut_In_Bottle = sprite(world, "Peanut_In_Bottle", "peanut_pile", {0, 0, 0}, kItemOrder - 1, peanut.item);
-    parks<Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(peanut.item, hand_peanut, till, 0.75f, 1.5f);
-    c->Peanut_In_Bowl = bowl_layer(world, "Peanut_In_Bowl", "layer_peanut", {kBowlPlace.x + 0.5f, kLayerY + 0.35f, 0}, kLayerOrder + 6, in_bowl);
+    parks<Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(
+        peanut.item, hand_peanut, tap_to_pour_hint(world, peanut.item), 0.75f, 1.5f);
+    c->Peanut_In_Bowl = bowl_layer(world, "Peanut_In_Bowl", "layer_peanut", {kBowlPlace.x + 0.2f, kLayerY + 0.08f, 0},
+                                   kLayerOrder + 0, in_bowl);
     c->Peanut_In_Bowl->set_active(false);
     c->Peanut_Particle = pour(world, "Peanut_Particle", "particle_peanut", {-1.3f, 1.0f, 0});
 
     // --- butter: carried into the bowl, where it melts ---
     c->Butter_Board = common::group(world, "Butter_Board", kOffScreen);
     Ref<GameObject> hand_butter = drag_hint(world, "Hand_Butter", c->Butter_Board, true);
-    Carried butter = carried(world, "Butter", "butter", {kWaitX, kCounterTop + 0.55f, 0}, {1.8f, 1.1f, 4}, c->Butter_Board, hand_butter);
+    Carried butter = carried(world, "Butter", "butter", {kWaitX, kCounterTop + 0.55f, 0}, {1.8f, 1.1f, 4},
+                             c->Butter_Board, hand_butter);
     Ref<GameObject> butter_melt = common::group(world, "Butter_Anim", {0, 0, 0}, in_bowl);
     sprite(world, "Butter_Drop", "butter", {kBowlPlace.x, kBowlPlace.y, 0}, 28, butter_melt);
     common::sound(world, "butter_plop", "butter_plop", true, false, butter_melt);
     {
         auto m = clip("melt", 2.1f, false);
-        track(*m, "Butter_Drop", AnimProperty::LocalPositionY, {{0, kBowlPlace.y}, {0.8f, kLayerY + 0.3f}});
+        track(*m, "Butter_Drop", AnimProperty::LocalPositionY, {{0, kBowlPlace.y}, {0.8f, kLayerY + 0.05f}});
         track(*m, "Butter_Drop", AnimProperty::LocalScaleX, {{0, 1}, {0.8f, 0.9f}, {1.9f, 0.4f}});
         track(*m, "Butter_Drop", AnimProperty::LocalScaleY, {{0, 1}, {0.8f, 0.8f}, {1.9f, 0.2f}});
         track(*m, "Butter_Drop", AnimProperty::Active, {{0, 1}, {2.0f, 0}});
@@ -308,7 +327,8 @@ void build_Pasta_Making_Ingrediants(World& world) {
     }
     butter_melt->set_active(false);
     c->Butter_Anim = butter_melt;
-    c->Butter_Active = sprite(world, "Butter_In_Bowl", "layer_butter", {kBowlPlace.x - 0.3f, kLayerY + 0.3f, 0}, kLayerOrder + 7, in_bowl);
+    c->Butter_Active = sprite(world, "Butter_In_Bowl", "layer_butter", {kBowlPlace.x - 0.2f, kLayerY + 0.08f, 0},
+                              kLayerOrder + 1, in_bowl);
     c->Butter_Active->set_active(false);
 
     // --- salt and oil: poured in place over the bowl ---
@@ -327,9 +347,11 @@ void build_Pasta_Making_Ingrediants(World& world) {
     butter_drop->x_pos = kBowlPlace.x;
     butter_drop->y_pos = kBowlPlace.y;
 
-    auto bottle = [&](const char* name, const char* sprite_name, float height, Ref<GameObject> group, Ref<GameObject> anim,
-                      const char* sound_clip, Ref<GameObject> current_hand, Ref<GameObject> next_group, Ref<GameObject> next_hand) {
-        Ref<GameObject> item = sprite(world, name, sprite_name, {kWaitX, kCounterTop + height / 2, kItemZ}, kItemOrder, group);
+    auto bottle = [&](const char* name, const char* sprite_name, float height, Ref<GameObject> group,
+                      Ref<GameObject> anim, const char* sound_clip, Ref<GameObject> current_hand,
+                      Ref<GameObject> next_group, Ref<GameObject> next_hand) {
+        Ref<GameObject> item =
+            sprite(world, name, sprite_name, {kWaitX, kCounterTop + height / 2, kItemZ}, kItemOrder, group);
         item->tag = "drag_item";
         kit::box(item, {0.9f, height, 4}, false);
         item->add_component<Drag_Item_Donut_Making_2_KX>()->Hand = current_hand;
@@ -350,66 +372,79 @@ void build_Pasta_Making_Ingrediants(World& world) {
     };
     Ref<GameObject> hand_oil = drag_hint(world, "Hand_Oil", oil_main, false);
     Ref<GameObject> hand_milk = drag_hint(world, "Hand_Milk", milk_main, false);
-    Ref<GameObject> salt_anim = bottle_pour_anim(world, "Salt_Pour_Anim", "salt_bottle", {0.2f, 1.1f, 0}, 120, {-0.45f, 0.72f, 0},
-                                                 "particle_salt", "", "layer_salt", kLayerY + 0.4f, in_bowl);
-    Ref<GameObject> oil_anim = bottle_pour_anim(world, "Oil_Pour_Anim", "oil_bottle", {0.3f, 1.3f, 0}, 110, {-0.73f, 0.92f, 0},
-                                                "particle_drop", "stream_oil", "layer_oil", kLayerY - 0.05f, in_bowl);
-    oil_anim->transform().find_child("Grains")->component<engine::ParticleSystem>()->start_color = {1.0f, 0.85f, 0.3f, 1};
+    Ref<GameObject> salt_anim =
+        bottle_pour_anim(world, "Salt_Pour_Anim", "salt_bottle", {0.2f, 1.1f, 0}, 120, {-0.45f, 0.72f, 0},
+                         "particle_salt", "", "layer_salt", kLayerY + 0.1f, kLayerOrder + 2, in_bowl);
+    Ref<GameObject> oil_anim =
+        bottle_pour_anim(world, "Oil_Pour_Anim", "oil_bottle", {0.3f, 1.3f, 0}, 110, {-0.73f, 0.92f, 0},
+                         "particle_drop", "stream_oil", "layer_oil", kLayerY - 0.05f, kLayerOrder + 3, in_bowl);
+    oil_anim->transform().find_child("Grains")->component<engine::ParticleSystem>()->start_color = {1.0f, 0.85f, 0.3f,
+                                                                                                    1};
     bottle("Salt_Bottle", "salt_bottle", 1.6f, salt_main, salt_anim, "pour_powder", hand_butter, oil_main, hand_oil);
     bottle("Oil_Bottle", "oil_bottle", 2.3f, oil_main, oil_anim, "pour_liquid", hand_oil, milk_main, hand_milk);
 
     // --- milk ---
-    Carried milk = carried(world, "milk_pack", "milk_bottle", {kWaitX, kCounterTop + 1.1f, 0}, {1.2f, 2.2f, 4}, milk_main, hand_milk);
+    Carried milk = carried(world, "milk_pack", "milk_bottle", {kWaitX, kCounterTop + 1.1f, 0}, {1.2f, 2.2f, 4},
+                           milk_main, hand_milk);
     c->Milk_Pack = milk.item;
     parks<Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(milk.item, hand_milk, till, 0.3f, 1.0f);
     c->Milk_Particle = pour(world, "Milk_Particle", "particle_drop", {-0.7f, 0.9f, 0}, "stream_milk");
     c->Milk_Particle->component<engine::ParticleSystem>()->start_color = {1, 1, 1, 1};
-    c->Milk_in_Bowl = bowl_layer(world, "Milk_in_Bowl", "layer_milk", {kBowlPlace.x, kLayerY - 0.1f, 0}, kLayerOrder, in_bowl);
+    c->Milk_in_Bowl =
+        bowl_layer(world, "Milk_in_Bowl", "layer_milk", {kBowlPlace.x, kLayerY - 0.1f, 0}, kLayerOrder + 4, in_bowl);
 
     // --- sugar ---
     c->Sugar_Main = common::group(world, "Sugar_Main", kOffScreen);
     c->Hand_Sugar = drag_hint(world, "Hand_Sugar", c->Sugar_Main, false);
-    Carried sugar = carried(world, "Sugar_coll", "sugar_bag", {kWaitX, kCounterTop + 1.0f, 0}, {1.6f, 2.0f, 4}, c->Sugar_Main, c->Hand_Sugar);
+    Carried sugar = carried(world, "Sugar_coll", "sugar_bag", {kWaitX, kCounterTop + 1.0f, 0}, {1.6f, 2.0f, 4},
+                            c->Sugar_Main, c->Hand_Sugar);
     c->Sugar_Coll = sugar.item;
     c->Sugar_Coll->component<engine::BoxCollider>()->set_enabled(false);
     c->Sugar_in_Pot = sprite(world, "Sugar_in_Pot", "sugar_in_bag", {0, 0.86f, 0}, kItemOrder + 1, sugar.item);
     parks<Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(sugar.item, c->Hand_Sugar, till, 0.4f, 1.0f);
     c->Sugar_Particle = pour(world, "Sugar_Particle", "particle_sugar", {-0.49f, 1.1f, 0});
-    c->Sugar_Layer_in_Blenbder = bowl_layer(world, "Sugar_Layer_in_Blenbder", "layer_sugar", {kBowlPlace.x - 0.5f, kLayerY + 0.05f, 0}, kLayerOrder + 1, in_bowl);
+    c->Sugar_Layer_in_Blenbder = bowl_layer(world, "Sugar_Layer_in_Blenbder", "layer_sugar",
+                                            {kBowlPlace.x - 0.2f, kLayerY + 0.02f, 0}, kLayerOrder + 5, in_bowl);
 
     // --- flour, on a big spoon: it turns with a tilt, but pours on a tap ---
     c->Flour_Main = common::group(world, "Flour_Main", kOffScreen);
     c->Hand_Flour = drag_hint(world, "Hand_Flour", c->Flour_Main, false);
-    Carried spoon = carried(world, "Flour_Spoon_Coll", "flour_spoon_empty", {kWaitX, kCounterTop + 0.45f, 0}, {2.6f, 0.9f, 4},
-                            c->Flour_Main, c->Hand_Flour);
+    Carried spoon = carried(world, "Flour_Spoon_Coll", "flour_spoon_empty", {kWaitX, kCounterTop + 0.45f, 0},
+                            {2.6f, 0.9f, 4}, c->Flour_Main, c->Hand_Flour);
     c->Flour_Spoon = spoon.item;
     c->Flour_In_Spoon = sprite(world, "Flour_In_Spoon", "flour_in_spoon", {0, 0, 0}, kItemOrder + 1, spoon.item);
-    parks<Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(spoon.item, c->Hand_Flour, till, 0.2f, 0.5f);
+    parks<Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(
+        spoon.item, c->Hand_Flour, tap_to_pour_hint(world, spoon.item), 0.2f, 0.5f);
     c->Flour_Particle = pour(world, "Flour_Particle", "particle_flour", {-0.8f, 0.4f, 0});
-    c->Flour_Layer_In_bowl = bowl_layer(world, "Flour_Layer_In_bowl", "layer_flour", {kBowlPlace.x + 0.3f, kLayerY + 0.12f, 0}, kLayerOrder + 2, in_bowl);
+    c->Flour_Layer_In_bowl = bowl_layer(world, "Flour_Layer_In_bowl", "layer_flour",
+                                        {kBowlPlace.x + 0.15f, kLayerY + 0.04f, 0}, kLayerOrder + 6, in_bowl);
 
     // --- baking soda: taps only ---
     c->Baking_Soda_Main = common::group(world, "Baking_Soda_Main", kOffScreen);
     Ref<GameObject> hand_soda = drag_hint(world, "Hand_Baking_Soda", c->Baking_Soda_Main, true);
-    Carried soda = carried(world, "Baking_Soda_coll", "baking_soda_box", {kWaitX, kCounterTop + 0.8f, 0}, {1.2f, 1.6f, 4},
-                           c->Baking_Soda_Main, hand_soda);
+    Carried soda = carried(world, "Baking_Soda_coll", "baking_soda_box", {kWaitX, kCounterTop + 0.8f, 0},
+                           {1.2f, 1.6f, 4}, c->Baking_Soda_Main, hand_soda);
     c->Baking_Soda_Coll = soda.item;
-    c->Baking_Soda_In_Box = sprite(world, "Baking_Soda_In_Box", "baking_soda_in_box", {0, 0.57f, 0}, kItemOrder + 1, soda.item);
-    parks<Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(soda.item, hand_soda, till, 0.3f, 0.9f);
+    c->Baking_Soda_In_Box =
+        sprite(world, "Baking_Soda_In_Box", "baking_soda_in_box", {0, 0.57f, 0}, kItemOrder + 1, soda.item);
+    parks<Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(
+        soda.item, hand_soda, tap_to_pour_hint(world, soda.item), 0.3f, 0.9f);
     c->Baking_Soda_Particle = pour(world, "Baking_Soda_Particle", "particle_sugar", {-0.39f, 0.95f, 0});
-    c->Baking_Soda_In_Bowl = bowl_layer(world, "Baking_Soda_In_Bowl", "layer_soda", {kBowlPlace.x - 0.2f, kLayerY + 0.2f, 0}, kLayerOrder + 3, in_bowl);
+    c->Baking_Soda_In_Bowl = bowl_layer(world, "Baking_Soda_In_Bowl", "layer_soda",
+                                        {kBowlPlace.x - 0.1f, kLayerY + 0.06f, 0}, kLayerOrder + 7, in_bowl);
 
     // --- grain flour ---
     c->Flour_Box_Main = common::group(world, "Flour_Box_Main", kOffScreen);
     Ref<GameObject> hand_grain = drag_hint(world, "Hand_Grain_Flour", c->Flour_Box_Main, true);
-    Carried grain = carried(world, "Flour_Box_Coll", "grain_flour_bag", {kWaitX, kCounterTop + 1.05f, 0}, {1.7f, 2.1f, 4},
-                            c->Flour_Box_Main, hand_grain);
+    Carried grain = carried(world, "Flour_Box_Coll", "grain_flour_bag", {kWaitX, kCounterTop + 1.05f, 0},
+                            {1.7f, 2.1f, 4}, c->Flour_Box_Main, hand_grain);
     c->Flour_Box_Coll = grain.item;
     c->Flour_Box_Coll->component<engine::BoxCollider>()->set_enabled(false);
     parks<Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(grain.item, hand_grain, till, 0.4f, 1.0f);
     c->Flour_Box_Particle = pour(world, "Flour_Box_Particle", "particle_flour", {-0.58f, 1.1f, 0});
     c->Flour_Box_Particle->component<engine::ParticleSystem>()->start_color = {0.8f, 0.62f, 0.4f, 1};
-    c->Flour_Box_In_Bowl = bowl_layer(world, "Flour_Box_In_Bowl", "layer_grain", {kBowlPlace.x + 0.4f, kLayerY + 0.25f, 0}, kLayerOrder + 4, in_bowl);
+    c->Flour_Box_In_Bowl = bowl_layer(world, "Flour_Box_In_Bowl", "layer_grain",
+                                      {kBowlPlace.x + 0.2f, kLayerY + 0.06f, 0}, kLayerOrder + 8, in_bowl);
 
     // --- eggs: carried one by one over the bowl, then cracked with the button ---
     c->Egg_Main_Plate = common::group(world, "Egg_Main_Plate", kOffScreen);
@@ -438,7 +473,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
     Ref<GameObject> crack_anim = common::group(world, "Egg_Anim_2", {0, 0, 0}, in_bowl);
     sprite(world, "Shell_Top", "egg_cracked_top", {kBowlPlace.x, kBowlPlace.y + 0.2f, 0}, 29, crack_anim);
     sprite(world, "Shell_Bottom", "egg_cracked_half", {kBowlPlace.x, kBowlPlace.y - 0.2f, 0}, 29, crack_anim);
-    sprite(world, "Yolk", "egg_yolk", {kBowlPlace.x, kBowlPlace.y, 0}, kLayerOrder + 9, crack_anim);
+    sprite(world, "Yolk", "egg_yolk", {kBowlPlace.x, kBowlPlace.y, 0}, kLayerOrder + 12, crack_anim);
     {
         auto k = clip("crack", 1.0f, false);
         track(*k, "Shell_Top", AnimProperty::LocalPositionX, {{0, kBowlPlace.x}, {0.6f, kBowlPlace.x - 0.7f}});
@@ -448,7 +483,8 @@ void build_Pasta_Making_Ingrediants(World& world) {
         track(*k, "Shell_Bottom", AnimProperty::LocalPositionX, {{0, kBowlPlace.x}, {0.6f, kBowlPlace.x + 0.7f}});
         track(*k, "Shell_Bottom", AnimProperty::LocalEulerZ, {{0, 0}, {0.6f, -30}});
         track(*k, "Shell_Bottom", AnimProperty::Active, {{0, 1}, {0.85f, 0}});
-        track(*k, "Yolk", AnimProperty::LocalPositionY, {{0, kBowlPlace.y}, {0.25f, kBowlPlace.y}, {0.9f, kLayerY + 0.35f}});
+        track(*k, "Yolk", AnimProperty::LocalPositionY,
+              {{0, kBowlPlace.y}, {0.25f, kBowlPlace.y}, {0.9f, kLayerY + 0.1f}});
         track(*k, "Yolk", AnimProperty::LocalScaleX, {{0, 0.5f}, {0.9f, 1}});
         track(*k, "Yolk", AnimProperty::LocalScaleY, {{0, 0.5f}, {0.9f, 0.8f}});
         animator(crack_anim, k, true);
@@ -457,13 +493,14 @@ void build_Pasta_Making_Ingrediants(World& world) {
     c->Egg_Anim_2 = crack_anim;
     for (int i = 0; i < 3; ++i) {
         Ref<GameObject> in = sprite(world, "Egg_In_Bowl_" + std::to_string(i + 1), "layer_egg",
-                                    {kBowlPlace.x - 0.5f + 0.5f * i, kLayerY + 0.38f, 0}, kLayerOrder + 9 + i, in_bowl);
+                                    {kBowlPlace.x - 0.4f + 0.4f * i, kLayerY + 0.1f, 0}, kLayerOrder + 9 + i, in_bowl);
         in->set_active(false);
         c->Egg_in_bowl.push_back(in);
     }
     for (int i = 0; i < 3; ++i) {
         std::string name = "Egg_" + std::to_string(i + 1);
-        Ref<GameObject> egg = sprite(world, name, "egg", {kWaitX - 0.8f + 0.8f * i, kCounterTop + 0.95f, kItemZ}, 24, c->Egg_Main_Plate);
+        Ref<GameObject> egg =
+            sprite(world, name, "egg", {kWaitX - 0.8f + 0.8f * i, kCounterTop + 0.95f, kItemZ}, 24, c->Egg_Main_Plate);
         egg->tag = "egg";
         kit::box(egg, {0.8f, 1.0f, 4}, false)->set_enabled(i == 0);
         egg->add_component<Drag_Item_Donut_Making_2_KX>()->Hand = c->Hand_Egg_1;
@@ -478,7 +515,8 @@ void build_Pasta_Making_Ingrediants(World& world) {
     }
 
     // --- water, twice ---
-    auto jug = [&](const char* group_name, const char* jug_name, const char* full_sprite, const char* half_sprite, int n) {
+    auto jug = [&](const char* group_name, const char* jug_name, const char* full_sprite, const char* half_sprite,
+                   int n) {
         Ref<GameObject> group = common::group(world, group_name, kOffScreen);
         Ref<GameObject> hand = drag_hint(world, n == 1 ? "Hand_Water_Jug" : "Hand_Water_Jug_2", group, false);
         Ref<GameObject> item = common::group(world, jug_name, {kWaitX, kCounterTop + 1.1f, kItemZ}, group);
@@ -500,16 +538,19 @@ void build_Pasta_Making_Ingrediants(World& world) {
         track(*slosh, "", AnimProperty::LocalScaleY, {{0, 1}, {0.2f, 0.96f}, {0.4f, 1.02f}, {0.6f, 1}});
         animator(half, slosh, true);
         half->set_active(false);
-        Ref<GameObject> particle = pour(world, "Water_Particle" + suffix, "particle_drop", {-0.64f, 0.45f, 0}, "stream_water");
+        Ref<GameObject> particle =
+            pour(world, "Water_Particle" + suffix, "particle_drop", {-0.64f, 0.45f, 0}, "stream_water");
         return std::tuple{group, item, hand, full, half, particle};
     };
-    std::tie(c->Water_Main, c->Jug_coll, c->Hand_Water_Jug, c->Water_Full_In_Jug, c->Water_Half_In_Jug, c->Water_Particle) =
-        jug("Water_Main", "jug_All_Items", "water_jug", "water_jug_half", 1);
-    std::tie(c->Water_Main_2, c->Jug_coll_2, c->Hand_Water_Jug_2, c->Water_Full_In_Jug_2, c->Water_Half_In_Jug_2, c->Water_Particle_2) =
-        jug("Water_Main_2", "jug_All_Items_2", "water_jug_2", "water_jug_2_half", 2);
-    c->Water_In_Bowl = bowl_layer(world, "Water_In_Bowl", "layer_water", {kBowlPlace.x, kLayerY - 0.05f, 0}, kLayerOrder + 12, in_bowl);
+    std::tie(c->Water_Main, c->Jug_coll, c->Hand_Water_Jug, c->Water_Full_In_Jug, c->Water_Half_In_Jug,
+             c->Water_Particle) = jug("Water_Main", "jug_All_Items", "water_jug", "water_jug_half", 1);
+    std::tie(c->Water_Main_2, c->Jug_coll_2, c->Hand_Water_Jug_2, c->Water_Full_In_Jug_2, c->Water_Half_In_Jug_2,
+             c->Water_Particle_2) = jug("Water_Main_2", "jug_All_Items_2", "water_jug_2", "water_jug_2_half", 2);
+    c->Water_In_Bowl = bowl_layer(world, "Water_In_Bowl", "layer_water", {kBowlPlace.x, kLayerY - 0.05f, 0},
+                                  kLayerOrder + 13, in_bowl);
     // The second water lies on the first mixture and is beaten into it.
-    c->Water_In_Bowl_2 = bowl_layer(world, "Water_In_Bowl_2", "layer_water", {kBowlPlace.x, kLayerY + 0.1f, 0}, kBatterOrder + 1, {});
+    c->Water_In_Bowl_2 =
+        bowl_layer(world, "Water_In_Bowl_2", "layer_water", {kBowlPlace.x, kLayerY + 0.1f, 0}, kBatterOrder + 1, {});
     {
         auto mix = clip("mix_in", kMixSeconds, false);
         track(*mix, "", AnimProperty::LocalScaleX, {{0, 1}, {kMixSeconds * 0.6f, 0.5f}});
@@ -535,9 +576,11 @@ void build_Pasta_Making_Ingrediants(World& world) {
     Ref<GameObject> batter_2 = sprite(world, "Anim_2_Mixture", "batter_2", {kBowlPlace.x, kLayerY, 0}, kBatterOrder);
     {
         auto second = clip("second_pass", kMixSeconds, false);
-        second->sprites.push_back({"", {{0, "batter_2"}, {kMixSeconds * 0.4f, "batter_3"}, {kMixSeconds * 0.85f, "dough_ball"}}});
+        second->sprites.push_back(
+            {"", {{0, "batter_2"}, {kMixSeconds * 0.4f, "batter_3"}, {kMixSeconds * 0.85f, "dough_ball"}}});
         track(*second, "", AnimProperty::LocalEulerZ, {{0, 0}, {1, -4}, {2, 4}, {3, -4}, {4, 4}, {kMixSeconds, 0}});
-        track(*second, "", AnimProperty::LocalPositionY, {{0, kLayerY}, {kMixSeconds * 0.8f, kLayerY}, {kMixSeconds * 0.85f, kLayerY + 0.35f}});
+        track(*second, "", AnimProperty::LocalPositionY,
+              {{0, kLayerY}, {kMixSeconds * 0.8f, kLayerY}, {kMixSeconds * 0.85f, kLayerY + 0.05f}});
         second->events.push_back({0.3f, "Deactive_item_2_In_Bowl"});
         second->events.push_back({kMixSeconds, "Deactive_Drag_2_Beater_Machine"});
         animator(batter_2, second, false);
@@ -559,7 +602,8 @@ void build_Pasta_Making_Ingrediants(World& world) {
     own_hum->clip = "beater_loop";
     own_hum->loop = true;
     beater->add_component<Drag_Generic_Pasta_Making_Ingrediant>();
-    Ref<GameObject> whisk = sprite(world, "Beater_Coll", "beater_whisks", {0, 0, 0.5f}, 59, beater);
+    // The whisks go down behind the bowl's front wall.
+    Ref<GameObject> whisk = sprite(world, "Beater_Coll", "beater_whisks", {0, 0, 0.5f}, kBowlFrontOrder - 2, beater);
     kit::box(whisk, {0.8f, 0.8f, 4}, true, {0, -1.0f, 0});
     {
         auto spin = clip("spin", 0.12f, true);
@@ -574,7 +618,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
     c->Beater_Machine = beater;
     c->Beater_Coll = whisk;
 
-    c->All_Particle = {c->Milk_Particle,  c->Sugar_Particle, c->Flour_Particle, c->Baking_Soda_Particle,
+    c->All_Particle = {c->Milk_Particle,      c->Sugar_Particle,  c->Flour_Particle, c->Baking_Soda_Particle,
                        c->Flour_Box_Particle, c->Peanut_Particle, c->Water_Particle, c->Water_Particle_2};
 
     // --- the Next button ---

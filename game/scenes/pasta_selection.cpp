@@ -76,7 +76,7 @@ void build_pasta_selection(World& world) {
     // The title belongs to the free grid: in the other modes the order or the points bar sits there.
     Ref<GameObject> simple = world.find("Grid_Simple");
     auto title = ui_image(world, "Title_Banner", simple, "title_banner", kTitle);
-    ui_text(world, "Title_Text", title->game_object().ref(), "Choose your pasta!", {{0, 12}, {560, 90}}, 48, color::cream, true);
+    ui_text(world, "Title_Text", title->game_object().ref(), "Choose your pasta!", {{0, 12}, {560, 90}}, 44, color::cream, true);
     std::vector<Ref<GameObject>> mode_buttons = shape_grid(world, "Grid_Mode", "Mode_Shape_Btn_", ui, kModeRowY, kModeScale, selection);
     // Both grids carry the same pictures; the order and the recipe compare the one of the mode grid.
     selection->Pasta_Shape_Array = mode_buttons;

@@ -106,9 +106,6 @@ Window::Window(engine::World& world, WindowOptions options) : world_(world), opt
     preparer_ = std::make_unique<SpritePreparer>(*sprites_);
     world_.scenes().set_preparer([this](const std::string& scene) { return (*preparer_)(scene); });
     drawer_ = std::make_unique<SceneDrawer>(renderer_, *sprites_, *texts_);
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        drawer_->batch().set_prefer_copies(true);
     // Until the sound device opens (after the first frame), sources play silently and still
     // know how long their clips last.
     if (auto* silent = dynamic_cast<engine::SilentAudio*>(&world_.audio()))
@@ -255,7 +252,6 @@ void Window::end_frame() {
     ++frames_;
     sprites_->set_frame(frames_);
     if (frames_ % 60 == 0) sprites_->drop_unused(kSpriteIdleFrames);
-    if (getenv("PK_MEMDEBUG") && frames_ % 30 == 0) { FILE* f = fopen("/proc/self/statm", "r"); long a=0,b=0; if (f) { fscanf(f, "%ld %ld", &a, &b); fclose(f);} fprintf(stderr, "memdebug frame %llu scene %s sprites %zu bytes %zu texts %zu rss %ld MB\n", (unsigned long long)frames_, scene_.c_str(), sprites_->cached_count(), sprites_->texture_bytes(), texts_->size(), b*4/1024); }
     texts_->end_frame();
 
     // Frames come about 60 times a second also where the display does not pace them.

@@ -134,15 +134,28 @@ bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(std::min(uv[0].x, uv[1].x) * tw)),
-                 static_cast<int>(std::lround(std::min(uv[0].y, uv[3].y) * th)),
-                 std::max(1, static_cast<int>(std::lround(std::abs(du) * tw))),
-                 std::max(1, static_cast<int>(std::lround(std::abs(dv) * th)))};
+    float sx0 = std::min(uv[0].x, uv[1].x) * tw, sx1 = std::max(uv[0].x, uv[1].x) * tw;
+    float sy0 = std::min(uv[0].y, uv[3].y) * th, sy1 = std::max(uv[0].y, uv[3].y) * th;
+    // Cut what lies outside the view off both rects: SDL's software renderer copies a picture
+    // that reaches past its target through a scratch surface of the picture's whole size.
+    if (clip_.w > 0) {
+        float kx = (sx1 - sx0) / dst.w, ky = (sy1 - sy0) / dst.h;
+        float left = std::max(0.0f, clip_.x - dst.x), right = std::max(0.0f, dst.x + dst.w - (clip_.x + clip_.w));
+        float top = std::max(0.0f, clip_.y - dst.y), bottom = std::max(0.0f, dst.y + dst.h - (clip_.y + clip_.h));
+        if (left + right >= dst.w || top + bottom >= dst.h) return true;
+        bool mx = flip & SDL_FLIP_HORIZONTAL, my = flip & SDL_FLIP_VERTICAL;
+        sx0 += (mx ? right : left) * kx;
+        sx1 -= (mx ? left : right) * kx;
+        sy0 += (my ? bottom : top) * ky;
+        sy1 -= (my ? top : bottom) * ky;
+        dst = {dst.x + left, dst.y + top, dst.w - left - right, dst.h - top - bottom};
+    }
+    SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+                 std::max(1, static_cast<int>(std::lround(sx1 - sx0))), std::max(1, static_cast<int>(std::lround(sy1 - sy0)))};
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     // The software renderer's mirrored copy goes through scratch surfaces: only mirrors use it.
-    if (getenv("PK_NOCOPY")) {}
-    else if (flip == SDL_FLIP_NONE)
+    if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
     else
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -158,7 +171,13 @@ void GeometryBatch::quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
 }
 
 void GeometryBatch::flush() {
-    if (!indices_.empty() && !getenv("PK_NOGEOM"))
+    // Triangles carry their colour in their corners; a tint left on the texture by a copy
+    // would apply on top of it.
+    if (texture_) {
+        SDL_SetTextureColorMod(texture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture_, 255);
+    }
+    if (!indices_.empty())
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
     vertices_.clear();
@@ -169,7 +188,11 @@ void GeometryBatch::flush() {
 // --- the scene ---
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
-    : renderer_(renderer), sprites_(sprites), texts_(texts), batch_(renderer) {}
+    : renderer_(renderer), sprites_(sprites), texts_(texts), batch_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        batch_.set_prefer_copies(true);
+}
 
 int SceneDrawer::layer_rank(const std::string& layer) {
     if (layer == "Default_2") return 1;
@@ -178,6 +201,7 @@ int SceneDrawer::layer_rank(const std::string& layer) {
 
 void SceneDrawer::draw(engine::World& world, const SDL_Rect& view) {
     SDL_RenderSetClipRect(renderer_, &view);
+    batch_.set_clip(view);
     engine::Camera* camera = world.main_camera();
     Color background = camera ? camera->background : engine::Camera{}.background;
     SDL_Color bg = to_sdl(background);

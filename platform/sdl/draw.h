@@ -35,12 +35,15 @@ public:
     // Upright rectangles go through SDL_RenderCopy instead, which SDL's software renderer
     // does many times faster than triangles.
     void set_prefer_copies(bool on) { prefer_copies_ = on; }
+    // The part of the output that is drawn on.
+    void set_clip(const SDL_Rect& clip) { clip_ = clip; }
 
 private:
     bool copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color);
 
     SDL_Renderer* renderer_;
     bool prefer_copies_ = false;
+    SDL_Rect clip_{};
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,8 @@ namespace {
 struct KitchenRun {
     int exit_code = -1;
     std::vector<std::string> trace;
+    // Log lines written once the first kitchen scene was up.
+    std::vector<std::string> kitchen_log;
 
     bool traced_in_order(const std::vector<std::string>& lines) const {
         auto at = trace.begin();
@@ -44,9 +44,14 @@ KitchenRun run(const char* route, int shape) {
     engine::FakeServices services;
     engine::World world;
     world.set_services(&services);
-    world.set_trace([&](std::string_view line) { result.trace.emplace_back(line); });
-    std::vector<std::string> log;
-    engine::set_log_sink([&](std::string_view line) { log.emplace_back(line); });
+    bool in_kitchen = false;
+    world.set_trace([&](std::string_view line) {
+        result.trace.emplace_back(line);
+        if (line == "scene Mini_Game_Place_Items" || line == "scene 2_Pasta_Making_Ingrediants") in_kitchen = true;
+    });
+    engine::set_log_sink([&](std::string_view line) {
+        if (in_kitchen) result.kitchen_log.emplace_back(line);
+    });
     game::register_scenes(world);
     platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
     if (const game::Route* found = game::find_route(route)) {
@@ -57,10 +62,6 @@ KitchenRun run(const char* route, int shape) {
     }
     engine::set_log_sink(nullptr);
     kitchen_test::reset_kitchen_state();
-    if (std::getenv("KITCHEN_TRACE")) {
-        for (auto& l : result.trace) std::printf("T %s\n", l.c_str());
-        for (auto& l : log) std::printf("L %s\n", l.c_str());
-    }
     return result;
 }
 
@@ -85,6 +86,8 @@ TEST(KitchenRoutes, PlayTheFirstKitchenToItsNextButton) {
                                          "autoplay beat First_Loading_Panel", "autoplay beat Second_Loading_Panel",
                                          "autoplay next", c.next_scene, "autoplay done"});
         EXPECT_TRUE(r.traced_in_order(expected)) << r.stuck_line();
+        // No wiring fault or script fault on the way: the only line is the placeholder of the next scene.
+        for (const auto& line : r.kitchen_log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;
     }
 }
 

@@ -105,6 +105,38 @@ TEST(Sequence, AwaitedSequencesRunInsideTheirCaller) {
     EXPECT_EQ(w.running_sequences(), 0u);
 }
 
+// A chain that goes through a great many sequences that end at once, before its next wait,
+// runs them all in the same frame without growing the stack; one that hides its own object on
+// the way stops right there.
+TEST(Sequence, LongChainsOfAwaitedSequencesKeepTheStackFlat) {
+    struct Chain : Component {
+        long steps = 0;
+        long hide_at = -1;
+        bool finished = false;
+        Sequence Step() {
+            if (++steps == hide_at) game_object().set_active(false);
+            co_return;
+        }
+        Sequence Run() {
+            for (int i = 0; i < 300000; ++i) co_await Step();
+            co_await next_frame();
+            finished = true;
+        }
+    };
+    World w;
+    auto c = w.create("chain")->add_component<Chain>();
+    c->start_sequence(c->Run());
+    EXPECT_EQ(c->steps, 300000);
+    run(w, 1);
+    EXPECT_TRUE(c->finished);
+
+    auto hidden = w.create("hidden")->add_component<Chain>();
+    hidden->hide_at = 10;
+    hidden->start_sequence(hidden->Run());
+    EXPECT_EQ(hidden->steps, 10);
+    EXPECT_EQ(w.running_sequences(), 0u);
+}
+
 TEST(Sequence, DeactivatingOrDestroyingTheObjectStopsItsSequences) {
     struct Case {
         const char* name;

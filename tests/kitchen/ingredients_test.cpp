@@ -128,6 +128,25 @@ TEST_F(Ingredients, TheThirdEggShowsNoThirdBowlEntryAndBringsTheWater) {
     EXPECT_TRUE(played_clip("vo_add_water"));
 }
 
+TEST_F(Ingredients, HammeringOnTheCrackButtonCracksOneEgg) {
+    bring_in("Egg_Main_Plate");
+    park("Egg_1");
+    player.advance(0.8);
+    player.tap("Egg_Btn");
+    player.tap("Egg_Btn");
+    player.advance(1.5);
+    EXPECT_EQ(controller().count, 1);
+    EXPECT_TRUE(touchable("Egg_2"));
+    EXPECT_FALSE(touchable("Egg_3"));
+
+    // The next egg brings the button back for one more crack.
+    park("Egg_2");
+    player.advance(0.8);
+    player.tap("Egg_Btn");
+    player.advance(1.5);
+    EXPECT_EQ(controller().count, 2);
+}
+
 TEST_F(Ingredients, LiftingTheBeaterPausesTheBarAndPuttingItBackResumesIt) {
     ready_first_pass();
     player.drag_and_hold("Beater_Machine", kBeaterIn);

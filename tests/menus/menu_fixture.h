@@ -66,9 +66,11 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
+    // Whole frames until at least `seconds` of real time have passed (game time too, unless
+    // something stopped the game clock).
     void advance(double seconds) {
-        double end = world.time() + seconds - 1e-9;
-        while (world.time() < end) frame();
+        double end = world.real_time() + seconds - 1e-9;
+        while (world.real_time() < end) frame();
     }
     // Loads a scene and runs its first two frames (build, then start).
     void load(std::string_view name) {

@@ -39,9 +39,7 @@ protected:
     ShelfGame() { load("Mini_Game_Place_Items"); }
 
     float next_x() { return find("Next_Btn")->component<engine::RectTransform>()->anchored_position.x; }
-    void place(const Ref<game::Placed_Item_Coll>& p) {
-        player.drag(p->col_game_obj->name, p->transform().position());
-    }
+    void place(const Ref<game::Placed_Item_Coll>& p) { player.drag(p->col_game_obj->name, p->transform().position()); }
 };
 
 TEST_F(ShelfGame, AGroceryOnAnotherGroceryPlaceGoesBackAndThePlaceStaysOpen) {

@@ -1,0 +1,168 @@
+// What the window draws for the scene data: sorting, the camera, mirroring, fills and canvases.
+// Drawn into memory with SDL's software renderer, 160 x 90 pixels (12.5 pixels per world unit).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render.h"
+#include "engine/world.h"
+#include "platform/sdl/draw.h"
+#include "platform/sdl/sprites.h"
+#include "platform/sdl/text.h"
+#include "run_app.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+struct Rgb {
+    int r, g, b;
+};
+constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kCream{255, 243, 222};
+
+// Each case is drawn both ways the backend draws: rectangles as copies (the software
+// renderer's fast path) and everything as triangles (as on a graphics card).
+class Drawing : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        dir_ = app_test::temp_dir();
+        auto svg = [&](const char* name, const char* body) {
+            std::ofstream(dir_ + "/" + name + ".svg")
+                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="-100 -100 200 200">)"
+                << body << "</svg>";
+        };
+        svg("red", R"(<rect x="-100" y="-100" width="200" height="200" fill="#ff0000"/>)");
+        svg("blue", R"(<rect x="-100" y="-100" width="200" height="200" fill="#0000ff"/>)");
+        svg("red_left", R"(<rect x="-100" y="-100" width="100" height="200" fill="#ff0000"/>)"
+                        R"(<rect x="0" y="-100" width="100" height="200" fill="#0000ff"/>)");
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 160, 90, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        sprites_ = std::make_unique<platform::sdl::SpriteCache>(renderer_, dir_, 0.125f);
+        texts_ = std::make_unique<platform::sdl::TextCache>(renderer_);
+        world_ = std::make_unique<engine::World>(engine::WorldConfig{"", 1, {160, 90}});
+        auto cam = world_->create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->add_component<engine::Camera>();
+    }
+    void TearDown() override {
+        world_.reset();
+        sprites_.reset();
+        texts_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    engine::Ref<engine::SpriteRenderer> sprite(const char* art, Vec3 at, const char* layer, int order) {
+        auto o = world_->create(art);
+        o->transform().set_local_position(at);
+        auto sr = o->add_component<engine::SpriteRenderer>();
+        sr->sprite = art;
+        sr->sorting_layer = layer;
+        sr->order = order;
+        return sr;
+    }
+    engine::Ref<engine::GameObject> canvas(int sort_order) {
+        auto o = world_->create("Canvas");
+        o->add_component<engine::Canvas>()->sort_order = sort_order;
+        return o;
+    }
+    // A plain coloured image over the whole canvas.
+    engine::Ref<engine::Image> full_image(engine::Ref<engine::GameObject> parent, Color color) {
+        auto o = world_->create("Image", parent);
+        o->add_component<engine::RectTransform>()->size = {1280, 720};
+        auto img = o->add_component<engine::Image>();
+        img->color = color;
+        return img;
+    }
+    void draw() {
+        platform::sdl::SceneDrawer drawer(renderer_, *sprites_, *texts_);
+        drawer.batch().set_prefer_copies(GetParam());
+        drawer.draw(*world_, {0, 0, 160, 90});
+        SDL_RenderFlush(renderer_);
+    }
+    Rgb at(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    static bool near(Rgb a, Rgb b) { return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12; }
+
+    std::string dir_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<platform::sdl::SpriteCache> sprites_;
+    std::unique_ptr<platform::sdl::TextCache> texts_;
+    std::unique_ptr<engine::World> world_;
+};
+
+TEST_P(Drawing, SortingLayerComesBeforeOrderAndOrderBeforeBuildOrder) {
+    sprite("blue", {-3, 0, 0}, "Default_2", 0);
+    sprite("red", {-3, 0, 0}, "Default", 10);
+    sprite("red", {3, 0, 0}, "Default", 1);
+    sprite("blue", {3, 0, 0}, "Default", 0);
+    draw();
+    EXPECT_TRUE(near(at(80 - 37, 45), kBlue));  // the upper layer wins over a higher order
+    EXPECT_TRUE(near(at(80 + 37, 45), kRed));   // the higher order wins over a later build
+}
+
+TEST_P(Drawing, SpritesSitWhereTheCameraSeesThemAtTheirSizeAndMirrored) {
+    // Two units wide, centred 2 units right of and 1 unit above the camera.
+    auto sr = sprite("red_left", {2, 1, 0}, "Default", 0);
+    draw();
+    EXPECT_TRUE(near(at(80 + 25 - 6, 45 - 12), kRed));
+    EXPECT_TRUE(near(at(80 + 25 + 6, 45 - 12), kBlue));
+    EXPECT_TRUE(near(at(80 + 25 + 14, 45 - 12), kCream));  // just past its right edge
+    EXPECT_TRUE(near(at(80, 45), kCream));
+
+    sr->flip_x = true;
+    draw();
+    EXPECT_TRUE(near(at(80 + 25 - 6, 45 - 12), kBlue));
+    EXPECT_TRUE(near(at(80 + 25 + 6, 45 - 12), kRed));
+}
+
+TEST_P(Drawing, FillsCoverTheFilledPartFromTheirOrigin) {
+    struct Case {
+        const char* name;
+        engine::FillMethod method;
+        int origin;
+        float amount;
+        std::vector<std::pair<int, int>> filled, empty;
+    };
+    using M = engine::FillMethod;
+    const Case cases[] = {
+        {"horizontal from the left", M::Horizontal, 0, 0.5f, {{40, 45}}, {{120, 45}}},
+        {"horizontal from the right", M::Horizontal, 1, 0.25f, {{150, 45}}, {{100, 45}}},
+        {"vertical from the top", M::Vertical, 1, 0.5f, {{80, 20}}, {{80, 70}}},
+        {"radial from the top, clockwise", M::Radial360, 2, 0.25f, {{120, 20}}, {{40, 20}, {120, 70}, {40, 70}}},
+        {"radial three quarters from the bottom", M::Radial360, 0, 0.75f, {{40, 70}, {40, 20}, {120, 20}}, {{120, 70}}},
+        {"empty", M::Radial360, 0, 0, {}, {{80, 45}, {40, 20}}},
+    };
+    for (const Case& c : cases) {
+        world_->clear_scene();
+        world_->step(0);
+        auto img = full_image(canvas(0), {1, 0, 0, 1});
+        img->fill_method = c.method;
+        img->fill_origin = c.origin;
+        img->fill_amount = c.amount;
+        draw();
+        for (auto [x, y] : c.filled) EXPECT_TRUE(near(at(x, y), kRed)) << c.name << " at " << x << "," << y;
+        for (auto [x, y] : c.empty) EXPECT_TRUE(near(at(x, y), kCream)) << c.name << " at " << x << "," << y;
+    }
+}
+
+TEST_P(Drawing, CanvasesDrawBySortOrderOverTheWorld) {
+    sprite("red", {0, 0, 0}, "Default_2", 100);
+    full_image(canvas(5), {0, 0, 1, 1});
+    full_image(canvas(1), {1, 0, 0, 1});
+    draw();
+    EXPECT_TRUE(near(at(80, 45), kBlue));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, Drawing, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Copies" : "Triangles"; });
+
+}  // namespace

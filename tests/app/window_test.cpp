@@ -1,0 +1,107 @@
+// The game in a real window (the X server of xvfb-run, or SDL's offscreen driver when there is
+// none): the test scene's screenshot shows its sprites, its text and its filled bar.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "run_app.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Screenshot {
+public:
+    explicit Screenshot(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Screenshot() { SDL_FreeSurface(surface_); }
+    bool loaded() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    Rgb at(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+std::vector<std::string> window_env() {
+    std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) env.push_back("SDL_VIDEODRIVER=offscreen");
+    return env;
+}
+
+TEST(Window, TheTestSceneScreenshotShowsItsSpritesTextAndFill) {
+    std::string dir = app_test::temp_dir();
+    std::vector<std::string> env = window_env();
+    auto run = app_test::run_app({"--scene", "Engine_Test_Scene", "--screenshots", dir, "--max-seconds", "3.5", "--size",
+                                  "640x360", "--prefs", dir + "/prefs.json"},
+                                 env);
+    EXPECT_EQ(run.exit_code, 3) << run.err;
+
+    Screenshot shot(dir + "/Engine_Test_Scene.png");
+    ASSERT_TRUE(shot.loaded()) << run.err;
+    ASSERT_EQ(shot.width(), 640);
+    ASSERT_EQ(shot.height(), 360);
+
+    // Not blank: a drawn kitchen has many colours.
+    std::set<int> colours;
+    for (int y = 0; y < 360; y += 3)
+        for (int x = 0; x < 640; x += 3) {
+            Rgb c = shot.at(x, y);
+            colours.insert(c.r << 16 | c.g << 8 | c.b);
+        }
+    EXPECT_GT(colours.size(), 200u);
+
+    // The bowl (a world sprite) is blue where it stands.
+    Rgb bowl = shot.at(140, 250);
+    EXPECT_GT(bowl.b, bowl.r + 40) << bowl.r << "," << bowl.g << "," << bowl.b;
+
+    // The bar is green up to 60 % of its length and pale after.
+    Rgb filled = shot.at(250, 315), unfilled = shot.at(420, 315);
+    EXPECT_GT(filled.g, filled.r + 30) << filled.r << "," << filled.g << "," << filled.b;
+    EXPECT_GT(unfilled.r, 200);
+    EXPECT_GT(unfilled.b, 150);
+
+    // The title is white lettering over the cream wall.
+    int white = 0;
+    for (int y = 15; y < 55; ++y)
+        for (int x = 120; x < 520; ++x) {
+            Rgb c = shot.at(x, y);
+            if (c.r > 245 && c.g > 245 && c.b > 245) ++white;
+        }
+    EXPECT_GT(white, 300);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Window, TheGalleryPagesThroughEverySprite) {
+    // Sixteen sprites, fifteen to a page: two pages, the second with one sprite on it.
+    std::string dir = app_test::temp_dir();
+    std::filesystem::create_directories(dir + "/assets/sprites");
+    for (int i = 0; i < 16; ++i)
+        std::ofstream(dir + "/assets/sprites/dot_" + std::to_string(i) + ".svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="-50 -50 100 100">)"
+            << R"(<circle r="40" fill="#e8503a"/></svg>)";
+    auto run = app_test::run_app({"--gallery", "--assets", dir + "/assets", "--screenshots", dir + "/pages"}, window_env());
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/pages/gallery_01.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/pages/gallery_02.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/pages/gallery_03.png"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/animation.h"
+#include "engine/prefs.h"
+#include "engine/render.h"
+#include "game/autoplay/player.h"
+#include "game/core/book_checking_controller.h"
+#include "game/core/book_selection_scene.h"
+#include "game/core/game_manager.h"
+#include "game/core/loading_handeler_wj.h"
+#include "game/core/order_mode_simple_mode.h"
+#include "game/core/page_curl_book.h"
+#include "menus/menu_fixture.h"
+
+namespace {
+
+using engine::Vec3;
+using game::GameManager;
+
+class Menus : public menu_test::GameTest {
+protected:
+    game::Player& hand() { return player; }
+    bool shown(std::string_view name) { return static_cast<bool>(find(name)); }
+    std::string text_of(std::string_view name) { return any_named(name)->component<engine::Text>()->text; }
+    bool interactable(std::string_view name) { return any_named(name)->component<engine::Button>()->interactable; }
+    game::PageCurlBook& book() { return *world.find_component<game::PageCurlBook>(); }
+    void settle_book() {
+        while (book().turning()) frame();
+    }
+    Vec3 position(std::string_view name) { return any_named(name)->transform().position(); }
+    Vec3 scale(std::string_view name) { return any_named(name)->transform().local_scale(); }
+
+    game::Player player{world};
+};
+
+// --- mode selection ---
+
+TEST_F(Menus, AFirstStartShowsNoProgressAndALockedBook) {
+    load("0_Mode_Selection_Scene");
+    EXPECT_EQ(text_of("Free_Mode_Text"), "0/5");
+    EXPECT_EQ(text_of("Order_Mode_Text"), "0/5");
+    EXPECT_TRUE(shown("Book_Mode_Lock"));
+    EXPECT_FALSE(interactable("Book_Mode"));
+
+    // A tap on the locked book lands on its padlock, which explains how the book opens.
+    hand().tap_at(hand().screen_point(*any_named("Book_Mode")));
+    EXPECT_TRUE(shown("Book_Unlock_Panel"));
+    EXPECT_EQ(GameManager::Instance().G_Book_Mode, 0);
+}
+
+TEST_F(Menus, TheBookOpensOnlyWhenBothModesReachFive) {
+    struct Case {
+        int free, order;
+        bool open;
+    };
+    for (Case c : {Case{5, 4, false}, Case{4, 5, false}, Case{0, 5, false}, Case{5, 5, true}}) {
+        SCOPED_TRACE(std::to_string(c.free) + " and " + std::to_string(c.order));
+        world.prefs().set_int("FreeModePref", c.free);
+        world.prefs().set_int("OrderModePref", c.order);
+        load("0_Mode_Selection_Scene");
+        EXPECT_EQ(shown("Book_Mode_Lock"), !c.open);
+        EXPECT_EQ(interactable("Book_Mode"), c.open);
+        EXPECT_EQ(text_of("Free_Mode_Text"), std::to_string(c.free) + "/5");
+        EXPECT_EQ(game::Order_Mode_Simple_Mode::Order_Mode_Int, c.order);
+    }
+}
+
+TEST_F(Menus, AFifthDishOpensTheBookOnTheNextVisit) {
+    world.prefs().set_int("FreeModePref", 5);
+    world.prefs().set_int("OrderModePref", 4);
+    load("0_Mode_Selection_Scene");
+    // The fifth order finishes while the screen is up (as the judges' scene would do it).
+    game::Order_Mode_Simple_Mode::Order_Mode_Dish_Finished();
+    frames(2);
+    EXPECT_TRUE(shown("Book_Mode_Lock"));
+
+    load("0_Mode_Selection_Scene");
+    EXPECT_FALSE(shown("Book_Mode_Lock"));
+    EXPECT_TRUE(interactable("Book_Mode"));
+}
+
+TEST_F(Menus, TheModeSelectionClearsTheFlagsAndAChoiceSetsExactlyOne) {
+    GameManager& gm = GameManager::Instance();
+    gm.G_Simple_Mode = gm.G_Order_Mode = gm.G_Book_Mode = 1;
+    load("0_Mode_Selection_Scene");
+    EXPECT_EQ(gm.G_Simple_Mode + gm.G_Order_Mode + gm.G_Book_Mode, 0);
+
+    // A second tap while the first choice is on its way does not pick a second mode.
+    hand().tap("Order_Mode");
+    hand().tap("Free_Mode");
+    EXPECT_EQ(gm.G_Order_Mode, 1);
+    EXPECT_EQ(gm.G_Simple_Mode, 0);
+    advance(0.25);
+    auto loading = any_named("Loading_Panel");
+    EXPECT_TRUE(loading->active_self());
+    EXPECT_EQ(loading->component<game::LoadingHandeler_WJ>()->sceneName, "Order_Generate_Pasta");
+    EXPECT_TRUE(traced("load Order_Generate_Pasta"));
+}
+
+TEST_F(Menus, ThePadlockPanelUnlocksTheBookAndBothModesCountAsDone) {
+    load("0_Mode_Selection_Scene");
+    hand().tap("Book_Mode_Lock");
+    hand().tap("Book_Unlock_Coin_Btn");
+    EXPECT_FALSE(shown("Book_Mode_Lock"));
+    EXPECT_FALSE(shown("Book_Unlock_Panel"));
+    EXPECT_TRUE(interactable("Book_Mode"));
+    EXPECT_EQ(world.prefs().get_int("FreeModePref"), 5);
+    EXPECT_EQ(world.prefs().get_int("OrderModePref"), 5);
+    EXPECT_EQ(text_of("Order_Mode_Text"), "5/5");
+}
+
+TEST_F(Menus, ComingBackFromTheBookLeavesNoBookHolder) {
+    load("Book_Selection_Donut");
+    EXPECT_NE(any_named("Order_Book"), nullptr);
+    hand().tap("Home_Btn");
+    frames(2);
+    EXPECT_EQ(world.scenes().active_name(), "0_Mode_Selection_Scene");
+    EXPECT_EQ(any_named("Order_Book"), nullptr);
+}
+
+// --- the recipe book ---
+
+TEST_F(Menus, PagesTurnByDraggingACornerAcrossOrTappingAnEdge) {
+    load("Book_Selection_Donut");
+    EXPECT_EQ(book().spread(), 0);
+    EXPECT_FALSE(shown("Page_Corner_Previous"));
+    EXPECT_TRUE(shown("Recipe_Btn_1"));
+    EXPECT_FALSE(shown("Recipe_Btn_3"));
+
+    // A little lift of the corner falls back.
+    engine::Vec2 corner = hand().screen_point("Page_Corner_Next");
+    hand().press_at(corner);
+    hand().move_along(corner, {corner.x - 80, corner.y}, 6);
+    EXPECT_TRUE(book().turning());
+    hand().release();
+    settle_book();
+    EXPECT_EQ(book().spread(), 0);
+
+    // Dragged well across, the page goes over.
+    hand().press_at(corner);
+    hand().move_along(corner, {corner.x - 500, corner.y}, 12);
+    hand().release();
+    settle_book();
+    EXPECT_EQ(book().spread(), 1);
+    EXPECT_TRUE(shown("Recipe_Btn_3"));
+    EXPECT_FALSE(shown("Recipe_Btn_1"));
+
+    // A tap on the outer edge turns a whole page; the last spread has no next page.
+    hand().tap("Page_Edge_Next");
+    settle_book();
+    EXPECT_EQ(book().spread(), 2);
+    EXPECT_FALSE(shown("Page_Corner_Next"));
+    hand().tap("Page_Edge_Next");
+    settle_book();
+    EXPECT_EQ(book().spread(), 2);
+    hand().tap("Page_Edge_Previous");
+    settle_book();
+    EXPECT_EQ(book().spread(), 1);
+}
+
+TEST_F(Menus, PageSixLeadsToTheDishSelectionAndPageSevenToTheGlazeRoad) {
+    load("Book_Selection_Donut");
+    hand().tap("Page_Edge_Next");
+    settle_book();
+    hand().tap("Page_Edge_Next");
+    settle_book();
+    hand().tap("Recipe_Btn_6");
+    EXPECT_TRUE(traced("load 1_Pasta_Selection"));
+    EXPECT_EQ(GameManager::Instance().G_Book_Mode, 1);
+    EXPECT_EQ(game::Book_Selection_Scene::scene_value, 6);
+    EXPECT_EQ(game::Book_Checking_Controller::_inst->_inst_order_select.order_Index, 5);
+
+    load("Book_Selection_Donut");
+    trace.clear();
+    // The book has six pages; a seventh recipe (a lock pop-up may prepare one) takes the other road.
+    world.find_component<game::Book_Selection_Scene>()->Book_Element_Function(7);
+    frame();
+    EXPECT_TRUE(traced("load 1_Glaze_Donut"));
+    EXPECT_FALSE(traced("load 1_Pasta_Selection"));
+    EXPECT_EQ(game::Book_Checking_Controller::_inst->_inst_order_select.order_Index, 6);
+}
+
+// --- dish selection ---
+
+TEST_F(Menus, TheDishSelectionShowsTheGridOfTheMode) {
+    GameManager& gm = GameManager::Instance();
+    struct Case {
+        int simple, order, book;
+        bool simple_grid;
+    };
+    for (Case c : {Case{1, 0, 0, true}, Case{0, 1, 0, false}, Case{0, 0, 1, false}}) {
+        gm.G_Simple_Mode = c.simple;
+        gm.G_Order_Mode = c.order;
+        gm.G_Book_Mode = c.book;
+        load("1_Pasta_Selection");
+        EXPECT_EQ(shown("Grid_Simple"), c.simple_grid);
+        EXPECT_EQ(shown("Grid_Mode"), !c.simple_grid);
+    }
+}
+
+TEST_F(Menus, TheChosenShapeGoesIntoTheBookRecord) {
+    load("Book_Selection_Donut");
+    hand().tap("Recipe_Btn_1");
+    frames(2);
+    ASSERT_EQ(world.scenes().active_name(), "1_Pasta_Selection");
+    // The kept holder's points bar and hint button come to their dish-selection size.
+    advance(1.1);
+    EXPECT_FLOAT_EQ(scale("Filling_Bar_Book").x, 0.5f);
+    EXPECT_FLOAT_EQ(scale("hint_Btn").x, 0.8f);
+    hand().tap("Mode_Shape_Btn_4");
+    EXPECT_EQ(GameManager::Instance().G_Pasta_Shape, 4);
+    EXPECT_EQ(game::Book_Checking_Controller::_inst->_inst_order_select._inst_order_making.Shape, "pasta_shape_4");
+    EXPECT_TRUE(traced("load 2_Pasta_Making_Ingrediants"));
+}
+
+// --- main menu ---
+
+TEST_F(Menus, BackThenNoBeforeThePrivacyPolicyKeepsTheButtonsHidden) {
+    load("0_0_Main_Scene");
+    EXPECT_TRUE(shown("Privacy_Panel"));
+    EXPECT_FALSE(shown("All_Btn"));
+
+    hand().back();
+    EXPECT_TRUE(shown("Exit_Panel_Pop_Up"));
+    hand().tap("Exit_Panel_No_Btn");
+    EXPECT_FALSE(shown("Exit_Panel_Pop_Up"));
+    EXPECT_FALSE(shown("All_Btn"));
+    EXPECT_TRUE(shown("Privacy_Panel"));
+
+    hand().tap("Accept_Btn");
+    EXPECT_EQ(world.prefs().get_int("PrivacyPolicy"), 1);
+    EXPECT_FALSE(shown("Privacy_Panel"));
+    EXPECT_TRUE(shown("Play_Btn"));
+    hand().back();
+    hand().tap("Exit_Panel_No_Btn");
+    EXPECT_TRUE(shown("Play_Btn"));
+    EXPECT_EQ(services.quit_calls, 0);
+
+    // Accepted once, the panel stays away on the next start.
+    load("0_0_Main_Scene");
+    EXPECT_FALSE(shown("Privacy_Panel"));
+    EXPECT_TRUE(shown("Play_Btn"));
+}
+
+TEST_F(Menus, TheSoundSwitchFollowsTheGlobalVolumeAcrossVisits) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load("0_0_Main_Scene");
+    EXPECT_TRUE(shown("Sound_on"));
+    hand().tap("Sound_on");
+    EXPECT_EQ(world.volume(), 0);
+    EXPECT_TRUE(shown("Sound_off"));
+    EXPECT_FALSE(shown("Sound_on"));
+
+    load("0_0_Main_Scene");
+    EXPECT_TRUE(shown("Sound_off"));
+    hand().tap("Sound_off");
+    EXPECT_EQ(world.volume(), 1);
+    EXPECT_TRUE(shown("Sound_on"));
+}
+
+TEST_F(Menus, TheNoInternetPopupStopsTheGameUntilRetryFindsTheNetwork) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load("0_0_Main_Scene");
+    services.reachable = false;
+    advance(10.1);
+    EXPECT_TRUE(shown("No_Internet_Pop_Up"));
+    EXPECT_EQ(world.time_scale(), 0);
+    EXPECT_EQ(world.volume(), 0);
+
+    hand().tap("Retry_Btn");
+    EXPECT_TRUE(shown("No_Internet_Pop_Up"));
+    services.reachable = true;
+    hand().tap("Retry_Btn");
+    EXPECT_FALSE(shown("No_Internet_Pop_Up"));
+    EXPECT_EQ(world.time_scale(), 1);
+    EXPECT_EQ(world.volume(), 1);
+
+    load("0_0_Main_Scene");
+    EXPECT_TRUE(shown("Sound_on"));
+}
+
+TEST_F(Menus, TheIdleAnimationPlaysOncePerVisit) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load("0_0_Main_Scene");
+    EXPECT_FALSE(shown("Plate_Anim"));
+    advance(2.6);
+    EXPECT_TRUE(shown("Plate_Anim"));
+    EXPECT_TRUE(shown("Pasta_Shape"));
+    EXPECT_NEAR(any_named("Tittle")->transform().local_position().y, -0.31408f, 1e-4);
+    advance(1.6);
+    EXPECT_NEAR(any_named("Salt_Main")->transform().local_position().x, -1.65f, 1e-4);
+    EXPECT_TRUE(any_named("Salt_Anim")->component<engine::Animator>()->enabled());
+    EXPECT_FALSE(any_named("Spoon_Anim_Item")->component<engine::Animator>()->enabled());
+    advance(3.2);
+    EXPECT_NEAR(any_named("Spoon_Main_Item")->transform().local_position().y, 0.82f, 1e-4);
+    EXPECT_TRUE(any_named("Spoon_Anim_Item")->component<engine::Animator>()->enabled());
+    EXPECT_TRUE(shown("Pasta_Shape_Anim"));
+}
+
+TEST_F(Menus, ThePlayButtonsLoadingScreenLeadsToTheModeSelection) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load("0_0_Main_Scene");
+    hand().tap("Play_Btn");
+    EXPECT_TRUE(shown("Loading_Panel"));
+    hand().wait_for("Tap_To_Continue");
+    EXPECT_EQ(text_of("Loading_Percent"), "100%");
+    hand().tap("Loading_Panel");
+    frames(2);
+    EXPECT_EQ(world.scenes().active_name(), "0_Mode_Selection_Scene");
+}
+
+// --- splash ---
+
+TEST_F(Menus, TheSplashLogoBuildsItselfStepByStep) {
+    load("0_Splash_Scene");
+    // Without its loader the splash stays, so the whole logo can be watched.
+    world.destroy(world.find("Loading_Scene"));
+    frame();
+    auto near = [](Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < 1e-3 && std::abs(a.y - b.y) < 1e-3; };
+
+    advance(2.05);
+    EXPECT_TRUE(near(position("Pink-Arrow"), {-1.55f, 0.01f, 0}));
+    EXPECT_TRUE(near(position("Blue-Arrow"), {1.549f, -0.016f, 0}));
+    EXPECT_TRUE(any_named("Pink-Angular-Line")->component<engine::SpriteRenderer>()->enabled());
+    advance(0.8);
+    EXPECT_TRUE(near(position("Pink-Angular-Line"), {-1.2f, 0, 0}));
+    EXPECT_TRUE(near(position("Blue-Angular-Line"), {1.2f, 0, 0}));
+    // The bars stretch to 1.5 over a second...
+    advance(1.0);
+    EXPECT_GT(scale("Pink-Straight-Line").y, 1.3f);
+    EXPECT_FALSE(any_named("FacialParent")->active_self());
+    // ...and as they spring back, the face drops in.
+    advance(0.3);
+    EXPECT_LT(scale("Pink-Straight-Line").y, 1.5f);
+    EXPECT_TRUE(any_named("FacialParent")->active_self());
+    advance(1.2);
+    EXPECT_TRUE(near(position("FacialParent"), {0, -1, 0}));
+    EXPECT_FLOAT_EQ(scale("Pink-Straight-Line").y, 1);
+    advance(1.2);
+    EXPECT_FLOAT_EQ(scale("Vuzi").y, 1);
+    EXPECT_FLOAT_EQ(scale("vexor").y, 1);
+    // The name breathes and the eyes bob for as long as the splash lasts.
+    float eye_low = 10, eye_high = -10, name_small = 10;
+    for (int i = 0; i < 70; ++i) {
+        frame();
+        eye_low = std::min(eye_low, position("Open-Eye").y);
+        eye_high = std::max(eye_high, position("Open-Eye").y);
+        name_small = std::min(name_small, scale("NameParent").x);
+    }
+    EXPECT_NEAR(eye_high - eye_low, 0.2f, 0.02f);
+    EXPECT_NEAR(name_small, 0.9f, 0.02f);
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+TEST_F(Menus, TheSplashOpensTheMainMenuAfterThreeSeconds) {
+    load("0_Splash_Scene");
+    EXPECT_TRUE(services.screen_kept_on());
+    advance(2.9);
+    EXPECT_EQ(world.scenes().active_name(), "0_Splash_Scene");
+    advance(0.2);
+    EXPECT_EQ(world.scenes().active_name(), "0_0_Main_Scene");
+}
+
+}  // namespace
