@@ -91,7 +91,8 @@ float PageCurlBook::page_width_pixels() const {
 void PageCurlBook::update() {
     if (!settling_) return;
     float step = static_cast<float>(world().delta_time()) / std::max(0.01f, turn_seconds);
-    progress_ = settle_to_ > progress_ ? std::min(settle_to_, progress_ + step) : std::max(settle_to_, progress_ - step);
+    progress_ =
+        settle_to_ > progress_ ? std::min(settle_to_, progress_ + step) : std::max(settle_to_, progress_ - step);
     if (progress_ == settle_to_) {
         show_spread(settle_to_ >= 1 ? spread_ + direction_ : spread_);
         return;
@@ -101,7 +102,9 @@ void PageCurlBook::update() {
 
 void PageCurlBook::apply() {
     int here = spread_, there = spread_ + direction_;
-    auto picture = [this](int page) { return page >= 0 && page < static_cast<int>(page_pictures.size()) ? page_pictures[page] : std::string(); };
+    auto picture = [this](int page) {
+        return page >= 0 && page < static_cast<int>(page_pictures.size()) ? page_pictures[page] : std::string();
+    };
     for (int i = 0; i < static_cast<int>(pages.size()); ++i) show_page(i, false);
     // The corners stay where a finger may still hold them, but are not drawn over the turning leaf.
     show_picture(next_corner, false);

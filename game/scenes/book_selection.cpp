@@ -93,7 +93,8 @@ void build_order_book(World& world) {
     front->fill_method = engine::FillMethod::Horizontal;
     front->fill_amount = 1;
     book->Front_Bar = front;
-    book->Front_Bar_Star = ui_image(world, "Front_Bar_Star", bar, "particle_star", {kBarStar, {110, 110}})->game_object().ref();
+    book->Front_Bar_Star =
+        ui_image(world, "Front_Bar_Star", bar, "particle_star", {kBarStar, {110, 110}})->game_object().ref();
 
     auto hint_btn = ui_image(world, "hint_Btn", panels, "btn_mode_book", kHintBtn);
     hint_btn->game_object().transform().set_local_scale({0, 0, 1});
@@ -112,13 +113,15 @@ void build_order_book(World& world) {
     book->Hint_Panel_Menu = hint_panel.root;
 
     Popup failed = ui_popup(world, "Level_Failed_Pop_Up", panels, "panel_bg", kCard);
-    ui_text(world, "Level_Failed_Text", failed.card, "Oops! Let's try that again.", {{0, 60}, {700, 120}}, 44, color::tomato);
+    ui_text(world, "Level_Failed_Text", failed.card, "Oops! Let's try that again.", {{0, 60}, {700, 120}}, 44,
+            color::tomato);
     book->Level_Failed_Pop_Up = failed.root;
 
     const std::array<std::pair<const char*, Ref<GameObject>*>, 3> verdicts{
         {{"Excellent", &book->Excellent}, {"Good", &book->Good}, {"Fair", &book->Fair}}};
     for (auto [word, slot] : verdicts) {
-        auto label = ui_text(world, word, panels, std::string(word) + "!", {{0, 180}, {600, 110}}, 90, color::pasta, true);
+        auto label =
+            ui_text(world, word, panels, std::string(word) + "!", {{0, 180}, {600, 110}}, 90, color::pasta, true);
         label->game_object().set_active(false);
         *slot = label->game_object().ref();
     }
@@ -150,14 +153,16 @@ void build_book_selection(World& world) {
     for (int i = 0; i < static_cast<int>(kRecipes.size()); ++i) {
         const RecipePage& recipe = kRecipes[i];
         int number = i + 1;
-        Ref<GameObject> page = ui_group(world, "Recipe_Page_" + std::to_string(number), i % 2 == 0 ? left_area : right_area,
-                                        {{0, 0}, kPage});
-        auto picture = ui_image(world, "Recipe_Picture_" + std::to_string(number), page, recipe.picture, {kRecipePicture, kRecipeSize});
-        ui_text(world, "Recipe_Title_" + std::to_string(number), page, recipe.title, {kRecipeTitle, {440, 70}}, 36, color::outline);
+        Ref<GameObject> page = ui_group(world, "Recipe_Page_" + std::to_string(number),
+                                        i % 2 == 0 ? left_area : right_area, {{0, 0}, kPage});
+        auto picture = ui_image(world, "Recipe_Picture_" + std::to_string(number), page, recipe.picture,
+                                {kRecipePicture, kRecipeSize});
+        ui_text(world, "Recipe_Title_" + std::to_string(number), page, recipe.title, {kRecipeTitle, {440, 70}}, 36,
+                color::outline);
         auto cook = ui_button(world, "Recipe_Btn_" + std::to_string(number), page, "btn_cook", {kCookBtn, kCookSize},
                               call(scene_script, &Book_Selection_Scene::Book_Element_Function, number));
-        ui_text(world, "Recipe_Btn_Label_" + std::to_string(number), cook->game_object().ref(), "Cook", {{28, 3}, {160, 70}}, 40,
-                color::white, true);
+        ui_text(world, "Recipe_Btn_Label_" + std::to_string(number), cook->game_object().ref(), "Cook",
+                {{28, 3}, {160, 70}}, 40, color::white, true);
         book->pages.push_back(page);
         book->page_pictures.push_back(recipe.picture);
         scene_script->Change_Sprite.push_back(picture->game_object().ref());
@@ -167,8 +172,8 @@ void build_book_selection(World& world) {
     auto right_leaf = ui_image(world, "Right_Leaf", book_object, "book_page_right", {{0, 0}, kPage});
     right_leaf->preserve_aspect = false;
     set_pivot(right_leaf, {0, 0.5f});
-    auto right_leaf_picture = ui_image(world, "Right_Leaf_Picture", right_leaf->game_object().ref(), kRecipes[1].picture,
-                                       {kRecipePicture, kRecipeSize});
+    auto right_leaf_picture = ui_image(world, "Right_Leaf_Picture", right_leaf->game_object().ref(),
+                                       kRecipes[1].picture, {kRecipePicture, kRecipeSize});
     right_leaf_picture->preserve_aspect = false;
     auto left_leaf = ui_image(world, "Left_Leaf", book_object, "book_page_left", {{0, 0}, kPage});
     left_leaf->preserve_aspect = false;

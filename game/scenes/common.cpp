@@ -79,8 +79,8 @@ Ref<GameObject> ui_group(World& world, std::string name, Ref<GameObject> parent,
     return o;
 }
 
-Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> parent, std::string sprite_name, Place place,
-                            bool catches) {
+Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> parent, std::string sprite_name,
+                            Place place, bool catches) {
     Ref<GameObject> o = ui_group(world, std::move(name), parent, place);
     auto img = o->add_component<engine::Image>();
     img->sprite = std::move(sprite_name);
@@ -89,8 +89,8 @@ Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> pare
     return img;
 }
 
-Ref<engine::Button> ui_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite_name, Place place,
-                              std::function<void()> fn) {
+Ref<engine::Button> ui_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite_name,
+                              Place place, std::function<void()> fn) {
     auto img = ui_image(world, std::move(name), parent, std::move(sprite_name), place, true);
     auto button = img->game_object().add_component<engine::Button>();
     if (fn) button->add_listener(std::move(fn));

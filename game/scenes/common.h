@@ -28,13 +28,13 @@ using engine::World;
 
 // The game's palette.
 namespace color {
-inline constexpr engine::Color outline{0.353f, 0.227f, 0.165f, 1};   // #5a3a2a
-inline constexpr engine::Color cream{1.0f, 0.953f, 0.871f, 1};       // #fff3de
+inline constexpr engine::Color outline{0.353f, 0.227f, 0.165f, 1};  // #5a3a2a
+inline constexpr engine::Color cream{1.0f, 0.953f, 0.871f, 1};      // #fff3de
 inline constexpr engine::Color white{1, 1, 1, 1};
-inline constexpr engine::Color tomato{0.91f, 0.314f, 0.227f, 1};     // #e8503a
-inline constexpr engine::Color basil{0.357f, 0.71f, 0.353f, 1};      // #5bb55a
-inline constexpr engine::Color pasta{0.957f, 0.773f, 0.259f, 1};     // #f4c542
-inline constexpr engine::Color dim{0.16f, 0.1f, 0.07f, 0.55f};        // behind a pop-up
+inline constexpr engine::Color tomato{0.91f, 0.314f, 0.227f, 1};  // #e8503a
+inline constexpr engine::Color basil{0.357f, 0.71f, 0.353f, 1};   // #5bb55a
+inline constexpr engine::Color pasta{0.957f, 0.773f, 0.259f, 1};  // #f4c542
+inline constexpr engine::Color dim{0.16f, 0.1f, 0.07f, 0.55f};    // behind a pop-up
 }  // namespace color
 
 // --- world ---

@@ -2,13 +2,14 @@
 // cooking scene plays once on the counter (plate, pasta, salt, spoon, steam), and the Play
 // button opens the loading screen to the mode selection. On a first start the privacy panel
 // comes first; the device back key asks before leaving the game.
+#include "game/core/main_menu.h"
+
 #include "engine/animation.h"
 #include "engine/render.h"
 #include "engine/world.h"
 #include "game/core/cue_setup.h"
 #include "game/core/exit_panel.h"
 #include "game/core/loading_handeler_wj.h"
-#include "game/core/main_menu.h"
 #include "game/core/no_internet_popup.h"
 #include "game/core/privacy_panel_ownn.h"
 #include "game/core/scene_names.h"
@@ -76,10 +77,12 @@ void build_main_menu(World& world) {
     main->Plate_Anim = sprite(world, "Plate_Anim", "plate", kPlate, 5, idle);
     main->Pasta_Shape = sprite(world, "Pasta_Shape", "pasta_bowl_full", kPastaBowl, 6, idle);
     Ref<GameObject> steam = sprite(world, "Pasta_Shape_Anim", "steam_puff", kSteam, 7, idle);
-    animator(steam, looping_clip("Steam_Rise", 2.4f,
-                                 {track(AnimProperty::LocalScaleY, {{0, 0.85f}, {1.2f, 1.12f}, {2.4f, 0.85f}}),
-                                  track(AnimProperty::LocalPositionY, {{0, kSteam.y}, {1.2f, kSteam.y + 0.2f}, {2.4f, kSteam.y}}),
-                                  track(AnimProperty::ColorA, {{0, 0.55f}, {1.2f, 1}, {2.4f, 0.55f}})}));
+    animator(
+        steam,
+        looping_clip("Steam_Rise", 2.4f,
+                     {track(AnimProperty::LocalScaleY, {{0, 0.85f}, {1.2f, 1.12f}, {2.4f, 0.85f}}),
+                      track(AnimProperty::LocalPositionY, {{0, kSteam.y}, {1.2f, kSteam.y + 0.2f}, {2.4f, kSteam.y}}),
+                      track(AnimProperty::ColorA, {{0, 0.55f}, {1.2f, 1}, {2.4f, 0.55f}})}));
     main->Pasta_Shape_Anim = steam;
 
     Ref<GameObject> salt = group(world, "Salt_Main", kSaltStart, idle);
@@ -119,10 +122,14 @@ void build_main_menu(World& world) {
                           {track(AnimProperty::LocalScaleX, {{0, 1}, {0.65f, 1.07f}, {1.3f, 1}}),
                            track(AnimProperty::LocalScaleY, {{0, 1}, {0.65f, 1.07f}, {1.3f, 1}})}));
 
-    main->Sound_on = ui_button(world, "Sound_on", buttons, "btn_sound_on", kSoundBtn, click_then(call(main, &Main::Sound_On_Btn)))
-                         ->game_object().ref();
-    main->Sound_off = ui_button(world, "Sound_off", buttons, "btn_sound_off", kSoundBtn, click_then(call(main, &Main::Sound_Off_Btn)))
-                          ->game_object().ref();
+    main->Sound_on =
+        ui_button(world, "Sound_on", buttons, "btn_sound_on", kSoundBtn, click_then(call(main, &Main::Sound_On_Btn)))
+            ->game_object()
+            .ref();
+    main->Sound_off =
+        ui_button(world, "Sound_off", buttons, "btn_sound_off", kSoundBtn, click_then(call(main, &Main::Sound_Off_Btn)))
+            ->game_object()
+            .ref();
 
     Ref<GameObject> rate_panel = ui_group(world, "Rate_Us_Panel", buttons, {{0, 0}, {1280, 720}});
     ui_button(world, "Rate_Us_Btn", rate_panel, "btn_rate", kRateBtn, click_then(call(main, &Main::Rate_Us_Btn)));

@@ -44,14 +44,15 @@ LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::s
 
     Ref<GameObject> loading = ui_group(world, "Loading_Pot", made.root, {{0, 0}, {1280, 720}});
     auto pot = ui_image(world, "Loading_Pot_Picture", loading, "loading_pot", kPot);
-    animator(pot->game_object().ref(),
-             looping_clip("Pot_Bob", 1.0f,
-                          {track(engine::AnimProperty::LocalEulerZ, {{0, -4}, {0.5f, 4}, {1.0f, -4}})}));
+    animator(
+        pot->game_object().ref(),
+        looping_clip("Pot_Bob", 1.0f, {track(engine::AnimProperty::LocalEulerZ, {{0, -4}, {0.5f, 4}, {1.0f, -4}})}));
     ui_text(world, "Loading_Word", loading, "Cooking up...", kLoadingWord, 48, color::cream, true);
 
     auto track_bg = ui_image(world, "Loading_Track", made.root, "loading_bar_bg", kTrack);
     track_bg->preserve_aspect = false;
-    auto fill = ui_image(world, "Loading_Fill", track_bg->game_object().ref(), "loading_bar_fill", {{0, 0}, kTrack.size});
+    auto fill =
+        ui_image(world, "Loading_Fill", track_bg->game_object().ref(), "loading_bar_fill", {{0, 0}, kTrack.size});
     fill->preserve_aspect = false;
     fill->fill_method = engine::FillMethod::Horizontal;
     fill->fill_amount = 0;
@@ -84,7 +85,8 @@ PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas_object, std::fun
             "Pasta Kitchen keeps your child's progress on this device. Please read our privacy policy, "
             "then tap Accept to start cooking.",
             {{0, 60}, {740, 160}}, 30);
-    auto link = ui_button(world, "Privacy_Policy_Btn", card, "btn_privacy", {{-150, -55}, {100, 100}}, click_then(std::move(read_policy)));
+    auto link = ui_button(world, "Privacy_Policy_Btn", card, "btn_privacy", {{-150, -55}, {100, 100}},
+                          click_then(std::move(read_policy)));
     ui_text(world, "Privacy_Policy_Label", card, "Privacy policy", {{50, -55}, {300, 60}}, 34, color::outline);
     (void)link;
     auto accept = ui_button(world, "Accept_Btn", card, "btn_accept", {{0, -170}, {360, 110}});
@@ -98,8 +100,10 @@ ExitPopup exit_popup(World& world, Ref<GameObject> parent) {
     Popup popup = ui_popup(world, "Exit_Panel_Pop_Up", parent, "panel_bg", kCard);
     ui_text(world, "Exit_Question", popup.card, "Leave the kitchen?", {{0, 110}, {700, 80}}, 54, color::tomato);
     ui_text(world, "Exit_Hint", popup.card, "Your pasta will wait for you.", {{0, 30}, {700, 60}}, 32);
-    made.yes = ui_button(world, "Exit_Panel_Yes_Btn", popup.card, "btn_yes", {{-140, -95}, {150, 150}})->game_object().ref();
-    made.no = ui_button(world, "Exit_Panel_No_Btn", popup.card, "btn_no", {{140, -95}, {150, 150}})->game_object().ref();
+    made.yes =
+        ui_button(world, "Exit_Panel_Yes_Btn", popup.card, "btn_yes", {{-140, -95}, {150, 150}})->game_object().ref();
+    made.no =
+        ui_button(world, "Exit_Panel_No_Btn", popup.card, "btn_no", {{140, -95}, {150, 150}})->game_object().ref();
     made.root = popup.root;
     return made;
 }
@@ -110,8 +114,10 @@ Ref<GameObject> no_internet_popup(World& world) {
     auto script = checker->add_component<NoInternetPopup>();
     Popup popup = ui_popup(world, "No_Internet_Pop_Up", checker, "panel_bg", kCard);
     ui_image(world, "No_Internet_Icon", popup.card, "no_internet_icon", {{0, 115}, {180, 162}});
-    ui_text(world, "No_Internet_Text", popup.card, "No internet! Please check the connection.", {{0, -5}, {700, 90}}, 34);
-    ui_button(world, "Retry_Btn", popup.card, "btn_retry", {{0, -130}, {130, 130}}, click_then(common::call(script, &NoInternetPopup::Retry)));
+    ui_text(world, "No_Internet_Text", popup.card, "No internet! Please check the connection.", {{0, -5}, {700, 90}},
+            34);
+    ui_button(world, "Retry_Btn", popup.card, "btn_retry", {{0, -130}, {130, 130}},
+              click_then(common::call(script, &NoInternetPopup::Retry)));
     script->Popup = popup.root;
     return checker;
 }

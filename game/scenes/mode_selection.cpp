@@ -66,7 +66,8 @@ void build_mode_selection(World& world) {
 
     Ref<GameObject> ui = canvas(world);
     auto title = ui_image(world, "Title_Banner", ui, "title_banner", kTitle);
-    ui_text(world, "Title_Text", title->game_object().ref(), "Choose a mode!", {{0, 12}, {520, 90}}, 54, color::cream, true);
+    ui_text(world, "Title_Text", title->game_object().ref(), "Choose a mode!", {{0, 12}, {520, 90}}, 54, color::cream,
+            true);
 
     Ref<GameObject> tiles = ui_group(world, "Mode_Buttons", ui, {{0, 0}, {1280, 720}});
     auto free_tile = mode_tile(world, "Free_Mode", tiles, "btn_mode_free", kFreeX, "Free cooking");
@@ -89,7 +90,8 @@ void build_mode_selection(World& world) {
     modes->Order_Mode_Text = progress_badge(world, "Order_Mode_Text", tiles, kOrderX);
 
     ui_button(world, "Home_Btn", ui, "btn_home", kHome, click_then(call(home, &Home_Btn::Home_Btn_Main)));
-    ui_button(world, "Rate_Us_Btn", ui, "btn_rate", kRate, click_then(call(modes, &Order_Mode_Simple_Mode::Rate_Us_Btn)));
+    ui_button(world, "Rate_Us_Btn", ui, "btn_rate", kRate,
+              click_then(call(modes, &Order_Mode_Simple_Mode::Rate_Us_Btn)));
 
     // The book-unlock panel: how the book opens, and its coin unlock.
     Popup unlock = ui_popup(world, "Book_Unlock_Panel", ui, "panel_bg", kUnlockCard);
@@ -99,7 +101,8 @@ void build_mode_selection(World& world) {
     // Until the coin wallet pays for it, the unlock button opens the book straight away.
     auto coin_btn = ui_button(world, "Book_Unlock_Coin_Btn", unlock.card, "btn_coin_unlock", {{0, -150}, {300, 100}},
                               click_then(call(modes, &Order_Mode_Simple_Mode::Unlock_Book_Mode)));
-    ui_text(world, "Book_Unlock_Coin_Label", coin_btn->game_object().ref(), "Unlock", {{30, 4}, {200, 70}}, 40, color::white, true);
+    ui_text(world, "Book_Unlock_Coin_Label", coin_btn->game_object().ref(), "Unlock", {{30, 4}, {200, 70}}, 40,
+            color::white, true);
     ui_button(world, "Book_Unlock_Close_Btn", unlock.card, "btn_close", {{370, 220}, {100, 100}},
               click_then([panel = unlock.root] { panel->set_active(false); }));
     modes->Book_Unlock_Panel = unlock.root;

@@ -37,15 +37,16 @@ constexpr Place kTitle{{0, 272}, {620, 177}};
 constexpr Place kHome{{80, -75}, {120, 120}, {0, 1}};
 
 // One grid of the six shape tiles; returns the shape buttons, index = shape minus 1.
-std::vector<Ref<GameObject>> shape_grid(World& world, const char* name, const char* button_prefix, Ref<GameObject> parent,
-                                        const std::array<float, 2>& rows, float scale, Ref<Pasta_Selection_Main> selection) {
+std::vector<Ref<GameObject>> shape_grid(World& world, const char* name, const char* button_prefix,
+                                        Ref<GameObject> parent, const std::array<float, 2>& rows, float scale,
+                                        Ref<Pasta_Selection_Main> selection) {
     Ref<GameObject> grid = ui_group(world, name, parent, {{0, 0}, {1280, 720}});
     std::vector<Ref<GameObject>> buttons;
     for (int i = 0; i < kShapes; ++i) {
         int shape = i + 1;
         Vec2 at{kColumnX[i % 3] * scale, rows[i / 3]};
-        auto frame = ui_image(world, std::string(button_prefix) + "Frame_" + std::to_string(shape), grid, "shape_button_bg",
-                              {at, kTile * scale});
+        auto frame = ui_image(world, std::string(button_prefix) + "Frame_" + std::to_string(shape), grid,
+                              "shape_button_bg", {at, kTile * scale});
         auto button = ui_button(world, std::string(button_prefix) + std::to_string(shape), frame->game_object().ref(),
                                 "pasta_shape_" + std::to_string(shape), {{0, 0}, kShape * scale},
                                 call(selection, &Pasta_Selection_Main::Pasta_Selection, shape));
@@ -76,8 +77,10 @@ void build_pasta_selection(World& world) {
     // The title belongs to the free grid: in the other modes the order or the points bar sits there.
     Ref<GameObject> simple = world.find("Grid_Simple");
     auto title = ui_image(world, "Title_Banner", simple, "title_banner", kTitle);
-    ui_text(world, "Title_Text", title->game_object().ref(), "Choose your pasta!", {{0, 12}, {560, 90}}, 44, color::cream, true);
-    std::vector<Ref<GameObject>> mode_buttons = shape_grid(world, "Grid_Mode", "Mode_Shape_Btn_", ui, kModeRowY, kModeScale, selection);
+    ui_text(world, "Title_Text", title->game_object().ref(), "Choose your pasta!", {{0, 12}, {560, 90}}, 44,
+            color::cream, true);
+    std::vector<Ref<GameObject>> mode_buttons =
+        shape_grid(world, "Grid_Mode", "Mode_Shape_Btn_", ui, kModeRowY, kModeScale, selection);
     // Both grids carry the same pictures; the order and the recipe compare the one of the mode grid.
     selection->Pasta_Shape_Array = mode_buttons;
     selection->Grid_Simple = simple;

@@ -20,6 +20,8 @@ using namespace common;
 // Layout, in world units. The logo pieces start where the animation picks them up.
 constexpr Vec3 kPinkArrowStart{-8.0f, 0.01f, 0};
 constexpr Vec3 kBlueArrowStart{8.0f, -0.016f, 0};
+// A little smaller than drawn, so the brackets that flash out of them read clearly.
+constexpr Vec3 kArrowSize{0.8f, 0.8f, 1};
 // The brackets wait behind the arrows' end points, hidden until they flash out.
 constexpr Vec3 kPinkAngularStart{-1.55f, 0.01f, 0};
 constexpr Vec3 kBlueAngularStart{1.549f, -0.016f, 0};
@@ -50,8 +52,12 @@ void build_splash(World& world) {
     logo->add_component<SplashObj>();
     auto animation = logo->add_component<SplashAnimation>();
 
-    sprite(world, "Pink-Straight-Line", "pink_straight_line", kPinkStraight, 2, logo)->transform().set_local_scale(kBarStart);
-    sprite(world, "Blue-Straight-Line", "blue_straight_line", kBlueStraight, 2, logo)->transform().set_local_scale(kBarStart);
+    sprite(world, "Pink-Straight-Line", "pink_straight_line", kPinkStraight, 2, logo)
+        ->transform()
+        .set_local_scale(kBarStart);
+    sprite(world, "Blue-Straight-Line", "blue_straight_line", kBlueStraight, 2, logo)
+        ->transform()
+        .set_local_scale(kBarStart);
 
     for (auto [name, art, at] : {std::tuple{"Pink-Angular-Line", "pink_angular_line", kPinkAngularStart},
                                  std::tuple{"Blue-Angular-Line", "blue_angular_line", kBlueAngularStart}}) {
@@ -61,8 +67,8 @@ void build_splash(World& world) {
         // The flash of the brackets: off until the animation switches it on.
         line->add_component<FillUpFast>()->set_enabled(false);
     }
-    sprite(world, "Pink-Arrow", "pink_arrow", kPinkArrowStart, 4, logo);
-    sprite(world, "Blue-Arrow", "blue_arrow", kBlueArrowStart, 4, logo);
+    sprite(world, "Pink-Arrow", "pink_arrow", kPinkArrowStart, 4, logo)->transform().set_local_scale(kArrowSize);
+    sprite(world, "Blue-Arrow", "blue_arrow", kBlueArrowStart, 4, logo)->transform().set_local_scale(kArrowSize);
 
     Ref<GameObject> face_parent = group(world, "FacialParent", kFaceParentStart);
     Ref<GameObject> face = sprite(world, "Logo_Face", "logo_face", kFaceInParent, 6, face_parent);
@@ -79,7 +85,8 @@ void build_splash(World& world) {
     Ref<GameObject> ui = canvas(world);
     auto track = ui_image(world, "Loading_Bar", ui, "loading_bar_bg", kBarTrack);
     track->preserve_aspect = false;
-    auto fill = ui_image(world, "Loading_Bar_Fill", track->game_object().ref(), "loading_bar_fill", {{0, 0}, kBarTrack.size});
+    auto fill =
+        ui_image(world, "Loading_Bar_Fill", track->game_object().ref(), "loading_bar_fill", {{0, 0}, kBarTrack.size});
     fill->preserve_aspect = false;
     fill->fill_method = engine::FillMethod::Horizontal;
     fill->fill_origin = 0;

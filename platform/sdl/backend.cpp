@@ -149,6 +149,8 @@ void Window::open_audio() {
 void Window::update_view() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // A minimised window keeps the picture it had.
+    if (ow <= 0 || oh <= 0 || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) return;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     view_ = letterbox(ow, oh);

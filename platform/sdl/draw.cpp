@@ -462,11 +462,19 @@ void SceneDrawer::draw_ui_text(const engine::Text& text, const engine::Canvas& c
     // pulsing label does not make a new texture every frame.
     int px = static_cast<int>(std::lround(text.font_size * scale));
     if (px < 2) return;
-    int wrap = static_cast<int>(f.w / sx);
+    bool has_rect = f.w >= 1 && f.h >= 1;
+    int wrap = has_rect ? static_cast<int>(f.w / sx) : 0;
     int align = text.align == engine::TextAlign::Left ? 0 : text.align == engine::TextAlign::Right ? 2 : 1;
-    const TextCache::Rendered* r = texts_.get(text.text, px, wrap > 0 ? wrap : 0, align, text.outline);
+    const TextCache::Rendered* r = texts_.get(text.text, px, wrap, align, text.outline);
     if (!r) return;
     float w = r->width * sx, h = r->height * sy;
+    if (!has_rect) {
+        // A label without a rect of its own is centred on its point.
+        f.w = w;
+        f.h = h;
+        f.x0 = f.pivot.x - w / 2;
+        f.y0 = f.pivot.y - h / 2;
+    }
     // In the rect's unit square: aligned across, centred up and down.
     float u0 = align == 0 ? 0 : align == 2 ? 1 - w / f.w : 0.5f - w / f.w / 2;
     float v0 = 0.5f - h / f.h / 2;

@@ -136,9 +136,10 @@ void InputMapper::handle(const SDL_Event& e, engine::Input& input) {
     }
 }
 
-void InputMapper::end_events(engine::Input& input) {
+void InputMapper::end_events(engine::Input& input) { end_events(input, SDL_GetKeyboardState(nullptr)); }
+
+void InputMapper::end_events(engine::Input& input, const Uint8* keys) {
     if (!enabled_) return;
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
     float x = 0, z = 0;
     if (keys[SDL_SCANCODE_LEFT]) x -= kKeyLean;
     if (keys[SDL_SCANCODE_RIGHT]) x += kKeyLean;

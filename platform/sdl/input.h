@@ -25,8 +25,10 @@ public:
     // reaches the game now, one frame later, so that every press is seen held at least once.
     void begin_frame(engine::Input& input);
     void handle(const SDL_Event& event, engine::Input& input);
-    // After the events: the lean from the keys and the stick.
+    // After the events: the lean from the keys (SDL's keyboard state, indexed by scancode)
+    // and the stick.
     void end_events(engine::Input& input);
+    void end_events(engine::Input& input, const Uint8* keys);
 
     // While off (a demo playing itself), the hands on the mouse and keys change nothing.
     void set_enabled(bool on) { enabled_ = on; }
@@ -50,7 +52,6 @@ private:
     bool release_deferred_ = false;
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;
-    bool keys_leaning_ = false;
     SDL_GameController* controller_ = nullptr;
 };
 

@@ -62,8 +62,9 @@ RouteRun run(const char* route, int shape) {
 // The menus' part of every route: splash, main menu (privacy accepted) with its loading screen,
 // and the mode selection.
 std::vector<std::string> menus_then(std::vector<std::string> rest) {
-    std::vector<std::string> lines{"scene 0_Splash_Scene",   "load 0_0_Main_Scene",       "scene 0_0_Main_Scene",
-                                   "pref PrivacyPolicy=1",   "load 0_Mode_Selection_Scene", "scene 0_Mode_Selection_Scene"};
+    std::vector<std::string> lines{"scene 0_Splash_Scene",        "load 0_0_Main_Scene",
+                                   "scene 0_0_Main_Scene",        "pref PrivacyPolicy=1",
+                                   "load 0_Mode_Selection_Scene", "scene 0_Mode_Selection_Scene"};
     lines.insert(lines.end(), rest.begin(), rest.end());
     return lines;
 }
@@ -75,9 +76,9 @@ TEST(MenuRoutes, FreeGoesThroughTheDishSelectionToTheShelfGame) {
         SCOPED_TRACE(shape);
         RouteRun r = run("free", shape);
         ASSERT_EQ(r.exit_code, 0) << last_line(r);
-        EXPECT_TRUE(r.traced_in_order(menus_then({"autoplay mode free", "load 1_Pasta_Selection", "scene 1_Pasta_Selection",
-                                                  "autoplay shape " + std::to_string(shape), "load Mini_Game_Place_Items",
-                                                  "autoplay done"})));
+        EXPECT_TRUE(r.traced_in_order(
+            menus_then({"autoplay mode free", "load 1_Pasta_Selection", "scene 1_Pasta_Selection",
+                        "autoplay shape " + std::to_string(shape), "load Mini_Game_Place_Items", "autoplay done"})));
         EXPECT_EQ(game::GameManager::Instance().G_Pasta_Shape, shape);
         EXPECT_EQ(game::GameManager::Instance().G_Simple_Mode, 1);
     }
@@ -86,10 +87,11 @@ TEST(MenuRoutes, FreeGoesThroughTheDishSelectionToTheShelfGame) {
 TEST(MenuRoutes, BookOpensThePadlockLeafsThroughAndCooksRecipeOne) {
     RouteRun r = run("book", 3);
     ASSERT_EQ(r.exit_code, 0) << last_line(r);
-    EXPECT_TRUE(r.traced_in_order(menus_then(
-        {"autoplay mode book", "pref FreeModePref=5", "pref OrderModePref=5", "load Book_Selection_Donut",
-         "scene Book_Selection_Donut", "autoplay book turn the page", "autoplay book turn back", "autoplay book recipe 1",
-         "load 1_Pasta_Selection", "autoplay shape 3", "load 2_Pasta_Making_Ingrediants", "autoplay done"})));
+    EXPECT_TRUE(r.traced_in_order(
+        menus_then({"autoplay mode book", "pref FreeModePref=5", "pref OrderModePref=5", "load Book_Selection_Donut",
+                    "scene Book_Selection_Donut", "autoplay book turn the page", "autoplay book turn back",
+                    "autoplay book recipe 1", "load 1_Pasta_Selection", "autoplay shape 3",
+                    "load 2_Pasta_Making_Ingrediants", "autoplay done"})));
     // The book holder came along with the recipe chosen and the child's shape.
     EXPECT_EQ(r.order_index, 0);
     EXPECT_EQ(r.dish_shape, "pasta_shape_3");

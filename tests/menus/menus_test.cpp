@@ -14,6 +14,7 @@
 #include "game/core/loading_handeler_wj.h"
 #include "game/core/order_mode_simple_mode.h"
 #include "game/core/page_curl_book.h"
+#include "game/core/settings.h"
 #include "menus/menu_fixture.h"
 
 namespace {
@@ -281,6 +282,21 @@ TEST_F(Menus, TheNoInternetPopupStopsTheGameUntilRetryFindsTheNetwork) {
 
     load("0_0_Main_Scene");
     EXPECT_TRUE(shown("Sound_on"));
+}
+
+TEST_F(Menus, TheMenuLinksOpenTheirSettingsAddresses) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load("0_0_Main_Scene");
+    hand().tap("Rate_Us_Btn");
+    hand().tap("Menu_Btn");
+    hand().tap("More_Btn");
+    hand().tap("Privacy_Btn");
+    hand().tap("Menu_Btn");
+    EXPECT_FALSE(shown("Other_Btn"));
+    load("0_Mode_Selection_Scene");
+    hand().tap("Rate_Us_Btn");
+    const game::Settings& s = game::settings();
+    EXPECT_EQ(services.opened_urls, (std::vector<std::string>{s.rates_us, s.moreGames, s.privacypolicy, s.store_page}));
 }
 
 TEST_F(Menus, TheIdleAnimationPlaysOncePerVisit) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ struct MenuScene {
 };
 
 const std::vector<MenuScene> kScenes = {
-    {"Splash", "0_Splash_Scene",
+    {"Splash",
+     "0_Splash_Scene",
      {"Pink-Arrow", "Blue-Arrow", "Pink-Angular-Line", "Blue-Angular-Line", "Pink-Straight-Line", "Blue-Straight-Line",
       "Open-Eye", "Vuzi", "vexor", "NameParent", "FacialParent", "SoundManager_Own_KX"},
      [](const engine::World& w) {
@@ -51,10 +53,11 @@ const std::vector<MenuScene> kScenes = {
          auto loader = w.find_component<game::Loading_scene_script>();
          return logo && logo->FacialParent && loader && loader->filbar;
      }},
-    {"MainMenu", "0_0_Main_Scene",
-     {"Play_Btn", "Sound_on", "Sound_off", "Menu_Btn", "Other_Btn", "Rate_Us_Btn", "More_Btn", "Privacy_Btn", "Accept_Btn",
-      "Privacy_Panel", "Exit_Panel_Pop_Up", "Exit_Panel_Yes_Btn", "Exit_Panel_No_Btn", "Loading_Panel", "Tap_To_Continue",
-      "No_Internet_Pop_Up", "Retry_Btn", "SoundManager_Own_KX"},
+    {"MainMenu",
+     "0_0_Main_Scene",
+     {"Play_Btn", "Sound_on", "Sound_off", "Menu_Btn", "Other_Btn", "Rate_Us_Btn", "More_Btn", "Privacy_Btn",
+      "Accept_Btn", "Privacy_Panel", "Exit_Panel_Pop_Up", "Exit_Panel_Yes_Btn", "Exit_Panel_No_Btn", "Loading_Panel",
+      "Tap_To_Continue", "No_Internet_Pop_Up", "Retry_Btn", "SoundManager_Own_KX"},
      [](const engine::World& w) {
          auto m = w.find_component<game::Main>();
          auto p = w.find_component<game::PrivacyPanel_Ownn>();
@@ -69,7 +72,8 @@ const std::vector<MenuScene> kScenes = {
                 p->All_Btn && p->Exit_Panel && p->Rate_Us_Panel && e && e->Exit_Panel_Pop_Up && e->All_Btn &&
                 e->All_Panel && e->Other_Panel && n && n->Popup;
      }},
-    {"ModeSelection", "0_Mode_Selection_Scene",
+    {"ModeSelection",
+     "0_Mode_Selection_Scene",
      {"Free_Mode", "Order_Mode", "Book_Mode", "Book_Mode_Lock", "Book_Unlock_Panel", "Book_Unlock_Coin_Btn",
       "Free_Mode_Text", "Order_Mode_Text", "Loading_Panel", "Home_Btn", "SoundManager_Own_KX"},
      [](const engine::World& w) {
@@ -79,7 +83,8 @@ const std::vector<MenuScene> kScenes = {
                 loading_screen_wired(*m->loading_handler) &&
                 m->loading_handler->sceneUnloking == game::SceneUnlocking::FromSceneString;
      }},
-    {"RecipeBook", "Book_Selection_Donut",
+    {"RecipeBook",
+     "Book_Selection_Donut",
      {"Order_Book", "Filling_Bar_Book", "front_Loading_bar", "hint_Btn", "Demo_Sprite", "Recipe_Btn_1", "Recipe_Btn_6",
       "Page_Corner_Next", "Page_Edge_Previous", "Home_Btn", "SoundManager_Own_KX"},
      [](const engine::World& w) {
@@ -88,13 +93,15 @@ const std::vector<MenuScene> kScenes = {
          auto book = w.find_component<game::PageCurlBook>();
          bool pages = s && s->Change_Sprite.size() == 6;
          for (int i = 0; pages && i < 6; ++i) pages = static_cast<bool>(s->Change_Sprite[i]);
-         return pages && s->Demo_Sprite && b && b->Front_Bar && b->Front_Bar->game_object().name == "front_Loading_bar" &&
-                b->Front_Bar_Star && b->Level_Failed_Pop_Up && b->Hint_Hand_Item && b->Excellent && b->Good && b->Fair &&
-                b->Black_Bg && b->Hint_Panel_Menu && b->Filling_Bar_Canvas && b->Hint_Btn &&
+         return pages && s->Demo_Sprite && b && b->Front_Bar &&
+                b->Front_Bar->game_object().name == "front_Loading_bar" && b->Front_Bar_Star &&
+                b->Level_Failed_Pop_Up && b->Hint_Hand_Item && b->Excellent && b->Good && b->Fair && b->Black_Bg &&
+                b->Hint_Panel_Menu && b->Filling_Bar_Canvas && b->Hint_Btn &&
                 b->_inst_order_select.order_make.size() == 6 && book && book->pages.size() == 6 && book->right_leaf &&
                 book->left_leaf && book->next_corner && book->previous_corner && book->page_area;
      }},
-    {"DishSelection", "1_Pasta_Selection",
+    {"DishSelection",
+     "1_Pasta_Selection",
      {"Grid_Simple", "Grid_Mode", "Shape_Btn_1", "Shape_Btn_6", "Mode_Shape_Btn_1", "Mode_Shape_Btn_6", "Home_Btn",
       "SoundManager_Own_KX"},
      [](const engine::World& w) {
@@ -106,6 +113,8 @@ const std::vector<MenuScene> kScenes = {
          return shapes && p->Grid_Simple && p->Grid_Mode;
      }},
 };
+
+void PrintTo(const MenuScene& scene, std::ostream* os) { *os << scene.name; }
 
 class MenuScenes : public GameTest, public testing::WithParamInterface<MenuScene> {};
 
@@ -120,10 +129,13 @@ TEST_P(MenuScenes, BuildsWiredAndRunsWithoutAFault) {
     EXPECT_TRUE(log.empty()) << log.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, MenuScenes, testing::ValuesIn(kScenes), [](const auto& info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Menus, MenuScenes, testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::string(info.param.id); });
 
-// The sprites every menu scene shows exist as files, so no screen draws a placeholder.
-TEST_F(GameTest, EveryMenuSpriteIsDrawn) {
+// The sprites and clips of every menu scene exist as files: no screen draws a placeholder, no cue is silent.
+using MenuArt = GameTest;
+
+TEST_F(MenuArt, EveryMenuSpriteAndClipIsAFile) {
     for (const MenuScene& scene : kScenes) {
         load(scene.name);
         for (auto& o : world.objects()) {
