@@ -57,6 +57,10 @@ void Salt_Layer_Trigger(const engine::Ref<Salt_Step_Controller>& controller, boo
 }  // namespace
 
 void Bottle_Coll::Poured() {
+    if (Next_Prompt) {
+        Next_Prompt->play();
+        return;
+    }
     if (auto controller = controller_of(Controller, game_object())) controller->add_egg_voice()->play();
 }
 

@@ -28,6 +28,8 @@ void Placed_Item_Coll::on_trigger_enter(engine::GameObject& other) {
     if (auto outline = component<engine::SpriteRenderer>()) outline->set_enabled(false);
     if (auto box = component<engine::BoxCollider>()) box->set_enabled(false);
 
+    if (auto* thunk = Place_s.try_get()) thunk->play();
+
     count += 1;
     cue().Celebration_s();
     cue().Click_s();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 
@@ -13,6 +14,9 @@ public:
     engine::Ref<engine::GameObject> col_game_obj;
     // Groceries placed so far in the scene.
     static int count;
+    // The thunk of a grocery set down on the shelf, on a source of its own so the cues that
+    // follow do not cut it; none when unset.
+    engine::Ref<engine::AudioSource> Place_s;
 
     void start() override;
     void on_trigger_enter(engine::GameObject& other) override;

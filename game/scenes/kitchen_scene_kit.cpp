@@ -45,11 +45,11 @@ Ref<engine::ParticleSystem> pour_particles(World& world, std::string name, std::
     return p;
 }
 
-Ref<GameObject> next_button(World& world, Ref<GameObject> canvas_object) {
+Ref<GameObject> next_button(World& world, Ref<GameObject> canvas_object, float y) {
     // Anchored on the right edge: parked off screen at +300, shown at -620 (right of the middle),
     // above the strip where a small wrist rests.
     auto button =
-        common::ui_button(world, "Next_Btn", canvas_object, "next_button", {{300, -150}, {240, 120}, {1.0f, 0.5f}});
+        common::ui_button(world, "Next_Btn", canvas_object, "next_button", {{300, y}, {240, 120}, {1.0f, 0.5f}});
     return button->game_object().ref();
 }
 

@@ -23,6 +23,8 @@ engine::Ref<engine::ParticleSystem> pour_particles(engine::World& world, std::st
                                                    engine::Ref<engine::GameObject> parent = {});
 
 // The Next button, parked off screen to the right of the canvas; it slides in to anchored x -620.
-engine::Ref<engine::GameObject> next_button(engine::World& world, engine::Ref<engine::GameObject> canvas);
+// `y` is its height on the canvas, from the middle.
+engine::Ref<engine::GameObject> next_button(engine::World& world, engine::Ref<engine::GameObject> canvas,
+                                            float y = -150);
 
 }  // namespace game::scenes::kit

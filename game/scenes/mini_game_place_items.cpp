@@ -3,6 +3,7 @@
 // dashed outlines on the shelf board.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/particles.h"
@@ -13,7 +14,9 @@
 #include "game/core/next_btn_mini_game.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/drag_variants.h"
+#include "game/interaction/hint_and_guards.h"
 #include "game/minigames/placed_item_coll.h"
+#include "game/minigames/shelf_hint_path.h"
 #include "game/minigames/shelf_mini_game_main.h"
 #include "game/scenes/builders.h"
 #include "game/scenes/common.h"
@@ -39,6 +42,9 @@ constexpr std::array<float, 4> kWaitX{-1.95f, -0.65f, 0.65f, 1.95f};
 // Carried groceries lie nearer the camera than the places, so a press always finds the grocery.
 constexpr float kItemZ = -1.0f;
 constexpr Vec3 kGroceryBox{1.2f, 1.5f, 4.0f};
+// The hint hand floats over everything.
+constexpr float kHintZ = -3.0f;
+constexpr int kHintOrder = 120;
 
 struct ShelfLayout {
     std::array<const char*, 4> groceries;  // left to right on the shelf
@@ -53,8 +59,9 @@ constexpr std::array<ShelfLayout, 5> kLayouts{{
     {{"olive_jar", "tea_box", "rice_bag", "egg_box"}, {1, 0, 3, 2}},
 }};
 
-Ref<GameObject> build_layout(World& world, int index, const ShelfLayout& layout) {
+Ref<GameObject> build_layout(World& world, int index, const ShelfLayout& layout, Ref<engine::AudioSource> thunk) {
     Ref<GameObject> root = world.create("Shelf_Layout_" + std::to_string(index + 1));
+    std::vector<Ref<GameObject>> places;
     for (int i = 0; i < 4; ++i) {
         std::string grocery = layout.groceries[i];
 
@@ -67,8 +74,22 @@ Ref<GameObject> build_layout(World& world, int index, const ShelfLayout& layout)
         Ref<GameObject> place =
             common::sprite(world, grocery + "_Place", grocery + "_outline", {kPlaceX[i], kPlaceY, 0}, 5, root);
         kit::box(place, kGroceryBox, true);
-        place->add_component<Placed_Item_Coll>()->col_game_obj = item;
+        auto target = place->add_component<Placed_Item_Coll>();
+        target->col_game_obj = item;
+        target->Place_s = thunk;
+        places.push_back(place);
     }
+
+    // A hand showing which grocery goes to which outline; it hides while the child plays and
+    // comes back when the child stops.
+    Ref<GameObject> hint = common::group(world, "Hand_Shelf_" + std::to_string(index + 1), {0, 0, 0}, root);
+    Ref<GameObject> hand = common::sprite(world, "Hand_Shelf_Pointer", "hint_hand", {0, 0, kHintZ}, kHintOrder, hint);
+    hand->component<engine::SpriteRenderer>()->sorting_layer = "Default_2";
+    hint->add_component<Wating_for_hint_script>()->hint_hand = hand;
+    auto path = hint->add_component<Shelf_Hint_Path>();
+    path->Places = places;
+    path->Hand = hand;
+
     root->set_active(false);
     return root;
 }
@@ -94,8 +115,9 @@ void build_Mini_Game_Place_Items(World& world) {
 
     Ref<GameObject> controller = world.create("Shelf_Mini_Game_Main");
     auto main = controller->add_component<Shelf_Mini_Game_Main>();
+    Ref<engine::AudioSource> thunk = common::sound(world, "shelf_place_s", "shelf_place");
     for (int i = 0; i < static_cast<int>(kLayouts.size()); ++i)
-        main->Array_Active.push_back(build_layout(world, i, kLayouts[i]));
+        main->Array_Active.push_back(build_layout(world, i, kLayouts[i], thunk));
     main->Next_Btn = next;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/world.h"
 #include "game/core/cue_setup.h"
 #include "game/interaction/drag_variants.h"
+#include "game/interaction/hint_and_guards.h"
 #include "game/interaction/pour_in_place.h"
 #include "game/interaction/snap_and_tilt.h"
 #include "game/interaction/tilt_to_pour.h"
@@ -64,6 +65,8 @@ constexpr Vec3 kHandTo{-0.6f, 0.9f, -3};
 constexpr Vec3 kBeaterParked{10, 1.3f, -1};
 // How long the beater must mix in the bowl in each pass (seconds of held mixing).
 constexpr float kMixSeconds = 5.0f;
+// The Next button's height on the canvas (canvas units from the middle), over the bowl's right rim.
+constexpr float kNextY = 90;
 // The mixing bar, at the top where no hand covers it.
 constexpr Vec3 kBar{2.2f, 3.0f, 0};
 
@@ -100,31 +103,44 @@ Ref<GameObject> sprite(World& world, std::string name, std::string sprite_name, 
     return common::sprite(world, std::move(name), std::move(sprite_name), local, order, parent);
 }
 
+// Every hint hand of the scene is a holder that its step shows and hides, with the pointing hand
+// inside it. The holder's idle hint hides the hand while the child touches the screen and brings
+// it back ten seconds after the last touch, so a child who stops is shown the way again.
+Ref<GameObject> hint_holder(World& world, std::string name, Ref<GameObject> parent, bool shown,
+                            Ref<GameObject>* pointer) {
+    Ref<GameObject> holder = common::group(world, name, {0, 0, 0}, parent);
+    *pointer = sprite(world, name + "_Pointer", "hint_hand", {0, 0, 0}, kHandOrder, holder);
+    (*pointer)->component<engine::SpriteRenderer>()->sorting_layer = "Default_2";
+    holder->add_component<Wating_for_hint_script>()->hint_hand = *pointer;
+    holder->set_active(shown);
+    return holder;
+}
+
 // A pointing hand gliding from the waiting ingredient to the bowl, over and over.
 Ref<GameObject> drag_hint(World& world, std::string name, Ref<GameObject> parent, bool shown, Vec3 from = kHandFrom,
                           Vec3 to = kHandTo) {
-    Ref<GameObject> hand = sprite(world, std::move(name), "hint_hand", from, kHandOrder, parent);
-    hand->component<engine::SpriteRenderer>()->sorting_layer = "Default_2";
+    Ref<GameObject> hand;
+    Ref<GameObject> holder = hint_holder(world, std::move(name), parent, shown, &hand);
+    hand->transform().set_local_position(from);
     auto c = clip("hint_glide", 2.0f, true);
     track(*c, "", AnimProperty::LocalPositionX, {{0, from.x}, {0.3f, from.x}, {1.5f, to.x}, {2.0f, to.x}});
     track(*c, "", AnimProperty::LocalPositionY, {{0, from.y}, {0.3f, from.y}, {1.5f, to.y}, {2.0f, to.y}});
     track(*c, "", AnimProperty::ColorA, {{0, 0}, {0.2f, 1}, {1.7f, 1}, {2.0f, 0}});
     animator(hand, c, true);
-    hand->set_active(shown);
-    return hand;
+    return holder;
 }
 
 // A pointing hand tapping on one spot.
 Ref<GameObject> tap_hint(World& world, std::string name, Vec3 at, Ref<GameObject> parent, bool shown) {
-    Ref<GameObject> hand = sprite(world, std::move(name), "hint_hand", at, kHandOrder, parent);
-    hand->component<engine::SpriteRenderer>()->sorting_layer = "Default_2";
+    Ref<GameObject> hand;
+    Ref<GameObject> holder = hint_holder(world, std::move(name), parent, shown, &hand);
+    hand->transform().set_local_position(at);
     auto c = clip("hint_tap", 0.8f, true);
     track(*c, "", AnimProperty::LocalPositionY, {{0, at.y - 0.25f}, {0.4f, at.y}, {0.8f, at.y - 0.25f}});
     track(*c, "", AnimProperty::LocalScaleX, {{0, 1}, {0.4f, 0.9f}, {0.8f, 1}});
     track(*c, "", AnimProperty::LocalScaleY, {{0, 1}, {0.4f, 0.9f}, {0.8f, 1}});
     animator(hand, c, true);
-    hand->set_active(shown);
-    return hand;
+    return holder;
 }
 
 // Shown when a container that pours only on a tap parks over the bowl: a hand tapping on it and
@@ -227,14 +243,13 @@ Bar mixing_bar(World& world, std::string name, std::string front_name) {
     track(*c, "", AnimProperty::LocalPositionX, {{0, kBar.x - 2.5f}, {kMixSeconds, kBar.x}});
     animator(front, c, false);
     front->transform().set_local_scale({0, 1, 1});
-    // "Mix it!" when the bar comes up, and a hand showing the way into the bowl a few times.
+    // "Mix it!" when the bar comes up, and a hand showing the way down into the bowl.
     common::sound(world, "vo_mix_it", "vo_mix_it", true, false, panel);
-    Ref<GameObject> hand = sprite(world, "Hand_Beater", "hint_hand", {-1, 0.6f, -3}, kHandOrder, panel);
-    hand->component<engine::SpriteRenderer>()->sorting_layer = "Default_2";
-    auto h = clip("hint_beat", 6.0f, false);
-    track(*h, "", AnimProperty::LocalPositionY,
-          {{0, 0.9f}, {1, -0.6f}, {2, 0.9f}, {3, -0.6f}, {4, 0.9f}, {5, -0.6f}, {6, 0.9f}});
-    track(*h, "", AnimProperty::Active, {{0, 1}, {5.9f, 0}});
+    Ref<GameObject> hand;
+    hint_holder(world, "Hand_Beater", panel, true, &hand);
+    hand->transform().set_local_position({-1, 0.9f, -3});
+    auto h = clip("hint_beat", 2.0f, true);
+    track(*h, "", AnimProperty::LocalPositionY, {{0, 0.9f}, {1, -0.6f}, {2, 0.9f}});
     animator(hand, h, true);
     panel->set_active(false);
     return {panel, front};
@@ -280,6 +295,9 @@ void build_Pasta_Making_Ingrediants(World& world) {
     c->v_add_water = voice("v_add_water", "vo_add_water");
     // The first ingredient is asked for as the scene opens.
     c->All_vo.push_back(common::sound(world, "vo_add_peanuts", "vo_add_peanuts", true, false, sounds));
+    // The bottles poured in place ask for what follows them: the oil after the salt, the milk after the oil.
+    Ref<engine::AudioSource> vo_add_oil = voice("vo_add_oil", "vo_add_oil");
+    Ref<engine::AudioSource> vo_add_milk = voice("vo_add_milk", "vo_add_milk");
 
     // --- the bowl ---
     sprite(world, "Mixing_Bowl", "mixing_bowl", kBowl, kBowlOrder);
@@ -315,7 +333,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
     Carried butter = carried(world, "Butter", "butter", {kWaitX, kCounterTop + 0.55f, 0}, {1.8f, 1.1f, 4},
                              c->Butter_Board, hand_butter);
     Ref<GameObject> butter_melt = common::group(world, "Butter_Anim", {0, 0, 0}, in_bowl);
-    sprite(world, "Butter_Drop", "butter", {kBowlPlace.x, kBowlPlace.y, 0}, 28, butter_melt);
+    sprite(world, "Butter_Drop", "butter_block", {kBowlPlace.x, kBowlPlace.y, 0}, 28, butter_melt);
     common::sound(world, "butter_plop", "butter_plop", true, false, butter_melt);
     {
         auto m = clip("melt", 2.1f, false);
@@ -349,7 +367,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
 
     auto bottle = [&](const char* name, const char* sprite_name, float height, Ref<GameObject> group,
                       Ref<GameObject> anim, const char* sound_clip, Ref<GameObject> current_hand,
-                      Ref<GameObject> next_group, Ref<GameObject> next_hand) {
+                      Ref<GameObject> next_group, Ref<GameObject> next_hand, Ref<engine::AudioSource> next_prompt) {
         Ref<GameObject> item =
             sprite(world, name, sprite_name, {kWaitX, kCounterTop + height / 2, kItemZ}, kItemOrder, group);
         item->tag = "drag_item";
@@ -362,6 +380,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
         pour_in->Current_Indication = current_hand;
         pour_in->Next_item = next_group;
         pour_in->Next_Indication = next_hand;
+        pour_in->Next_Prompt = next_prompt;
         Ref<GameObject> sound_object = common::group(world, std::string(name) + "_Sound", {0, 0, 0}, group);
         auto s = sound_object->add_component<engine::AudioSource>();
         s->clip = sound_clip;
@@ -377,19 +396,18 @@ void build_Pasta_Making_Ingrediants(World& world) {
                          "particle_salt", "", "layer_salt", kLayerY + 0.1f, kLayerOrder + 2, in_bowl);
     Ref<GameObject> oil_anim =
         bottle_pour_anim(world, "Oil_Pour_Anim", "oil_bottle", {0.3f, 1.3f, 0}, 110, {-0.73f, 0.92f, 0},
-                         "particle_drop", "stream_oil", "layer_oil", kLayerY - 0.05f, kLayerOrder + 3, in_bowl);
-    oil_anim->transform().find_child("Grains")->component<engine::ParticleSystem>()->start_color = {1.0f, 0.85f, 0.3f,
-                                                                                                    1};
-    bottle("Salt_Bottle", "salt_bottle", 1.6f, salt_main, salt_anim, "pour_powder", hand_butter, oil_main, hand_oil);
-    bottle("Oil_Bottle", "oil_bottle", 2.3f, oil_main, oil_anim, "pour_liquid", hand_oil, milk_main, hand_milk);
+                         "particle_oil", "stream_oil", "layer_oil", kLayerY - 0.05f, kLayerOrder + 3, in_bowl);
+    bottle("Salt_Bottle", "salt_bottle", 1.6f, salt_main, salt_anim, "pour_powder", hand_butter, oil_main, hand_oil,
+           vo_add_oil);
+    bottle("Oil_Bottle", "oil_bottle", 2.3f, oil_main, oil_anim, "pour_liquid", hand_oil, milk_main, hand_milk,
+           vo_add_milk);
 
     // --- milk ---
     Carried milk = carried(world, "milk_pack", "milk_bottle", {kWaitX, kCounterTop + 1.1f, 0}, {1.2f, 2.2f, 4},
                            milk_main, hand_milk);
     c->Milk_Pack = milk.item;
     parks<Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(milk.item, hand_milk, till, 0.3f, 1.0f);
-    c->Milk_Particle = pour(world, "Milk_Particle", "particle_drop", {-0.7f, 0.9f, 0}, "stream_milk");
-    c->Milk_Particle->component<engine::ParticleSystem>()->start_color = {1, 1, 1, 1};
+    c->Milk_Particle = pour(world, "Milk_Particle", "particle_milk", {-0.7f, 0.9f, 0}, "stream_milk");
     c->Milk_in_Bowl =
         bowl_layer(world, "Milk_in_Bowl", "layer_milk", {kBowlPlace.x, kLayerY - 0.1f, 0}, kLayerOrder + 4, in_bowl);
 
@@ -487,13 +505,17 @@ void build_Pasta_Making_Ingrediants(World& world) {
               {{0, kBowlPlace.y}, {0.25f, kBowlPlace.y}, {0.9f, kLayerY + 0.1f}});
         track(*k, "Yolk", AnimProperty::LocalScaleX, {{0, 0.5f}, {0.9f, 1}});
         track(*k, "Yolk", AnimProperty::LocalScaleY, {{0, 0.5f}, {0.9f, 0.8f}});
+        // The falling yolk becomes the egg lying in the bowl, which shows as the crack ends.
+        track(*k, "Yolk", AnimProperty::Active, {{0, 1}, {0.95f, 0}});
         animator(crack_anim, k, true);
     }
     crack_anim->set_active(false);
     c->Egg_Anim_2 = crack_anim;
     for (int i = 0; i < 3; ++i) {
+        // Side by side, each at half size, so every cracked egg can be seen.
         Ref<GameObject> in = sprite(world, "Egg_In_Bowl_" + std::to_string(i + 1), "layer_egg",
-                                    {kBowlPlace.x - 0.4f + 0.4f * i, kLayerY + 0.1f, 0}, kLayerOrder + 9 + i, in_bowl);
+                                    {kBowlPlace.x - 0.7f + 0.7f * i, kLayerY + 0.1f, 0}, kLayerOrder + 9 + i, in_bowl);
+        in->transform().set_local_scale({0.5f, 0.6f, 1});
         in->set_active(false);
         c->Egg_in_bowl.push_back(in);
     }
@@ -623,7 +645,8 @@ void build_Pasta_Making_Ingrediants(World& world) {
 
     // --- the Next button ---
     Ref<GameObject> canvas = common::canvas(world);
-    Ref<GameObject> next = kit::next_button(world, canvas);
+    // Above the bowl, clear of the dough ball.
+    Ref<GameObject> next = kit::next_button(world, canvas, kNextY);
     common::on_click(next, common::call(c, &Donut_Making_2_Main_KX::Next_Btn_F));
     c->Next_Btn = next;
 }

@@ -54,8 +54,7 @@ Mix_Chunk* MixerAudio::clip(const std::string& name) {
                 break;
             }
         }
-        if (!opened)
-            engine::log_line("audio: no clip '" + name + "' (" + dir_ + "/" + name + ".ogg)");
+        if (!opened) engine::log_line("audio: no clip '" + name + "' (" + dir_ + "/" + name + ".ogg)");
     } else {
         engine::log_line("audio: '" + name + "' is not a clip name");
     }

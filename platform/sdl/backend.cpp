@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/services.h"
 #include "engine/world.h"
-#include "engine/audio.h"
 #include "platform/sdl/audio.h"
 
 namespace platform::sdl {
@@ -54,6 +54,8 @@ void init_sdl_video() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A child's first tap on a window that is not in front already counts.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL's video: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -153,7 +155,7 @@ void Window::update_view() {
     if (ow <= 0 || oh <= 0 || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) return;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    view_ = letterbox(ow, oh);
+    view_ = view_aspect_ > 0 ? letterbox(ow, oh, view_aspect_) : SDL_Rect{0, 0, ow, oh};
     input_.set_view(view_, ww > 0 ? float(ow) / ww : 1, wh > 0 ? float(oh) / wh : 1, ow, oh);
     world_.set_screen_size({float(view_.w), float(view_.h)});
     // Sprites are drawn at their size on a 1280x720 view times this, in steps of an eighth.
@@ -179,8 +181,7 @@ double Window::begin_frame() {
             continue;
         }
         if (e.type == SDL_KEYDOWN && !e.key.repeat &&
-            (e.key.keysym.sym == SDLK_F11 ||
-             (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+            (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
             toggle_fullscreen();
             continue;
         }

@@ -63,6 +63,12 @@ public:
     // Called once, right after the first frame of the first scene reached the screen.
     void on_first_scene_frame(std::function<void()> fn) { first_frame_ = std::move(fn); }
     void toggle_fullscreen();
+    // The shape of the game's view inside the window (width / height), with bars around it;
+    // 0 lets the view fill the whole window (for a camera that fits itself to the screen).
+    void set_view_aspect(float aspect) {
+        view_aspect_ = aspect;
+        update_view();
+    }
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -87,6 +93,7 @@ private:
     std::unique_ptr<MixerAudio> audio_;
     InputMapper input_;
     SDL_Rect view_{0, 0, 1280, 720};
+    float view_aspect_ = 16.0f / 9.0f;
     bool closed_ = false;
     bool late_init_done_ = false;
     bool screen_kept_on_ = false;

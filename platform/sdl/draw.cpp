@@ -151,7 +151,8 @@ bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
         dst = {dst.x + left, dst.y + top, dst.w - left - right, dst.h - top - bottom};
     }
     SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
-                 std::max(1, static_cast<int>(std::lround(sx1 - sx0))), std::max(1, static_cast<int>(std::lround(sy1 - sy0)))};
+                 std::max(1, static_cast<int>(std::lround(sx1 - sx0))),
+                 std::max(1, static_cast<int>(std::lround(sy1 - sy0)))};
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     // The software renderer's mirrored copy goes through scratch surfaces: only mirrors use it.
@@ -254,7 +255,8 @@ void SceneDrawer::draw_world(engine::World& world, const WorldView& wv) {
             if (auto* sr = dynamic_cast<const engine::SpriteRenderer*>(c.get())) {
                 items.push_back({layer_rank(sr->sorting_layer), sr->order, z, seq++, sr, 0});
             } else if (auto* ps = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
-                if (!ps->particles().empty()) items.push_back({layer_rank(ps->sorting_layer), ps->order, z, seq++, ps, 1});
+                if (!ps->particles().empty())
+                    items.push_back({layer_rank(ps->sorting_layer), ps->order, z, seq++, ps, 1});
             } else if (auto* t = dynamic_cast<const engine::Text*>(c.get())) {
                 // Texts in the world are labels on things: over the sprites of their layer.
                 if (!engine::canvas_of(*o)) items.push_back({1, 1 << 30, z, seq++, t, 2});
@@ -283,9 +285,7 @@ void SceneDrawer::draw_sprite(const engine::SpriteRenderer& sr, const WorldView&
     engine::Mat4 m = sr.transform().world_matrix();
     float x0 = -s.pivot.x * size.x, y0 = -s.pivot.y * size.y;
     SDL_Color color = to_sdl(sr.color);
-    auto uv = [&](float u, float v) {
-        return SDL_FPoint{sr.flip_x ? 1 - u : u, sr.flip_y ? v : 1 - v};
-    };
+    auto uv = [&](float u, float v) { return SDL_FPoint{sr.flip_x ? 1 - u : u, sr.flip_y ? v : 1 - v}; };
 
     auto wave = sr.component<engine::WaveEffect>();
     if (wave && wave->enabled && static_cast<const engine::Component&>(*wave).enabled()) {
@@ -314,7 +314,8 @@ void SceneDrawer::draw_sprite(const engine::SpriteRenderer& sr, const WorldView&
         return;
     }
 
-    SDL_FPoint p[4] = {wv.to_screen(m.transform_point({x0, y0, 0})), wv.to_screen(m.transform_point({x0 + size.x, y0, 0})),
+    SDL_FPoint p[4] = {wv.to_screen(m.transform_point({x0, y0, 0})),
+                       wv.to_screen(m.transform_point({x0 + size.x, y0, 0})),
                        wv.to_screen(m.transform_point({x0 + size.x, y0 + size.y, 0})),
                        wv.to_screen(m.transform_point({x0, y0 + size.y, 0}))};
     SDL_FPoint t[4] = {uv(0, 0), uv(1, 0), uv(1, 1), uv(0, 1)};
@@ -335,7 +336,9 @@ void SceneDrawer::draw_particles(const engine::ParticleSystem& ps, const WorldVi
         Vec3 c = ps.world_position(p);
         float hw = p.size / 2, hh = p.size * aspect / 2;
         float a = p.rotation * engine::kDegToRad, ca = std::cos(a), sa = std::sin(a);
-        auto corner = [&](float x, float y) { return wv.to_screen({c.x + x * ca - y * sa, c.y + x * sa + y * ca, c.z}); };
+        auto corner = [&](float x, float y) {
+            return wv.to_screen({c.x + x * ca - y * sa, c.y + x * sa + y * ca, c.z});
+        };
         SDL_FPoint q[4] = {corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh)};
         batch_.quad(texture, q, uv, to_sdl(p.color));
     }
@@ -402,51 +405,51 @@ void SceneDrawer::draw_image(const engine::Image& image, const SDL_Rect& view) {
         batch_.quad(texture, p, t, color);
     };
     switch (image.fill_method) {
-    case engine::FillMethod::None:
-        rect(0, 0, 1, 1);
-        break;
-    case engine::FillMethod::Horizontal:
-        if (amount <= 0) return;
-        if (image.fill_origin == 1)
-            rect(1 - amount, 0, 1, 1);
-        else
-            rect(0, 0, amount, 1);
-        break;
-    case engine::FillMethod::Vertical:
-        if (amount <= 0) return;
-        if (image.fill_origin == 1)
-            rect(0, 1 - amount, 1, 1);
-        else
-            rect(0, 0, 1, amount);
-        break;
-    case engine::FillMethod::Radial360: {
-        if (amount <= 0) return;
-        // A fan from the centre, from the origin's side round by the amount.
-        static const float start_of[4] = {-90, 0, 90, 180};
-        float start = start_of[std::clamp(image.fill_origin, 0, 3)];
-        float sweep = 360 * amount * (image.fill_clockwise ? -1 : 1);
-        float end = start + sweep;
-        std::vector<float> angles{start};
-        float lo = std::min(start, end), hi = std::max(start, end);
-        // The square's corners inside the sweep keep its edges straight.
-        std::vector<float> corners;
-        for (float c = std::floor((lo - 45) / 90) * 90 + 45; c < hi; c += 90)
-            if (c > lo) corners.push_back(c);
-        if (sweep < 0) std::reverse(corners.begin(), corners.end());
-        angles.insert(angles.end(), corners.begin(), corners.end());
-        angles.push_back(end);
-        std::vector<SDL_Vertex> v;
-        v.push_back({f.at(0.5f, 0.5f), color, f.uv(0.5f, 0.5f)});
-        for (float a : angles) {
-            SDL_FPoint e = square_edge(a);
-            v.push_back({f.at(e.x, e.y), color, f.uv(e.x, e.y)});
+        case engine::FillMethod::None:
+            rect(0, 0, 1, 1);
+            break;
+        case engine::FillMethod::Horizontal:
+            if (amount <= 0) return;
+            if (image.fill_origin == 1)
+                rect(1 - amount, 0, 1, 1);
+            else
+                rect(0, 0, amount, 1);
+            break;
+        case engine::FillMethod::Vertical:
+            if (amount <= 0) return;
+            if (image.fill_origin == 1)
+                rect(0, 1 - amount, 1, 1);
+            else
+                rect(0, 0, 1, amount);
+            break;
+        case engine::FillMethod::Radial360: {
+            if (amount <= 0) return;
+            // A fan from the centre, from the origin's side round by the amount.
+            static const float start_of[4] = {-90, 0, 90, 180};
+            float start = start_of[std::clamp(image.fill_origin, 0, 3)];
+            float sweep = 360 * amount * (image.fill_clockwise ? -1 : 1);
+            float end = start + sweep;
+            std::vector<float> angles{start};
+            float lo = std::min(start, end), hi = std::max(start, end);
+            // The square's corners inside the sweep keep its edges straight.
+            std::vector<float> corners;
+            for (float c = std::floor((lo - 45) / 90) * 90 + 45; c < hi; c += 90)
+                if (c > lo) corners.push_back(c);
+            if (sweep < 0) std::reverse(corners.begin(), corners.end());
+            angles.insert(angles.end(), corners.begin(), corners.end());
+            angles.push_back(end);
+            std::vector<SDL_Vertex> v;
+            v.push_back({f.at(0.5f, 0.5f), color, f.uv(0.5f, 0.5f)});
+            for (float a : angles) {
+                SDL_FPoint e = square_edge(a);
+                v.push_back({f.at(e.x, e.y), color, f.uv(e.x, e.y)});
+            }
+            std::vector<int> idx;
+            for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i)
+                for (int k : {0, i, i + 1}) idx.push_back(k);
+            batch_.add(texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+            break;
         }
-        std::vector<int> idx;
-        for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i)
-            for (int k : {0, i, i + 1}) idx.push_back(k);
-        batch_.add(texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
-        break;
-    }
     }
 }
 

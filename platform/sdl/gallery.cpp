@@ -67,34 +67,34 @@ int run_gallery(const GalleryOptions& options) {
                 if (e.type == SDL_QUIT) running = false;
                 if (e.type == SDL_KEYDOWN) {
                     switch (e.key.keysym.sym) {
-                    case SDLK_ESCAPE:
-                    case SDLK_AC_BACK:
-                        running = false;
-                        break;
-                    case SDLK_RIGHT:
-                    case SDLK_DOWN:
-                    case SDLK_PAGEDOWN:
-                    case SDLK_SPACE:
-                        page = std::min(page + 1, pages - 1);
-                        break;
-                    case SDLK_LEFT:
-                    case SDLK_UP:
-                    case SDLK_PAGEUP:
-                        page = std::max(page - 1, 0);
-                        break;
-                    case SDLK_HOME:
-                        page = 0;
-                        break;
-                    case SDLK_END:
-                        page = pages - 1;
-                        break;
-                    case SDLK_F11: {
-                        bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                        break;
-                    }
-                    default:
-                        break;
+                        case SDLK_ESCAPE:
+                        case SDLK_AC_BACK:
+                            running = false;
+                            break;
+                        case SDLK_RIGHT:
+                        case SDLK_DOWN:
+                        case SDLK_PAGEDOWN:
+                        case SDLK_SPACE:
+                            page = std::min(page + 1, pages - 1);
+                            break;
+                        case SDLK_LEFT:
+                        case SDLK_UP:
+                        case SDLK_PAGEUP:
+                            page = std::max(page - 1, 0);
+                            break;
+                        case SDLK_HOME:
+                            page = 0;
+                            break;
+                        case SDLK_END:
+                            page = pages - 1;
+                            break;
+                        case SDLK_F11: {
+                            bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                            break;
+                        }
+                        default:
+                            break;
                     }
                 }
                 if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {

@@ -64,75 +64,75 @@ void InputMapper::open_controller(int index) {
 
 void InputMapper::handle(const SDL_Event& e, engine::Input& input) {
     switch (e.type) {
-    case SDL_CONTROLLERDEVICEADDED:
-        open_controller(e.cdevice.which);
-        return;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        if (controller_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == e.cdevice.which) {
-            SDL_GameControllerClose(controller_);
-            controller_ = nullptr;
-        }
-        return;
-    default:
-        break;
+        case SDL_CONTROLLERDEVICEADDED:
+            open_controller(e.cdevice.which);
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (controller_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == e.cdevice.which) {
+                SDL_GameControllerClose(controller_);
+                controller_ = nullptr;
+            }
+            return;
+        default:
+            break;
     }
     if (!enabled_) return;
     switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        // Touches arrive as fingers; SDL's mouse copies of them are left out.
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-        pointer_down(to_game(float(e.button.x), float(e.button.y)), input);
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || finger_down_) return;
-        input.move(to_game(float(e.motion.x), float(e.motion.y)));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_down_) return;
-        input.move(to_game(float(e.button.x), float(e.button.y)));
-        pointer_up(input);
-        break;
-    case SDL_FINGERDOWN:
-        // One finger is the pointer; the others are ignored until it lifts.
-        if (finger_down_ || input.pointer_held) return;
-        finger_down_ = true;
-        finger_ = e.tfinger.fingerId;
-        pointer_down(finger_to_game(e.tfinger.x, e.tfinger.y), input);
-        break;
-    case SDL_FINGERMOTION:
-        if (finger_down_ && e.tfinger.fingerId == finger_) input.move(finger_to_game(e.tfinger.x, e.tfinger.y));
-        break;
-    case SDL_FINGERUP:
-        if (!finger_down_ || e.tfinger.fingerId != finger_) return;
-        finger_down_ = false;
-        input.move(finger_to_game(e.tfinger.x, e.tfinger.y));
-        pointer_up(input);
-        break;
-    case SDL_KEYDOWN:
-        if (e.key.repeat) return;
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.back_down();
-        break;
-    case SDL_KEYUP:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.back_up();
-        break;
-    case SDL_CONTROLLERBUTTONDOWN:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B || e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK)
-            input.back_down();
-        break;
-    case SDL_CONTROLLERBUTTONUP:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B || e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK)
-            input.back_up();
-        break;
-    case SDL_WINDOWEVENT:
-        // A press held when the window loses the mouse ends there.
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            finger_down_ = false;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches arrive as fingers; SDL's mouse copies of them are left out.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            pointer_down(to_game(float(e.button.x), float(e.button.y)), input);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || finger_down_) return;
+            input.move(to_game(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_down_) return;
+            input.move(to_game(float(e.button.x), float(e.button.y)));
             pointer_up(input);
-            input.back_up();
-        }
-        break;
-    default:
-        break;
+            break;
+        case SDL_FINGERDOWN:
+            // One finger is the pointer; the others are ignored until it lifts.
+            if (finger_down_ || input.pointer_held) return;
+            finger_down_ = true;
+            finger_ = e.tfinger.fingerId;
+            pointer_down(finger_to_game(e.tfinger.x, e.tfinger.y), input);
+            break;
+        case SDL_FINGERMOTION:
+            if (finger_down_ && e.tfinger.fingerId == finger_) input.move(finger_to_game(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (!finger_down_ || e.tfinger.fingerId != finger_) return;
+            finger_down_ = false;
+            input.move(finger_to_game(e.tfinger.x, e.tfinger.y));
+            pointer_up(input);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) return;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.back_down();
+            break;
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.back_up();
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B || e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK)
+                input.back_down();
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B || e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK)
+                input.back_up();
+            break;
+        case SDL_WINDOWEVENT:
+            // A press held when the window loses the mouse ends there.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                finger_down_ = false;
+                pointer_up(input);
+                input.back_up();
+            }
+            break;
+        default:
+            break;
     }
 }
 

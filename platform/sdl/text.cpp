@@ -66,8 +66,7 @@ TTF_Font* TextCache::font(int pixel_size) {
     return f;
 }
 
-const TextCache::Rendered* TextCache::get(std::string_view text, int pixel_size, int wrap_px, int align,
-                                          bool outline) {
+const TextCache::Rendered* TextCache::get(std::string_view text, int pixel_size, int wrap_px, int align, bool outline) {
     if (text.empty() || font_data_.empty()) return nullptr;
     KeyView key{text, pixel_size, std::max(wrap_px, 0), align, outline};
     auto it = cache_.find(key);
@@ -80,12 +79,11 @@ const TextCache::Rendered* TextCache::get(std::string_view text, int pixel_size,
     return it->second.fill ? &it->second : nullptr;
 }
 
-TextCache::Rendered TextCache::render(const std::string& text, int pixel_size, int wrap_px, int align,
-                                      bool outline) {
+TextCache::Rendered TextCache::render(const std::string& text, int pixel_size, int wrap_px, int align, bool outline) {
     Rendered r;
     TTF_Font* f = font(pixel_size);
     if (!f) return r;
-    TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+    TTF_SetFontWrappedAlign(f, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                             : TTF_WRAPPED_ALIGN_CENTER);
     const SDL_Color white{255, 255, 255, 255};

@@ -1,9 +1,10 @@
 // Sound through SDL2_mixer, on SDL's dummy audio device.
+#include "engine/audio.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "platform/sdl/audio.h"
@@ -21,6 +22,8 @@ protected:
     }
     void TearDown() override {
         audio_.reset();
+        // SDL lets go of its D-Bus connection (used for the audio thread's priority) only here.
+        SDL_Quit();
         engine::set_log_sink(nullptr);
     }
     engine::World world_;

@@ -78,8 +78,7 @@ TEST_F(CommandLine, AutoplayDoneExitsZeroAndAnUnknownLoadKeepsTheCurrentScene) {
 TEST_F(CommandLine, AutoplayStuckExitsOneNamingTheStepAndTheScene) {
     AppRun run = headless({"--autoplay", "engine_test_stuck"});
     EXPECT_EQ(run.exit_code, 1) << run.err;
-    EXPECT_EQ(run.lines().back(),
-              "autoplay stuck: wait for what never comes (No_Such_Object) in Engine_Test_Scene");
+    EXPECT_EQ(run.lines().back(), "autoplay stuck: wait for what never comes (No_Such_Object) in Engine_Test_Scene");
 }
 
 TEST_F(CommandLine, MaxSecondsEndsAnAutoplayThatWouldWaitLonger) {
@@ -120,10 +119,16 @@ TEST_F(CommandLine, MistakesExitTwoWithAReason) {
 }
 
 TEST(Options, ReadsEveryFlagOfTheContract) {
-    std::vector<std::string_view> args{"--headless", "--trace",     "--autoplay", "free", "--shape",       "3",
-                                       "--seed",     "42",          "--prefs",    "p.json", "--max-seconds", "2.5",
-                                       "--size=800x600", "--fullscreen", "--screenshots", "shots", "--scene", "S",
-                                       "--assets",   "a"};
+    std::vector<std::string_view> args{"--headless",     "--trace",
+                                       "--autoplay",     "free",
+                                       "--shape",        "3",
+                                       "--seed",         "42",
+                                       "--prefs",        "p.json",
+                                       "--max-seconds",  "2.5",
+                                       "--size=800x600", "--fullscreen",
+                                       "--screenshots",  "shots",
+                                       "--scene",        "S",
+                                       "--assets",       "a"};
     std::string error;
     auto o = app::parse_options(args, &error);
     ASSERT_TRUE(o) << error;

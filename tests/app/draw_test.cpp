@@ -1,5 +1,7 @@
 // What the window draws for the scene data: sorting, the camera, mirroring, fills and canvases.
 // Drawn into memory with SDL's software renderer, 160 x 90 pixels (12.5 pixels per world unit).
+#include "platform/sdl/draw.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 
 #include "engine/render.h"
 #include "engine/world.h"
-#include "platform/sdl/draw.h"
 #include "platform/sdl/sprites.h"
 #include "platform/sdl/text.h"
 #include "run_app.h"
@@ -89,7 +90,9 @@ protected:
         const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
         return {p[0], p[1], p[2]};
     }
-    static bool near(Rgb a, Rgb b) { return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12; }
+    static bool near(Rgb a, Rgb b) {
+        return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12;
+    }
 
     std::string dir_;
     SDL_Surface* surface_ = nullptr;
@@ -164,5 +167,29 @@ TEST_P(Drawing, CanvasesDrawBySortOrderOverTheWorld) {
 
 INSTANTIATE_TEST_SUITE_P(BothWays, Drawing, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Copies" : "Triangles"; });
+
+}  // namespace
+
+namespace {
+
+TEST(Letterbox, TheViewIsTheLargestCentred16By9Rectangle) {
+    struct Case {
+        int w, h;
+        SDL_Rect view;
+    };
+    const Case cases[] = {
+        {1280, 720, {0, 0, 1280, 720}},    // exactly 16:9
+        {1600, 720, {160, 0, 1280, 720}},  // wider: bars left and right
+        {1280, 900, {0, 90, 1280, 720}},   // taller: bars above and below
+        {0, 0, {0, 0, 1, 1}},              // a window with no size yet
+    };
+    for (const Case& c : cases) {
+        SDL_Rect v = platform::sdl::letterbox(c.w, c.h);
+        EXPECT_EQ(v.x, c.view.x) << c.w << "x" << c.h;
+        EXPECT_EQ(v.y, c.view.y) << c.w << "x" << c.h;
+        EXPECT_EQ(v.w, c.view.w) << c.w << "x" << c.h;
+        EXPECT_EQ(v.h, c.view.h) << c.w << "x" << c.h;
+    }
+}
 
 }  // namespace

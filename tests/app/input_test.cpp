@@ -1,11 +1,12 @@
 // The window's events as the game's one pointer, tilt and back key.
+#include "engine/input.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "engine/input.h"
 #include "platform/sdl/input.h"
 
 namespace {

@@ -53,8 +53,15 @@ AppRun run_app(const std::vector<std::string>& args, const std::vector<std::stri
     for (auto& a : argv_s) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // The extra entries take the place of inherited ones of the same name.
+    auto name_of = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> env_s;
-    for (char** e = environ; *e; ++e) env_s.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        std::string entry(*e);
+        bool replaced = false;
+        for (auto& x : env) replaced = replaced || name_of(x) == name_of(entry);
+        if (!replaced) env_s.push_back(entry);
+    }
     env_s.insert(env_s.end(), env.begin(), env.end());
     std::vector<char*> envp;
     for (auto& e : env_s) envp.push_back(e.data());
@@ -79,3 +86,8 @@ AppRun run_app(const std::vector<std::string>& args, const std::vector<std::stri
 }
 
 }  // namespace app_test
+
+// In a sanitizer build: SDL's audio start-up opens a D-Bus connection (for the audio thread's
+// priority) when there is a display, and libdbus keeps a small buffer of it for the life of the
+// process. That is the system's, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

@@ -14,7 +14,7 @@ struct AppRun {
 };
 
 // Runs the built pasta-kitchen with these arguments (no shell), extra environment entries
-// ("NAME=value") added, and waits for it.
+// ("NAME=value", replacing inherited ones of that name) added, and waits for it.
 AppRun run_app(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
 
 // A fresh empty folder under the temporary directory.

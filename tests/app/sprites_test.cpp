@@ -1,5 +1,7 @@
 // Loading the sprite art: sizes and pivots from the SVGs, and a visible placeholder with a log
 // line naming the file for anything that cannot be drawn.
+#include "platform/sdl/sprites.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include <fstream>
 
 #include "engine/log.h"
-#include "platform/sdl/sprites.h"
 #include "platform/sdl/text.h"
 #include "run_app.h"
 
@@ -47,10 +48,12 @@ class Sprites : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = app_test::temp_dir();
-        write("red_square", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="-50 -50 100 100">)"
-                            R"(<rect x="-50" y="-50" width="100" height="100" fill="#ff0000"/></svg>)");
-        write("low_pivot", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="-100 -75 200 100">)"
-                           R"(<rect x="-100" y="-75" width="200" height="100" fill="#00ff00"/></svg>)");
+        write("red_square",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="-50 -50 100 100">)"
+              R"(<rect x="-50" y="-50" width="100" height="100" fill="#ff0000"/></svg>)");
+        write("low_pivot",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="-100 -75 200 100">)"
+              R"(<rect x="-100" y="-75" width="200" height="100" fill="#00ff00"/></svg>)");
         write("not_svg", "PNG? no, just some bytes \x01\x02\x03");
         write("no_size", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="10" height="10"/></svg>)");
     }

@@ -40,6 +40,10 @@ private:
 
 std::vector<std::string> window_env() {
     std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
+    // The system libraries a window brings (X11, D-Bus) keep some memory to the end, which a
+    // sanitizer build's leak checker would report as the game's.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0");
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) env.push_back("SDL_VIDEODRIVER=offscreen");
     return env;
@@ -48,8 +52,8 @@ std::vector<std::string> window_env() {
 TEST(Window, TheTestSceneScreenshotShowsItsSpritesTextAndFill) {
     std::string dir = app_test::temp_dir();
     std::vector<std::string> env = window_env();
-    auto run = app_test::run_app({"--scene", "Engine_Test_Scene", "--screenshots", dir, "--max-seconds", "3.5", "--size",
-                                  "640x360", "--prefs", dir + "/prefs.json"},
+    auto run = app_test::run_app({"--scene", "Engine_Test_Scene", "--screenshots", dir, "--max-seconds", "3.5",
+                                  "--size", "640x360", "--prefs", dir + "/prefs.json"},
                                  env);
     EXPECT_EQ(run.exit_code, 3) << run.err;
 
@@ -96,7 +100,8 @@ TEST(Window, TheGalleryPagesThroughEverySprite) {
         std::ofstream(dir + "/assets/sprites/dot_" + std::to_string(i) + ".svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="-50 -50 100 100">)"
             << R"(<circle r="40" fill="#e8503a"/></svg>)";
-    auto run = app_test::run_app({"--gallery", "--assets", dir + "/assets", "--screenshots", dir + "/pages"}, window_env());
+    auto run =
+        app_test::run_app({"--gallery", "--assets", dir + "/assets", "--screenshots", dir + "/pages"}, window_env());
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(dir + "/pages/gallery_01.png"));
     EXPECT_TRUE(std::filesystem::exists(dir + "/pages/gallery_02.png"));
