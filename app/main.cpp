@@ -16,6 +16,7 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/autoplay/player.h"
+#include "game/core/settings.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/backend.h"
@@ -141,6 +142,8 @@ int run(const app::Options& o, Clock::time_point started) {
     engine::World world(config);
     if (o.trace) world.set_trace(print_line);
 
+    // The menus' links and the remote defaults live next to the art the game runs with.
+    game::set_settings_path(o.assets + "/settings.json");
     game::register_scenes(world);
     app::register_test_scene(world);
     app::register_test_routes();

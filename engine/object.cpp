@@ -137,7 +137,11 @@ Vec3 Transform::lossy_scale() const {
 
 GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(world) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Handles kept past the world's end (a class-wide slot) read as dead, never dangling.
+    token_->alive = false;
+    components_.clear();
+}
 
 bool GameObject::active_in_hierarchy() const {
     const GameObject* o = this;

@@ -39,7 +39,8 @@ Operations operations_of(std::initializer_list<std::pair<std::string_view, void 
 
 class Component {
 public:
-    virtual ~Component() = default;
+    // Handles that outlive the component (a class-wide slot, a world torn down) read as dead.
+    virtual ~Component() { token_->alive = false; }
 
     GameObject& game_object() const { return *object_; }
     class Transform& transform() const;

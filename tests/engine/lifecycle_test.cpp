@@ -157,6 +157,22 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesDie) {
     EXPECT_EQ(ev.count("a.update"), 2);  // it still updated in the frame it died, before the killer
 }
 
+// A class-wide slot can hold a handle longer than its world lives; it must read as gone.
+TEST(Lifecycle, HandlesOutlivingTheirWorldReadAsDead) {
+    Ref<GameObject> object;
+    Ref<Component> component;
+    {
+        World w;
+        object = w.create("kept in a slot");
+        component = object->add_component<Component>();
+        w.step(1.0 / 60);
+        ASSERT_TRUE(object != nullptr);
+    }
+    EXPECT_TRUE(object == nullptr);
+    EXPECT_TRUE(component == nullptr);
+    EXPECT_THROW(object->set_active(false), DeadReference);
+}
+
 TEST(Lifecycle, AFaultInOneUpdateIsLoggedAndTheOthersRun) {
     struct Bad : Component {
         Ref<GameObject> never_wired;
