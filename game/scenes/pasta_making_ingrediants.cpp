@@ -61,6 +61,8 @@ constexpr Vec3 kOffScreen{10, 0, 0};
 // Where the hint hand starts (over the waiting ingredient) and ends (over the bowl).
 constexpr Vec3 kHandFrom{kWaitX, 0.1f, -3};
 constexpr Vec3 kHandTo{-0.6f, 0.9f, -3};
+// The tilt-the-device card: on the wall between the window and a parked container.
+constexpr Vec3 kTiltHint{-1.8f, 2.55f, 0};
 // The beater rests above the bowl and is dragged down into it.
 constexpr Vec3 kBeaterParked{10, 1.3f, -1};
 // How long the beater must mix in the bowl in each pass (seconds of held mixing).
@@ -309,7 +311,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
 
     Ref<GameObject> in_bowl = common::group(world, "All_Item_In_Bowl", {0, 0, 0});
     c->All_Item_In_Bowl = in_bowl;
-    Ref<GameObject> till = sprite(world, "Till_Indication", "tilt_hint", {-4.6f, 2.2f, 0}, 130);
+    Ref<GameObject> till = sprite(world, "Till_Indication", "tilt_hint", kTiltHint, 130);
     till->set_active(false);
     c->till_indication = till;
 
@@ -320,6 +322,8 @@ void build_Pasta_Making_Ingrediants(World& world) {
                              {1.2f, 1.8f, 4}, c->Peanut_Bottle_Main, hand_peanut);
     c->Peanut_Bottle_Coll = peanut.item;
     c->Peanut_In_Bottle = sprite(world, "Peanut_In_Bottle", "peanut_pile", {0, 0, 0}, kItemOrder - 1, peanut.item);
+    // A little narrower than the jar, so no peanut pokes through its glass walls.
+    c->Peanut_In_Bottle->transform().set_local_scale({0.9f, 0.96f, 1});
     parks<Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(
         peanut.item, hand_peanut, tap_to_pour_hint(world, peanut.item), 0.75f, 1.5f);
     c->Peanut_In_Bowl = bowl_layer(world, "Peanut_In_Bowl", "layer_peanut", {kBowlPlace.x + 0.2f, kLayerY + 0.08f, 0},
@@ -395,8 +399,8 @@ void build_Pasta_Making_Ingrediants(World& world) {
         bottle_pour_anim(world, "Salt_Pour_Anim", "salt_bottle", {0.2f, 1.1f, 0}, 120, {-0.45f, 0.72f, 0},
                          "particle_salt", "", "layer_salt", kLayerY + 0.1f, kLayerOrder + 2, in_bowl);
     Ref<GameObject> oil_anim =
-        bottle_pour_anim(world, "Oil_Pour_Anim", "oil_bottle", {0.3f, 1.3f, 0}, 110, {-0.73f, 0.92f, 0},
-                         "particle_oil", "stream_oil", "layer_oil", kLayerY - 0.05f, kLayerOrder + 3, in_bowl);
+        bottle_pour_anim(world, "Oil_Pour_Anim", "oil_bottle", {0.3f, 1.3f, 0}, 110, {-0.73f, 0.92f, 0}, "particle_oil",
+                         "stream_oil", "layer_oil", kLayerY - 0.05f, kLayerOrder + 3, in_bowl);
     bottle("Salt_Bottle", "salt_bottle", 1.6f, salt_main, salt_anim, "pour_powder", hand_butter, oil_main, hand_oil,
            vo_add_oil);
     bottle("Oil_Bottle", "oil_bottle", 2.3f, oil_main, oil_anim, "pour_liquid", hand_oil, milk_main, hand_milk,
@@ -511,11 +515,17 @@ void build_Pasta_Making_Ingrediants(World& world) {
     }
     crack_anim->set_active(false);
     c->Egg_Anim_2 = crack_anim;
+    // The hint for each egg after the first: it comes with the cracked egg before it in the bowl.
+    std::vector<Ref<GameObject>> egg_hands{c->Hand_Egg_1};
     for (int i = 0; i < 3; ++i) {
+        Ref<GameObject> in = common::group(world, "Egg_In_Bowl_" + std::to_string(i + 1), {0, 0, 0}, in_bowl);
         // Side by side, each at half size, so every cracked egg can be seen.
-        Ref<GameObject> in = sprite(world, "Egg_In_Bowl_" + std::to_string(i + 1), "layer_egg",
-                                    {kBowlPlace.x - 0.7f + 0.7f * i, kLayerY + 0.1f, 0}, kLayerOrder + 9 + i, in_bowl);
-        in->transform().set_local_scale({0.5f, 0.6f, 1});
+        Ref<GameObject> egg = sprite(world, "Egg_In_Bowl_" + std::to_string(i + 1) + "_Egg", "layer_egg",
+                                     {kBowlPlace.x - 0.7f + 0.7f * i, kLayerY + 0.1f, 0}, kLayerOrder + 9 + i, in);
+        egg->transform().set_local_scale({0.5f, 0.6f, 1});
+        if (i < 2)
+            egg_hands.push_back(
+                drag_hint(world, "Hand_Egg_" + std::to_string(i + 2), in, true, {kWaitX + 0.8f * i, 0.0f, -3}));
         in->set_active(false);
         c->Egg_in_bowl.push_back(in);
     }
@@ -525,11 +535,11 @@ void build_Pasta_Making_Ingrediants(World& world) {
             sprite(world, name, "egg", {kWaitX - 0.8f + 0.8f * i, kCounterTop + 0.95f, kItemZ}, 24, c->Egg_Main_Plate);
         egg->tag = "egg";
         kit::box(egg, {0.8f, 1.0f, 4}, false)->set_enabled(i == 0);
-        egg->add_component<Drag_Item_Donut_Making_2_KX>()->Hand = c->Hand_Egg_1;
+        egg->add_component<Drag_Item_Donut_Making_2_KX>()->Hand = egg_hands[i];
         auto drop = egg->add_component<Collider_Script_Egg_Donut_Making_2_KX>();
         drop->Game_Object = name;
         drop->Col_Game_Object = "Bowl_Place";
-        drop->Hand = c->Hand_Egg_1;
+        drop->Hand = egg_hands[i];
         drop->Anim_item = egg_whole;
         drop->Hand_Egg_Btn = c->Hand_Egg_Btn;
         drop->egg_break_s = c->egg_break_s;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/animation.h"
 #include "engine/audio.h"
@@ -8,6 +9,7 @@
 #include "engine/world.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/drag_variants.h"
+#include "game/interaction/pour_in_place.h"
 #include "game/interaction/snap_and_tilt.h"
 #include "kitchen/kitchen_fixture.h"
 
@@ -102,6 +104,55 @@ TEST_F(Ingredients, TheSpoonTheSodaBoxAndThePeanutJarTurnWithATiltButPourOnlyOnA
         EXPECT_EQ(layer_height(c.layer), 1);
         EXPECT_FALSE(controller().till_check);
     }
+}
+
+TEST_F(Ingredients, EachBottlePouredInPlaceAsksForWhatFollowsIt) {
+    struct Case {
+        const char* group;
+        const char* bottle;
+        bool own_prompt;  // false: the scene's prompt is taken away, so the bottle falls back to v_add_egg
+        const char* heard;
+    };
+    for (Case c :
+         {Case{"Salt_Main", "Salt_Bottle", true, "vo_add_oil"}, Case{"Oil_Main", "Oil_Bottle", true, "vo_add_milk"},
+          Case{"Salt_Main", "Salt_Bottle", false, "vo_add_egg"}}) {
+        SCOPED_TRACE(std::string(c.bottle) + " -> " + c.heard);
+        world.scenes().load("2_Pasta_Making_Ingrediants");
+        player.frames(2);
+        if (!c.own_prompt) find(c.bottle)->component<game::Bottle_Coll>()->Next_Prompt = {};
+        std::size_t before = played().size();
+        bring_in(c.group);
+        park(c.bottle);
+        player.advance(3.5);
+
+        std::vector<std::string> voices;
+        for (std::size_t i = before; i < played().size(); ++i)
+            if (played()[i].clip.starts_with("vo_")) voices.push_back(played()[i].clip);
+        EXPECT_EQ(voices, std::vector<std::string>{c.heard});
+    }
+}
+
+TEST_F(Ingredients, AChildWhoStopsIsShownTheWayAgainTenSecondsAfterTheLastTouch) {
+    ASSERT_TRUE(shown("Hand_Peanut_Pointer"));
+
+    // Touching the screen hides the hand; it stays away while the child keeps playing.
+    engine::Vec2 empty_wall = player.world_to_screen({-4.5f, 0.5f, 0});
+    for (int tap = 0; tap < 3; ++tap) {
+        player.press_at(empty_wall);
+        player.frames(1);
+        EXPECT_FALSE(shown("Hand_Peanut_Pointer"));
+        player.release();
+        player.advance(5);
+        EXPECT_FALSE(shown("Hand_Peanut_Pointer"));
+    }
+    player.advance(5.1);
+    EXPECT_TRUE(shown("Hand_Peanut_Pointer"));
+
+    // Once the jar waits over the bowl, the carrying hint is over for good and the tap hint returns instead.
+    park("Peanut_Bottle_Coll");
+    player.advance(10.5);
+    EXPECT_FALSE(shown("Hand_Peanut_Pointer"));
+    EXPECT_TRUE(shown("Peanut_Bottle_Coll_Tap_Hint_Pointer"));
 }
 
 TEST_F(Ingredients, TheThirdEggShowsNoThirdBowlEntryAndBringsTheWater) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
+#include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -91,6 +93,46 @@ TEST_F(ShelfGame, TheNextButtonComesExactlyAtTheFourthPlacement) {
     player.tap("Next_Btn");
     player.frames(1);
     EXPECT_TRUE(traced("load 2_Pasta_Making_Ingrediants"));
+}
+
+TEST_F(ShelfGame, TheHintHandLeadsFromTheNextGroceryToItsOutlineAndEachPlacementThunks) {
+    auto places = shown_places(world);
+    auto& audio = dynamic_cast<engine::SilentAudio&>(world.audio());
+    auto thunks = [&] {
+        int n = 0;
+        for (auto& p : audio.history()) n += p.clip == "shelf_place";
+        return n;
+    };
+    // Over one glide the hand rests on the grocery, then on its outline.
+    auto glide_touches = [&](const Ref<game::Placed_Item_Coll>& p) {
+        engine::Vec3 from = p->col_game_obj->transform().position(), to = p->transform().position();
+        bool on_item = false, on_place = false;
+        for (int frame = 0; frame < 150; ++frame) {
+            player.frames(1);
+            Ref<GameObject> hand = find("Hand_Shelf_Pointer");
+            if (!hand) continue;
+            engine::Vec3 at = hand->transform().position();
+            auto near = [&](engine::Vec3 b) { return std::abs(at.x - b.x) < 1e-4f && std::abs(at.y - b.y) < 1e-4f; };
+            on_item |= near(from);
+            on_place |= near(to);
+        }
+        return on_item && on_place;
+    };
+
+    EXPECT_TRUE(glide_touches(places[0]));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        place(places[i]);
+        EXPECT_EQ(thunks(), i + 1);
+        EXPECT_FALSE(shown("Hand_Shelf_Pointer"));
+        player.advance(10.1);
+        EXPECT_TRUE(glide_touches(places[i + 1]));
+    }
+
+    place(places[3]);
+    EXPECT_EQ(thunks(), 4);
+    player.advance(11);
+    EXPECT_FALSE(shown("Hand_Shelf_Pointer"));
 }
 
 TEST(ShelfLayouts, OneOfTheFiveShelvesIsShownDrawnFromTheSeed) {
