@@ -105,6 +105,14 @@ void PageCurlBook::apply() {
     auto picture = [this](int page) {
         return page >= 0 && page < static_cast<int>(page_pictures.size()) ? page_pictures[page] : std::string();
     };
+    auto title = [this](int page) {
+        return page >= 0 && page < static_cast<int>(page_titles.size()) ? page_titles[page] : std::string();
+    };
+    auto dress = [&](const engine::Ref<engine::Image>& leaf_picture, const engine::Ref<engine::Text>& leaf_title,
+                     int page) {
+        if (auto* p = leaf_picture.try_get()) p->sprite = picture(page);
+        if (auto* t = leaf_title.try_get()) t->text = title(page);
+    };
     for (int i = 0; i < static_cast<int>(pages.size()); ++i) show_page(i, false);
     // The corners stay where a finger may still hold them, but are not drawn over the turning leaf.
     show_picture(next_corner, false);
@@ -116,15 +124,15 @@ void PageCurlBook::apply() {
         show_page(2 * there + 1, true);
         fold(right_leaf, first_half);
         fold(left_leaf, second_half);
-        if (auto* p = right_leaf_picture.try_get()) p->sprite = picture(2 * here + 1);
-        if (auto* p = left_leaf_picture.try_get()) p->sprite = picture(2 * there);
+        dress(right_leaf_picture, right_leaf_title, 2 * here + 1);
+        dress(left_leaf_picture, left_leaf_title, 2 * there);
     } else {
         show_page(2 * here + 1, true);
         show_page(2 * there, true);
         fold(left_leaf, first_half);
         fold(right_leaf, second_half);
-        if (auto* p = left_leaf_picture.try_get()) p->sprite = picture(2 * here);
-        if (auto* p = right_leaf_picture.try_get()) p->sprite = picture(2 * there + 1);
+        dress(left_leaf_picture, left_leaf_title, 2 * here);
+        dress(right_leaf_picture, right_leaf_title, 2 * there + 1);
     }
 }
 

@@ -18,13 +18,17 @@ class PageCurlBook : public engine::Component {
 public:
     // The page contents in reading order: page 2k on the left, 2k + 1 on the right of spread k.
     std::vector<engine::Ref<engine::GameObject>> pages;
-    // The picture each page shows, drawn on the leaf while it turns.
+    // The picture and the title each page shows, drawn on the leaf while it turns.
     std::vector<std::string> page_pictures;
+    std::vector<std::string> page_titles;
     // The leaf over the right page (it folds at its left edge, the spine) and over the left page.
     engine::Ref<engine::GameObject> right_leaf;
     engine::Ref<engine::GameObject> left_leaf;
     engine::Ref<engine::Image> right_leaf_picture;
     engine::Ref<engine::Image> left_leaf_picture;
+    // The titles on the leaves (optional): a lifted page keeps its words.
+    engine::Ref<engine::Text> right_leaf_title;
+    engine::Ref<engine::Text> left_leaf_title;
     // The corners that can be dragged, shown only where there is a page to turn to.
     engine::Ref<engine::GameObject> next_corner;
     engine::Ref<engine::GameObject> previous_corner;

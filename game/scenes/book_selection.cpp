@@ -37,7 +37,7 @@ constexpr std::array<RecipePage, 6> kRecipes{{
     {"recipe_3", "Cheesy bow-ties", "pasta_shape_1"},
     {"recipe_4", "Shells with peas", "pasta_shape_2"},
     {"recipe_5", "Fusilli and broccoli", "pasta_shape_4"},
-    {"recipe_6", "Noodles with mushrooms", "pasta_shape_6"},
+    {"recipe_6", "Mushroom noodles", "pasta_shape_6"},
 }};
 
 // Screen layout, canvas units. The pages lie exactly over the open book's paper.
@@ -62,7 +62,9 @@ constexpr Place kPreview{{-560, 120}, {150, 150}};
 constexpr Place kBar{{0, -70}, {800, 80}, {0.5f, 1}};
 constexpr Vec2 kBarStar{400, 0};
 constexpr Place kHintBtn{{-90, -230}, {130, 130}, {1, 1}};
-constexpr Place kHintHand{{0, -40}, {120, 280}};
+// The hand points up at the recipe button from just below it, out of the way of the kitchen
+// below (its fingertip is the middle of its picture).
+constexpr Place kHintHand{{-90, -300}, {120, 280}, {1, 1}};
 constexpr Vec2 kCard{800, 500};
 
 void set_pivot(const engine::Ref<engine::Image>& image, Vec2 pivot) {
@@ -101,6 +103,11 @@ void build_order_book(World& world) {
     book->Hint_Btn = hint_btn->game_object().ref();
 
     auto hand = ui_image(world, "Hint_Hand_Book", panels, "hint_hand", kHintHand);
+    // It taps the air under the button, growing and shrinking about its fingertip.
+    animator(hand->game_object().ref(),
+             looping_clip("Hint_Hand_Book_Tap", 0.9f,
+                          {track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
+                           track(engine::AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
     hand->game_object().set_active(false);
     book->Hint_Hand_Item = hand->game_object().ref();
 
@@ -165,26 +172,41 @@ void build_book_selection(World& world) {
                 {{28, 3}, {160, 70}}, 40, color::white, true);
         book->pages.push_back(page);
         book->page_pictures.push_back(recipe.picture);
+        book->page_titles.push_back(recipe.title);
         scene_script->Change_Sprite.push_back(picture->game_object().ref());
     }
 
-    // The leaves that fold over the spine while a page turns.
-    auto right_leaf = ui_image(world, "Right_Leaf", book_object, "book_page_right", {{0, 0}, kPage});
-    right_leaf->preserve_aspect = false;
-    set_pivot(right_leaf, {0, 0.5f});
-    auto right_leaf_picture = ui_image(world, "Right_Leaf_Picture", right_leaf->game_object().ref(),
-                                       kRecipes[1].picture, {kRecipePicture, kRecipeSize});
-    right_leaf_picture->preserve_aspect = false;
-    auto left_leaf = ui_image(world, "Left_Leaf", book_object, "book_page_left", {{0, 0}, kPage});
-    left_leaf->preserve_aspect = false;
-    set_pivot(left_leaf, {1, 0.5f});
-    auto left_leaf_picture = ui_image(world, "Left_Leaf_Picture", left_leaf->game_object().ref(), kRecipes[0].picture,
-                                      {kRecipePicture, kRecipeSize});
-    left_leaf_picture->preserve_aspect = false;
-    book->right_leaf = right_leaf->game_object().ref();
-    book->left_leaf = left_leaf->game_object().ref();
-    book->right_leaf_picture = right_leaf_picture;
-    book->left_leaf_picture = left_leaf_picture;
+    // The leaves that fold over the spine while a page turns. Each carries a copy of the page it
+    // lifts (picture, title and a Cook button that is only drawn), so a page keeps its words
+    // while the finger holds its corner.
+    struct Leaf {
+        Ref<GameObject> object;
+        Ref<engine::Image> picture;
+        Ref<engine::Text> title;
+    };
+    auto leaf = [&](const char* name, const char* art, Vec2 pivot, const RecipePage& shown) {
+        auto page = ui_image(world, name, book_object, art, {{0, 0}, kPage});
+        page->preserve_aspect = false;
+        set_pivot(page, pivot);
+        Ref<GameObject> o = page->game_object().ref();
+        std::string prefix(name);
+        auto picture = ui_image(world, prefix + "_Picture", o, shown.picture, {kRecipePicture, kRecipeSize});
+        picture->preserve_aspect = false;
+        auto title = ui_text(world, prefix + "_Title", o, shown.title, {kRecipeTitle, {440, 70}}, 36, color::outline);
+        auto cook = ui_image(world, prefix + "_Cook", o, "btn_cook", {kCookBtn, kCookSize});
+        cook->preserve_aspect = false;
+        ui_text(world, prefix + "_Cook_Label", cook->game_object().ref(), "Cook", {{28, 3}, {160, 70}}, 40,
+                color::white, true);
+        return Leaf{o, picture, title};
+    };
+    Leaf right_leaf = leaf("Right_Leaf", "book_page_right", {0, 0.5f}, kRecipes[1]);
+    Leaf left_leaf = leaf("Left_Leaf", "book_page_left", {1, 0.5f}, kRecipes[0]);
+    book->right_leaf = right_leaf.object;
+    book->left_leaf = left_leaf.object;
+    book->right_leaf_picture = right_leaf.picture;
+    book->left_leaf_picture = left_leaf.picture;
+    book->right_leaf_title = right_leaf.title;
+    book->left_leaf_title = left_leaf.title;
 
     // Corners to drag and edges to tap, on the outer sides of the two pages.
     struct Handle {

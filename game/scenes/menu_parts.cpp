@@ -113,8 +113,8 @@ Ref<GameObject> no_internet_popup(World& world) {
     Ref<GameObject> checker = ui_group(world, "No_Internet", top, {{0, 0}, {1280, 720}});
     auto script = checker->add_component<NoInternetPopup>();
     Popup popup = ui_popup(world, "No_Internet_Pop_Up", checker, "panel_bg", kCard);
-    ui_image(world, "No_Internet_Icon", popup.card, "no_internet_icon", {{0, 115}, {180, 162}});
-    ui_text(world, "No_Internet_Text", popup.card, "No internet! Please check the connection.", {{0, -5}, {700, 90}},
+    ui_image(world, "No_Internet_Icon", popup.card, "no_internet_icon", {{0, 128}, {160, 144}});
+    ui_text(world, "No_Internet_Text", popup.card, "No internet! Please check the connection.", {{0, -12}, {700, 90}},
             34);
     ui_button(world, "Retry_Btn", popup.card, "btn_retry", {{0, -130}, {130, 130}},
               click_then(common::call(script, &NoInternetPopup::Retry)));

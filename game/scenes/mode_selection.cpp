@@ -24,7 +24,8 @@ using engine::AnimProperty;
 constexpr Place kTitle{{0, 262}, {620, 177}};
 constexpr Vec2 kTile{300, 300};
 constexpr float kTileY = 30;
-constexpr float kFreeX = -390, kOrderX = 0, kBookX = 390;
+// Close enough together that the outer labels clear the potted plants at the sides.
+constexpr float kFreeX = -360, kOrderX = 0, kBookX = 360;
 constexpr float kLabelY = -150;
 constexpr Vec2 kLabel{360, 60};
 constexpr float kBadgeY = -212;

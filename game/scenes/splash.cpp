@@ -18,17 +18,20 @@ namespace {
 using namespace common;
 
 // Layout, in world units. The logo pieces start where the animation picks them up.
-constexpr Vec3 kPinkArrowStart{-8.0f, 0.01f, 0};
-constexpr Vec3 kBlueArrowStart{8.0f, -0.016f, 0};
+// The arrows wait just inside the screen edges, so the child sees them hop before they bounce
+// into the middle (from further out their first second of hops would happen off screen).
+constexpr Vec3 kPinkArrowStart{-5.0f, 0.01f, 0};
+constexpr Vec3 kBlueArrowStart{5.0f, -0.016f, 0};
 // A little smaller than drawn, so the brackets that flash out of them read clearly.
 constexpr Vec3 kArrowSize{0.8f, 0.8f, 1};
 // The brackets wait behind the arrows' end points, hidden until they flash out.
 constexpr Vec3 kPinkAngularStart{-1.55f, 0.01f, 0};
 constexpr Vec3 kBlueAngularStart{1.549f, -0.016f, 0};
-// The bars stand outside the brackets and grow out of nothing.
+// The bars stand outside the brackets at their full height from the first frame: they only
+// stretch near the end of the short splash, and stubs would look unfinished until then.
 constexpr Vec3 kPinkStraight{-2.45f, 0, 0};
 constexpr Vec3 kBlueStraight{2.45f, 0, 0};
-constexpr Vec3 kBarStart{1, 0.4f, 1};
+constexpr Vec3 kBarStart{1, 1, 1};
 // The face drops from above the screen to (0, -1); the face itself sits above that point.
 constexpr Vec3 kFaceParentStart{0, 7.5f, -0.5f};
 constexpr Vec3 kFaceInParent{0, 1.3f, 0};

@@ -132,11 +132,14 @@ TEST_F(Menus, PagesTurnByDraggingACornerAcrossOrTappingAnEdge) {
     EXPECT_TRUE(shown("Recipe_Btn_1"));
     EXPECT_FALSE(shown("Recipe_Btn_3"));
 
-    // A little lift of the corner falls back.
+    // A little lift of the corner falls back. The lifted leaf keeps the page's words, and its
+    // back already shows the next page's.
     engine::Vec2 corner = hand().screen_point("Page_Corner_Next");
     hand().press_at(corner);
     hand().move_along(corner, {corner.x - 80, corner.y}, 6);
     EXPECT_TRUE(book().turning());
+    EXPECT_EQ(text_of("Right_Leaf_Title"), text_of("Recipe_Title_2"));
+    EXPECT_EQ(text_of("Left_Leaf_Title"), text_of("Recipe_Title_3"));
     hand().release();
     settle_book();
     EXPECT_EQ(book().spread(), 0);
@@ -370,6 +373,24 @@ TEST_F(Menus, TheSplashLogoBuildsItselfStepByStep) {
     EXPECT_NEAR(eye_high - eye_low, 0.2f, 0.02f);
     EXPECT_NEAR(name_small, 0.9f, 0.02f);
     EXPECT_TRUE(log.empty()) << log.front();
+}
+
+// The menu opens long before the logo is done, so the part a child does see must be lively and
+// whole: both arrows on screen and hopping from the start, the bars at full height.
+TEST_F(Menus, TheSplashsThreeSecondsShowTheArrowsHoppingOnScreen) {
+    load("0_Splash_Scene");
+    constexpr float kViewHalfWidth = 6.4f;
+    float pink_first = position("Pink-Arrow").x, pink_furthest = pink_first;
+    while (world.time() < 2.9) {
+        for (const char* arrow : {"Pink-Arrow", "Blue-Arrow"}) {
+            float half = any_named(arrow)->transform().lossy_scale().x * 0.8f;
+            EXPECT_LE(std::abs(position(arrow).x) + half, kViewHalfWidth) << arrow << " at " << world.time();
+        }
+        for (const char* bar : {"Pink-Straight-Line", "Blue-Straight-Line"}) EXPECT_GE(scale(bar).y, 1) << bar;
+        if (world.time() < 0.8) pink_furthest = std::max(pink_furthest, position("Pink-Arrow").x);
+        frame();
+    }
+    EXPECT_GT(pink_furthest - pink_first, 0.2f);
 }
 
 TEST_F(Menus, TheSplashOpensTheMainMenuAfterThreeSeconds) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/animation.h"
+#include "engine/audio.h"
 #include "engine/particles.h"
 #include "engine/render.h"
 #include "engine/tween.h"
@@ -152,6 +154,34 @@ TEST_F(MenuArt, EveryMenuSpriteAndClipIsAFile) {
             if (!a || a->clip.empty()) continue;
             EXPECT_TRUE(std::ifstream(std::string(PK_SOURCE_DIR) + "/assets/audio/" + a->clip + ".ogg").good())
                 << scene.name << ": " << o->name << " plays " << a->clip;
+        }
+    }
+}
+
+// Every button of the menus answers with a sound: a click, or the cheer of a chosen recipe. The
+// loading screen's own button is left out: it swaps the scene at once, which ends any sound.
+TEST_F(MenuArt, EveryMenuButtonMakesASound) {
+    auto& audio = dynamic_cast<engine::SilentAudio&>(world.audio());
+    auto is_cue = [](const std::string& clip) {
+        return clip.starts_with("click_") || clip.starts_with("celebration_");
+    };
+    for (const MenuScene& scene : kScenes) {
+        load(scene.name);
+        std::vector<std::string> buttons;
+        for (auto& o : world.objects())
+            if (!o->destroyed() && o->component<engine::Button>() && o->name != "Loading_Panel")
+                buttons.push_back(o->name);
+        for (const std::string& name : buttons) {
+            // A fresh screen for each button, so no earlier press changes what this one does.
+            load(scene.name);
+            auto button = any_named(name)->component<engine::Button>();
+            if (!button->interactable) continue;
+            audio.clear_history();
+            button->click();
+            frame();
+            bool cued = std::any_of(audio.history().begin(), audio.history().end(),
+                                    [&](const auto& played) { return is_cue(played.clip); });
+            EXPECT_TRUE(cued) << scene.name << ": " << name;
         }
     }
 }
