@@ -117,6 +117,9 @@ Window::Window(engine::World& world, WindowOptions options) : world_(world), opt
 }
 
 Window::~Window() {
+    // Closing the sound device and freeing the textures takes a moment; the child should not
+    // stare at a black window meanwhile.
+    if (window_) SDL_HideWindow(window_);
     world_.scenes().set_preparer(nullptr);
     if (audio_) world_.set_audio(nullptr);
     audio_.reset();

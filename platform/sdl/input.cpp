@@ -36,6 +36,10 @@ bool InputMapper::inside(engine::Vec2 p) const { return p.x >= 0 && p.y >= 0 && 
 
 void InputMapper::begin_frame(engine::Input& input) {
     pressed_in_batch_ = false;
+    if (move_deferred_) {
+        move_deferred_ = false;
+        input.move(deferred_move_);
+    }
     if (release_deferred_) {
         release_deferred_ = false;
         input.release();
@@ -47,6 +51,15 @@ void InputMapper::pointer_down(engine::Vec2 at, engine::Input& input) {
     if (!inside(at) || input.pointer_held) return;
     input.press(at);
     pressed_in_batch_ = true;
+}
+
+void InputMapper::pointer_move(engine::Vec2 to, engine::Input& input) {
+    if (pressed_in_batch_) {
+        deferred_move_ = to;
+        move_deferred_ = true;
+    } else {
+        input.move(to);
+    }
 }
 
 void InputMapper::pointer_up(engine::Input& input) {
@@ -85,11 +98,11 @@ void InputMapper::handle(const SDL_Event& e, engine::Input& input) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || finger_down_) return;
-            input.move(to_game(float(e.motion.x), float(e.motion.y)));
+            pointer_move(to_game(float(e.motion.x), float(e.motion.y)), input);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_down_) return;
-            input.move(to_game(float(e.button.x), float(e.button.y)));
+            pointer_move(to_game(float(e.button.x), float(e.button.y)), input);
             pointer_up(input);
             break;
         case SDL_FINGERDOWN:
@@ -100,12 +113,12 @@ void InputMapper::handle(const SDL_Event& e, engine::Input& input) {
             pointer_down(finger_to_game(e.tfinger.x, e.tfinger.y), input);
             break;
         case SDL_FINGERMOTION:
-            if (finger_down_ && e.tfinger.fingerId == finger_) input.move(finger_to_game(e.tfinger.x, e.tfinger.y));
+            if (finger_down_ && e.tfinger.fingerId == finger_) pointer_move(finger_to_game(e.tfinger.x, e.tfinger.y), input);
             break;
         case SDL_FINGERUP:
             if (!finger_down_ || e.tfinger.fingerId != finger_) return;
             finger_down_ = false;
-            input.move(finger_to_game(e.tfinger.x, e.tfinger.y));
+            pointer_move(finger_to_game(e.tfinger.x, e.tfinger.y), input);
             pointer_up(input);
             break;
         case SDL_KEYDOWN:

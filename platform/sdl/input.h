@@ -42,6 +42,8 @@ public:
 private:
     void pointer_down(engine::Vec2 at, engine::Input& input);
     void pointer_up(engine::Input& input);
+    // Moves of the press's own batch wait for the next frame, so the press is routed where it began.
+    void pointer_move(engine::Vec2 to, engine::Input& input);
     void open_controller(int joystick_index);
 
     SDL_Rect view_{0, 0, 1280, 720};
@@ -50,6 +52,8 @@ private:
     bool enabled_ = true;
     bool pressed_in_batch_ = false;
     bool release_deferred_ = false;
+    bool move_deferred_ = false;
+    engine::Vec2 deferred_move_{};
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;
     SDL_GameController* controller_ = nullptr;

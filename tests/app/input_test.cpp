@@ -83,6 +83,26 @@ TEST(InputMapping, AQuickClickIsHeldForOneFrameBeforeItLetsGo) {
     EXPECT_FALSE(h.input.pointer_held);
 }
 
+// A fast swipe can bring the press and its first moves in one batch: the press must still be
+// routed where the finger came down (a page corner), not where it is at the end of the batch.
+TEST(InputMapping, AFastSwipeIsPressedWhereItBeganAndMovesOnTheNextFrame) {
+    Hands h;
+    h.frame({mouse(SDL_MOUSEBUTTONDOWN, 100, 100), mouse(SDL_MOUSEMOTION, 300, 200)});
+    EXPECT_TRUE(h.input.pointer_pressed_this_frame);
+    EXPECT_EQ(h.input.pointer_position, (engine::Vec2{200, 110}));
+    h.frame({});
+    EXPECT_TRUE(h.input.pointer_held);
+    EXPECT_EQ(h.input.pointer_position, (engine::Vec2{600, 310}));
+
+    Hands touch;
+    touch.frame({finger(SDL_FINGERDOWN, 7, 0.1f, 0.5f), finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f),
+                 finger(SDL_FINGERUP, 7, 0.6f, 0.5f)});
+    EXPECT_EQ(touch.input.pointer_position, (engine::Vec2{128, 360}));
+    touch.frame({});
+    EXPECT_TRUE(touch.input.pointer_released_this_frame);
+    EXPECT_EQ(touch.input.pointer_position, (engine::Vec2{768, 360}));
+}
+
 TEST(InputMapping, PressesOnTheBarsAndSdlsMouseCopiesOfTouchesAreLeftOut) {
     Hands h;
     h.frame({mouse(SDL_MOUSEBUTTONDOWN, 100, 20)});  // in the top bar
