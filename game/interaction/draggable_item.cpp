@@ -101,10 +101,16 @@ void Draggable_Item::on_pointer_up() {
     Tag_Extras_On_Release();
 }
 
-void Draggable_Item::on_destroy() {
+void Draggable_Item::Drag_Cut_Short() {
     // A drop target may end the drag while the finger is still down; the pointer must not stay hidden.
     if (held_ && rules_.hides_cursor && engine::World::has_current()) world().services().set_cursor_visible(true);
+    held_ = false;
 }
+
+// No release reaches a hidden item or a switched-off component.
+void Draggable_Item::on_disable() { Drag_Cut_Short(); }
+
+void Draggable_Item::on_destroy() { Drag_Cut_Short(); }
 
 void Draggable_Item::Clamp() {
     engine::Transform& t = transform();

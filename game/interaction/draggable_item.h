@@ -71,6 +71,7 @@ public:
     void on_pointer_down() override;
     void on_pointer_drag() override;
     void on_pointer_up() override;
+    void on_disable() override;
     void on_destroy() override;
 
     // Keeps the item inside the bounds: y against max_y then min_y, x against max_x then min_x,
@@ -90,6 +91,9 @@ protected:
     engine::Vec3 Pointer_World_Point() const;
 
 private:
+    // A drag that ends without a release (the item hidden or this component switched off or
+    // destroyed mid-drag) still gives the pointer back.
+    void Drag_Cut_Short();
     void Tag_Extras_On_Press();
     void Tag_Extras_On_Release();
     void Save_Start();

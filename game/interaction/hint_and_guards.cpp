@@ -117,7 +117,8 @@ const engine::Operations* Deactive_Btn_2::operations() const {
 // --- sorting layer ---
 
 void Layer_Script::on_enable() {
-    Sprite_Obj = game_object().components_in_children<engine::SpriteRenderer>();
+    // Hidden parts count too: a star or a button the pop-up shows later must not open under the scene.
+    Sprite_Obj = game_object().components_in_children<engine::SpriteRenderer>(true);
     for (auto& sprite : Sprite_Obj) sprite->sorting_layer = "Default_2";
 }
 

@@ -17,8 +17,13 @@ void Scale_And_Animate_Receiver::Switch_Off_Item() {
 }
 
 engine::Sequence Scale_And_Animate_Receiver::Receive(engine::Ref<engine::GameObject> other) {
-    co_await engine::wait(0.01);
-    if (!other || !Names_Match(*other)) co_return;
+    if (check_ == Name_Check::Wait_Then_Check) {
+        co_await engine::wait(0.01);
+        if (!other || !Names_Match(*other)) co_return;
+    } else if (!other || !Names_Match(*other)) {
+        co_await engine::wait(0.01);
+        co_return;
+    }
     co_await Play(other);
 }
 

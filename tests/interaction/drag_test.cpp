@@ -382,7 +382,22 @@ TEST(DraggableItems, PlainDragHidesTheCursorWhileHeld) {
     k.release();
     EXPECT_TRUE(k.w.services().cursor_visible());
 
-    // A drag ended by destroying the component mid-drag gives the pointer back too.
+    // A drag ended by hiding the item mid-drag gives the pointer back: no release reaches it.
+    k.press_at({0, 0, 0});
+    item->set_active(false);
+    k.release();
+    EXPECT_TRUE(k.w.services().cursor_visible());
+    item->set_active(true);
+    k.frames(1);
+
+    // So does switching the component off mid-drag.
+    k.press_at({0, 0, 0});
+    item->component<game::Drag>()->set_enabled(false);
+    k.release();
+    EXPECT_TRUE(k.w.services().cursor_visible());
+    item->component<game::Drag>()->set_enabled(true);
+
+    // And destroying it mid-drag.
     k.press_at({0, 0, 0});
     destroy(item->component<game::Drag>());
     k.frames(1);

@@ -161,13 +161,20 @@ TEST(LayerScript, LiftsThePopUpsSpritesWhileShown) {
     popup->set_active(false);
     auto child = k.item("Star", {0, 0, 0});
     child->transform().set_parent(popup.try_get());
+    // A part the pop-up shows only later, once it is open.
+    auto later = k.item("Claim_Btn", {0, 0, 0});
+    later->transform().set_parent(popup.try_get());
+    later->set_active(false);
     popup->add_component<game::Layer_Script>();
     popup->set_active(true);
     EXPECT_EQ(popup->component<SpriteRenderer>()->sorting_layer, "Default_2");
     EXPECT_EQ(child->component<SpriteRenderer>()->sorting_layer, "Default_2");
+    later->set_active(true);
+    EXPECT_EQ(later->component<SpriteRenderer>()->sorting_layer, "Default_2");
     popup->set_active(false);
     EXPECT_EQ(popup->component<SpriteRenderer>()->sorting_layer, "Default");
     EXPECT_EQ(child->component<SpriteRenderer>()->sorting_layer, "Default");
+    EXPECT_EQ(later->component<SpriteRenderer>()->sorting_layer, "Default");
 }
 
 namespace {

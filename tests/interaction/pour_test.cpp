@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/animation.h"
 #include "fixture.h"
 #include "game/interaction/drag_variants.h"
@@ -354,4 +356,50 @@ TEST(ScaleAndAnimate, PlaysOnlyForTheNamedPairAfterAShortWait) {
     k.advance(1.1);
     EXPECT_FALSE(anim->active_self());
     EXPECT_EQ(r->played, 1);
+}
+
+namespace {
+
+// The pan of the sauce pour: its timeline starts with the touch itself.
+struct Pan_Receiver : game::Scale_And_Animate_Receiver {
+    Pan_Receiver() : Scale_And_Animate_Receiver(Name_Check::Check_Then_Wait_On_Failure) {}
+    int played = 0;
+    Sequence Play(Ref<GameObject>) override {
+        ++played;
+        Switch_Off_Item();
+        co_return;
+    }
+};
+
+template <class R>
+int frames_until_played(bool right_pair) {
+    Kitchen k;
+    k.item("Bowl", {2, 0, 0});
+    k.item("Spoon", {-2, 0, 0});
+    auto pan = k.item("Pan", {0, -2, 0});
+    pan->add_component<game::Drag_Item_Sauce_Add_in_bowl>()->Hand = k.plain("Hand");
+    auto r = pan->add_component<R>();
+    r->Game_Object = "Pan";
+    r->Col_Game_Object = "Bowl";
+    if constexpr (std::is_same_v<R, Plate_Receiver>) r->Anim_Plate = k.plain("Anim_Plate", false);
+    k.frames(1);
+
+    k.press_at({0, -2, 0});
+    // Straight onto the target in one frame: its trigger report comes at the end of that frame.
+    k.move_to(right_pair ? Vec3{2, 0, 0} : Vec3{-2, 0, 0});
+    for (int f = 0; f < 30; ++f) {
+        if (r->played) return f;
+        k.frames(1);
+    }
+    return -1;
+}
+
+}  // namespace
+
+// Most members look at the pair 0.01 s after the touch; the sauce pours at the touch itself.
+TEST(ScaleAndAnimate, NameCheckBeforeOrAfterTheShortWait) {
+    EXPECT_EQ(frames_until_played<Plate_Receiver>(true), 1);
+    EXPECT_EQ(frames_until_played<Pan_Receiver>(true), 0);
+    EXPECT_EQ(frames_until_played<Plate_Receiver>(false), -1);
+    EXPECT_EQ(frames_until_played<Pan_Receiver>(false), -1);
 }
