@@ -63,6 +63,8 @@ constexpr Vec3 kHandFrom{kWaitX, 0.1f, -3};
 constexpr Vec3 kHandTo{-0.6f, 0.9f, -3};
 // The tilt-the-device card: on the wall between the window and a parked container.
 constexpr Vec3 kTiltHint{-1.8f, 2.55f, 0};
+// The egg's crack button, right of the egg held over the bowl.
+constexpr Vec3 kCrackAt{kBowlPlace.x + 2.4f, kBowlPlace.y + 0.3f, 0};
 // The beater rests above the bowl and is dragged down into it.
 constexpr Vec3 kBeaterParked{10, 1.3f, -1};
 // How long the beater must mix in the bowl in each pass (seconds of held mixing).
@@ -480,9 +482,11 @@ void build_Pasta_Making_Ingrediants(World& world) {
     }
     egg_whole->set_active(false);
     c->Egg_Anim_1 = egg_whole;
-    // The crack button rides beside the whole egg, so it is there only while an egg waits to be cracked.
-    Ref<GameObject> crack = sprite(world, "Egg_Btn", "btn_crack", {2.4f, 0.3f, 0}, 110, egg_whole);
-    crack->transform().set_local_euler({0, 0, 0});
+    // The crack button comes up with its hint hand, once the egg has been held over the bowl a
+    // moment, and goes with it: a child who taps at once cracks nothing yet, and the hand never
+    // points at a button that has already gone.
+    c->Hand_Egg_Btn = tap_hint(world, "Hand_Egg_Btn", {kCrackAt.x, kCrackAt.y, -3}, {}, false);
+    Ref<GameObject> crack = sprite(world, "Egg_Btn", "btn_crack", {kCrackAt.x, kCrackAt.y, -1}, 110, c->Hand_Egg_Btn);
     kit::box(crack, {1.5f, 1.5f, 4}, false);
     {
         Ref<Donut_Making_2_Main_KX> ctl = c;
@@ -490,7 +494,6 @@ void build_Pasta_Making_Ingrediants(World& world) {
             if (auto* k = ctl.try_get()) k->Egg_Btn_F();
         };
     }
-    c->Hand_Egg_Btn = tap_hint(world, "Hand_Egg_Btn", {kBowlPlace.x + 2.4f, kBowlPlace.y + 0.3f, -3}, {}, false);
 
     Ref<GameObject> crack_anim = common::group(world, "Egg_Anim_2", {0, 0, 0}, in_bowl);
     sprite(world, "Shell_Top", "egg_cracked_top", {kBowlPlace.x, kBowlPlace.y + 0.2f, 0}, 29, crack_anim);

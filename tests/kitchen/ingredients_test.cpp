@@ -198,6 +198,22 @@ TEST_F(Ingredients, HammeringOnTheCrackButtonCracksOneEgg) {
     EXPECT_EQ(controller().count, 2);
 }
 
+TEST_F(Ingredients, TheCrackHintNeverPointsAtAButtonThatIsNotThere) {
+    // A child taps where the button will be the moment the egg is over the bowl, then keeps
+    // tapping: whenever the hint hand is up, the button it points at is up too.
+    bring_in("Egg_Main_Plate");
+    park("Egg_1");
+    engine::Vec2 button = player.world_to_screen({kBowlPlace.x + 2.4f, kBowlPlace.y + 0.3f, 0});
+    for (int frame = 0; frame < 150; ++frame) {
+        if (frame % 10 == 0) player.tap_at(button);
+        player.frames(1);
+        EXPECT_TRUE(!shown("Hand_Egg_Btn") || shown("Egg_Btn")) << "frame " << frame;
+    }
+    EXPECT_EQ(controller().count, 1);
+    EXPECT_FALSE(shown("Hand_Egg_Btn"));
+    EXPECT_TRUE(touchable("Egg_2"));
+}
+
 TEST_F(Ingredients, LiftingTheBeaterPausesTheBarAndPuttingItBackResumesIt) {
     ready_first_pass();
     player.drag_and_hold("Beater_Machine", kBeaterIn);
