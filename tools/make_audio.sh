@@ -217,9 +217,9 @@ emit celebration_1 ce1 -2 "bell arpeggio up C major with a ringing chord"
 # celebration_2: a little "ta-da" fanfare, pluck and bell doubled.
 i=0
 parts=()
-for spec in G4:0 C5:0.13 E5:0.26 G5:0.39; do
-    n=${spec%%:*}
-    t=${spec##*:}
+for entry in G4:0 C5:0.13 E5:0.26 G5:0.39; do
+    n=${entry%%:*}
+    t=${entry##*:}
     pluckn "ce2p$i" "$n" 0.3
     at "ce2d$i" "ce2p$i" "$t"
     parts+=("ce2d$i")
@@ -316,9 +316,9 @@ emit pour_powder pp -6 "flour or sugar shaking out, dry hiss"
 syn ec_tok synth 0.05 sine 420-220 fade h 0.001 fade l 0 0.05 0.045
 i=0
 parts=()
-for spec in 0.0:1 0.035:0.7 0.06:0.9 0.1:0.5 0.14:0.6; do
-    t=${spec%%:*}
-    v=${spec##*:}
+for entry in 0.0:1 0.035:0.7 0.06:0.9 0.1:0.5 0.14:0.6; do
+    t=${entry%%:*}
+    v=${entry##*:}
     syn "ecc$i" synth 0.018 whitenoise highpass 1800 fade h 0 0.018 0.016 vol "$v"
     at "ecd$i" "ecc$i" "$t"
     parts+=("ecd$i")
@@ -354,9 +354,9 @@ emit blender_loop bl -9 "blender whirring the mixture, seamless 2 s loop" trim 0
 # Peanuts rattling out of the bottle.
 i=0
 parts=()
-for spec in 0.0:1 0.05:0.8 0.09:0.9 0.16:0.7 0.21:0.8 0.3:0.6 0.38:0.5 0.5:0.4; do
-    t=${spec%%:*}
-    v=${spec##*:}
+for entry in 0.0:1 0.05:0.8 0.09:0.9 0.16:0.7 0.21:0.8 0.3:0.6 0.38:0.5 0.5:0.4; do
+    t=${entry%%:*}
+    v=${entry##*:}
     syn "pnc$i" synth 0.03 triangle "$((1600 + (i * 173) % 900))" fade h 0.001 fade l 0 0.03 0.028 vol "$v"
     at "pnd$i" "pnc$i" "$t"
     parts+=("pnd$i")
