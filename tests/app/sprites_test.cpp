@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "platform/sdl/text.h"
 #include "run_app.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -31,18 +32,7 @@ struct Canvas {
     SDL_Renderer* renderer;
 };
 
-struct LogCapture {
-    LogCapture() {
-        engine::set_log_sink([this](std::string_view l) { lines.emplace_back(l); });
-    }
-    ~LogCapture() { engine::set_log_sink(nullptr); }
-    bool mentions(const std::string& text) const {
-        for (auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
+using test_support::LogCapture;
 
 class Sprites : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include "kitchen/kitchen_fixture.h"
 #include "menus/menu_fixture.h"
 #include "platform/headless/headless.h"
+#include "support/trace.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ struct KitchenRun {
     std::vector<std::string> kitchen_log;
 
     bool traced_in_order(const std::vector<std::string>& lines) const {
-        auto at = trace.begin();
-        for (const auto& line : lines) {
-            at = std::find(at, trace.end(), line);
-            if (at == trace.end()) return false;
-            ++at;
-        }
-        return true;
+        return test_support::traced_in_order(trace, lines);
     }
     std::string stuck_line() const {
         for (const auto& line : trace)

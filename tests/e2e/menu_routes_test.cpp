@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "menus/menu_fixture.h"
 #include "platform/headless/headless.h"
+#include "support/trace.h"
 
 namespace {
 
@@ -25,13 +26,7 @@ struct RouteRun {
     std::string dish_shape;
 
     bool traced_in_order(const std::vector<std::string>& lines) const {
-        auto at = trace.begin();
-        for (const auto& line : lines) {
-            at = std::find(at, trace.end(), line);
-            if (at == trace.end()) return false;
-            ++at;
-        }
-        return true;
+        return test_support::traced_in_order(trace, lines);
     }
 };
 

@@ -16,20 +16,14 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "support/log_capture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-// Collects log lines for the length of a test.
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        set_log_sink([this](std::string_view l) { lines.emplace_back(l); });
-    }
-    ~LogCapture() { set_log_sink(nullptr); }
-};
+using test_support::LogCapture;
 
 std::string read_file(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

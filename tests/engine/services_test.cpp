@@ -8,18 +8,13 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "support/log_capture.h"
 
 using namespace engine;
 
 namespace {
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        set_log_sink([this](std::string_view l) { lines.emplace_back(l); });
-    }
-    ~LogCapture() { set_log_sink(nullptr); }
-};
+using test_support::LogCapture;
 
 }  // namespace
 

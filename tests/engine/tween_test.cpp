@@ -8,6 +8,7 @@
 #include "engine/render.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "support/log_capture.h"
 
 using namespace engine;
 
@@ -20,14 +21,7 @@ void run(World& w, double seconds) {
     for (int i = 0; i < frames; ++i) w.step(kFrame);
 }
 
-// Captures log lines for the length of a test.
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        set_log_sink([this](std::string_view l) { lines.emplace_back(l); });
-    }
-    ~LogCapture() { set_log_sink(nullptr); }
-};
+using test_support::LogCapture;
 
 }  // namespace
 

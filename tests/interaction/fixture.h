@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/interaction/step_controller_link.h"
 #include "game/interaction/tilt_to_pour.h"
+#include "support/log_capture.h"
 
 namespace fixture {
 
@@ -20,14 +21,7 @@ using namespace engine;
 
 constexpr double kFrame = 1.0 / 60;
 
-// Collects the log while a test runs.
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        set_log_sink([this](std::string_view l) { lines.emplace_back(l); });
-    }
-    ~LogCapture() { set_log_sink(nullptr); }
-};
+using test_support::LogCapture;
 
 // A small kitchen: the game's camera (12.8 x 7.2 world units on 1280 x 720 pixels, centred on
 // 0, 0) and a hand that presses, drags and lets go through the engine's input.

@@ -23,6 +23,7 @@
 #include "game/core/sound_manager_own_kx.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "support/trace.h"
 
 namespace menu_test {
 
@@ -85,15 +86,8 @@ protected:
         return nullptr;
     }
     bool traced(std::string_view line) const { return std::find(trace.begin(), trace.end(), line) != trace.end(); }
-    // The lines appear in this order (others may come between).
     bool traced_in_order(const std::vector<std::string>& lines) const {
-        auto at = trace.begin();
-        for (const auto& line : lines) {
-            at = std::find(at, trace.end(), line);
-            if (at == trace.end()) return false;
-            ++at;
-        }
-        return true;
+        return test_support::traced_in_order(trace, lines);
     }
 
     engine::FakeServices services;
