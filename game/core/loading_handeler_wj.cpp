@@ -58,8 +58,10 @@ engine::Sequence LoadingHandeler_WJ::Preload() {
 }
 
 void LoadingHandeler_WJ::Continue() {
-    if (!sceneToLoad) return;
+    // The banner this screen hid comes back first, also on a
+    // cross-promotion panel, which has no load to release.
     if (banners_enabled()) request_show_banner();
+    if (!sceneToLoad) return;
     // Releasing the held activation lets the loaded scene replace this one at the end of the frame.
     sceneToLoad->allow_activation = true;
 }

@@ -21,25 +21,29 @@ inline constexpr std::string_view OrderModePref = "OrderModePref";    // int, or
 inline constexpr std::string_view PrivacyPolicy = "PrivacyPolicy";    // int, 1 once accepted
 inline constexpr std::string_view Score = "Score";                    // int, best balloon count
 
-// The ad, promotion and reminder layer's keys, listed here so that nothing else reuses them.
-inline constexpr std::string_view AppOpenAd = "AppOpenAd";
-inline constexpr std::string_view BannerStatus = "BannerStatus";
-inline constexpr std::string_view BigBannerStatus = "BigBannerStatus";
+// The ad, promotion and reminder layer's keys, listed here so that nothing else reuses them
+// (their behaviour is the ad layer's). All ints unless marked.
+inline constexpr std::string_view AppOpenAd = "AppOpenAd";              // 1 once app-open ads may be shown
+inline constexpr std::string_view BannerStatus = "BannerStatus";        // 1 while the banner is meant to show
+inline constexpr std::string_view BigBannerStatus = "BigBannerStatus";  // the same for the large banner
+// Index of the ad unit id in use per ad kind; all 0 once the ads service has initialised.
 inline constexpr std::string_view InterstitialID = "InterstitialID";
 inline constexpr std::string_view BannerID = "BannerID";
 inline constexpr std::string_view AppopenID = "AppopenID";
 inline constexpr std::string_view BigbannerAdID = "BigbannerAdID";
 inline constexpr std::string_view RewardedAdID = "RewardedAdID";
-inline constexpr std::string_view updateCounter = "updateCounter";
+inline constexpr std::string_view updateCounter = "updateCounter";  // version of the remote ad settings copied
+// Ad settings copied from the remote settings service.
 inline constexpr std::string_view show_banner = "show_banner";
 inline constexpr std::string_view banner_type = "banner_type";
 inline constexpr std::string_view Show_WJ = "Show_WJ";
-inline constexpr std::string_view StartDate = "StartDate";  // string
-inline constexpr std::string_view AppRate = "AppRate";
-inline constexpr std::string_view ratePopupCount = "ratePopupCount";
-inline constexpr std::string_view privacy = "privacy";
-inline constexpr std::string_view rateus = "rateus";
-inline constexpr std::string_view NotificationSent = "NotificationSent";
+inline constexpr std::string_view StartDate = "StartDate";  // string: first-start date, decimal 64-bit date value
+inline constexpr std::string_view AppRate = "AppRate";      // 1 once the store rating page was opened
+inline constexpr std::string_view ratePopupCount = "ratePopupCount";  // visit counter, default 1
+inline constexpr std::string_view privacy = "privacy";                // the main-menu panel's own privacy flag
+inline constexpr std::string_view rateus = "rateus";                  // its rating flag
+inline constexpr std::string_view NotificationSent = "NotificationSent";  // 1 once the one reminder is scheduled
+// (The two string keys of the ad unit identifiers are the ad layer's, named with it.)
 
 // Mode progress never goes past this; the recipe book opens when both modes reach it.
 inline constexpr int kModeProgressMax = 5;

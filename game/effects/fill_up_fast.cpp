@@ -10,22 +10,25 @@ namespace {
 constexpr float kStep = 0.05f;
 }
 
-void FillUpFast::on_enable() {
-    amount_ = 0;
-    apply();
-}
+void FillUpFast::on_enable() { set_fill(0); }
 
 void FillUpFast::update() {
-    if (amount_ >= 1) return;
-    amount_ = std::min(1.0f, amount_ + kStep);
-    apply();
+    float amount = fill();
+    // A screen image clamps its fill to 1; the sprite's alpha is kept to the same range.
+    if (amount < 1) set_fill(std::min(1.0f, amount + kStep));
 }
 
-void FillUpFast::apply() {
+float FillUpFast::fill() const {
+    if (auto image = component<engine::Image>()) return image->fill_amount;
+    if (auto sprite = component<engine::SpriteRenderer>()) return sprite->color.a;
+    return 1;
+}
+
+void FillUpFast::set_fill(float amount) {
     if (auto image = component<engine::Image>()) {
-        image->fill_amount = amount_;
+        image->fill_amount = amount;
     } else if (auto sprite = component<engine::SpriteRenderer>()) {
-        sprite->color.a = amount_;
+        sprite->color.a = amount;
     }
 }
 

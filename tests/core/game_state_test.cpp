@@ -154,3 +154,26 @@ TEST_F(CoreTest, FillUpFastFillsFromEmptyInTwentyFramesEachTimeItIsEnabled) {
         fill->set_enabled(false);
     }
 }
+
+TEST_F(CoreTest, FillUpFastWorksOnThePicturesOwnFill) {
+    engine::Ref<engine::GameObject> line = world.create("Blue-Angular-Line");
+    engine::Ref<engine::Image> image = line->add_component<engine::Image>();
+    line->add_component<game::FillUpFast>();
+    frames(25);
+    ASSERT_FLOAT_EQ(image->fill_amount, 1);
+
+    // Another script sets the fill back: the effect takes it up from there, a step a frame.
+    image->fill_amount = 0.5f;
+    frame();
+    EXPECT_NEAR(image->fill_amount, 0.55f, 1e-6);
+    frames(9);
+    EXPECT_FLOAT_EQ(image->fill_amount, 1);
+
+    // On a world sprite the alpha stands for the fill.
+    engine::Ref<engine::GameObject> sprite_line = world.create("Pink-Angular-Line");
+    engine::Ref<engine::SpriteRenderer> sprite = sprite_line->add_component<engine::SpriteRenderer>();
+    sprite_line->add_component<game::FillUpFast>();
+    EXPECT_FLOAT_EQ(sprite->color.a, 0);
+    frames(20);
+    EXPECT_FLOAT_EQ(sprite->color.a, 1);
+}

@@ -255,6 +255,13 @@ TEST_F(LoadingScreen, ACrossPromotionPanelLoadsNothing) {
     EXPECT_EQ(trace, std::vector<std::string>{"hide banner"});
     EXPECT_FLOAT_EQ(handler->slider->fill_amount, 0.4f);
     EXPECT_TRUE(button->interactable);
+
+    // Its continue brings the banner it hid back and still loads nothing.
+    trace.clear();
+    button->click();
+    frame();
+    EXPECT_EQ(trace, std::vector<std::string>{"show banner"});
+    EXPECT_EQ(world.scenes().active_name(), "Menu");
 }
 
 TEST_F(LoadingScreen, ATargetMissingFromTheBuildClosesTheScreenAndTheSceneStays) {
