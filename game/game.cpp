@@ -13,17 +13,11 @@ namespace game {
 
 namespace {
 
-// A scene whose builder is still to come: a camera over the cream background, and a line in
+// A scene whose builder is still to come: a friendly stand-in with a way home, and a line in
 // the log so that a missing scene is easy to see.
 engine::SceneBuilder not_built_yet(std::string_view scene_name) {
     std::string name(scene_name);
-    return [name](engine::World& world) {
-        engine::log_line("scene " + name + " is not built yet");
-        engine::Ref<engine::GameObject> camera = world.create("Main Camera");
-        camera->tag = "MainCamera";
-        camera->transform().set_local_position({0, 0, -10});
-        camera->add_component<engine::Camera>()->half_height = 3.6f;
-    };
+    return [name](engine::World& world) { scenes::build_coming_soon(world, name); };
 }
 
 struct SceneEntry {

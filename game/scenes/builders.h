@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class World;
 }
@@ -19,5 +21,9 @@ void build_pasta_selection(engine::World& world);  // "1_Pasta_Selection"
 void build_Mini_Game_Place_Items(engine::World& world);  // "Mini_Game_Place_Items"
 // The first kitchen: ingredients and mixing.
 void build_Pasta_Making_Ingrediants(engine::World& world);  // "2_Pasta_Making_Ingrediants"
+
+// A kitchen still to be built: a finished dish and a Home button, so no child is left on an
+// empty screen.
+void build_coming_soon(engine::World& world, const std::string& scene_name);
 
 }  // namespace game::scenes

@@ -187,3 +187,16 @@ TEST_F(MenuArt, EveryMenuButtonMakesASound) {
 }
 
 }  // namespace
+
+// A kitchen that is not built yet says so in the log and still gives the child a way home.
+TEST_F(GameTest, AKitchenStillToComeOffersTheWayHome) {
+    load("3_Pasta_Dough_Rolling");
+    EXPECT_NE(std::find(log.begin(), log.end(), "scene 3_Pasta_Dough_Rolling is not built yet"), log.end());
+    auto home = find("Home_Btn");
+    ASSERT_TRUE(home);
+    auto button = home->component<engine::Button>();
+    ASSERT_TRUE(button);
+    button->click();
+    advance(1);
+    EXPECT_TRUE(traced("load 0_0_Main_Scene"));
+}
