@@ -18,20 +18,11 @@
 #include "game/core/order_mode_simple_mode.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "support/game_state.h"
 
 namespace core_test {
 
-// Class-wide slots outlive a test's world: every test starts and ends with them empty.
-inline void clear_class_slots() {
-    game::SoundManager_Own_KX::Instance = nullptr;
-    game::SoundManager::Instance = nullptr;
-    game::BgSoundController::instance = nullptr;
-    game::Hidden_Button_Access::_inst = nullptr;
-    game::Order_Mode_Simple_Mode::_inst = nullptr;
-    game::Order_Mode_Simple_Mode::Free_Mode_Int = 0;
-    game::Order_Mode_Simple_Mode::Order_Mode_Int = 0;
-    game::ad_calls() = {};
-}
+inline void clear_class_slots() { test_support::reset_game_state(); }
 
 // A headless world with fake device services, its trace and log recorded, and small scenes
 // added by each test.

@@ -21,21 +21,11 @@
 #include "game/minigames/placed_item_coll.h"
 #include "game/minigames/shelf_mini_game_main.h"
 #include "platform/headless/headless.h"
+#include "support/game_state.h"
 
 namespace kitchen_test {
 
-// Class-wide slots and the shared game state outlive a test's world.
-inline void reset_kitchen_state() {
-    game::SoundManager_Own_KX::Instance = nullptr;
-    game::Hidden_Button_Access::_inst = nullptr;
-    game::Donut_Making_2_Main_KX::_inst = nullptr;
-    game::Shelf_Mini_Game_Main::_inst = nullptr;
-    game::Placed_Item_Coll::count = 0;
-    game::GameManager& gm = game::GameManager::Instance();
-    gm.G_Beater_Anim = 0;
-    gm.G_Pasta_Shape = 0;
-    gm.is_old_position = {};
-}
+inline void reset_kitchen_state() { test_support::reset_game_state(); }
 
 // The real game's scenes in a headless world, played by the scripted player.
 class KitchenTest : public testing::Test {

@@ -24,27 +24,11 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/trace.h"
+#include "support/game_state.h"
 
 namespace menu_test {
 
-// Class-wide slots and the game state outlive a test's world: every test starts clean.
-inline void reset_game_state() {
-    game::SoundManager_Own_KX::Instance = nullptr;
-    game::SoundManager::Instance = nullptr;
-    game::BgSoundController::instance = nullptr;
-    game::Hidden_Button_Access::_inst = nullptr;
-    game::Order_Mode_Simple_Mode::_inst = nullptr;
-    game::Order_Mode_Simple_Mode::Free_Mode_Int = 0;
-    game::Order_Mode_Simple_Mode::Order_Mode_Int = 0;
-    game::Book_Selection_Scene::_inst = nullptr;
-    game::Book_Selection_Scene::scene_value = 0;
-    game::Book_Checking_Controller::_inst = nullptr;
-    game::Donut_Controller_Comparison_KX::_inst = nullptr;
-    game::ad_calls() = {};
-    game::GameManager& gm = game::GameManager::Instance();
-    gm.G_Simple_Mode = gm.G_Order_Mode = gm.G_Book_Mode = 0;
-    gm.G_Pasta_Shape = 0;
-}
+inline void reset_game_state() { test_support::reset_game_state(); }
 
 // The whole game in a headless world with fake device services (online), preferences in memory,
 // the real scene catalogue and clip lengths, its trace and log recorded.
