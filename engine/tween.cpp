@@ -343,111 +343,56 @@ std::size_t TweenService::count_of(const GameObject& object) const {
 
 // --- Transform tweens ---
 
-TweenHandle tween_move(GameObject& o, Vec3 to, double d) {
+namespace {
+
+// How a tween reads and writes one of a transform's vectors.
+struct TransformVector {
+    Vec3 (Transform::*get)() const;
+    void (Transform::*set)(Vec3);
+};
+constexpr TransformVector kPosition{&Transform::position, &Transform::set_position};
+constexpr TransformVector kLocalPosition{&Transform::local_position, &Transform::set_local_position};
+constexpr TransformVector kLocalScale{&Transform::local_scale, &Transform::set_local_scale};
+
+float& axis_of(Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+TweenHandle on_vector(GameObject& o, TransformVector vector, Vec3 to, double d) {
     return on_transform<Vec3>(
-        o, to, d, [](Transform& t) { return t.position(); }, [](Transform& t, Vec3 v) { t.set_position(v); });
+        o, to, d, [vector](Transform& t) { return (t.*vector.get)(); },
+        [vector](Transform& t, Vec3 v) { (t.*vector.set)(v); });
 }
 
-TweenHandle tween_move_x(GameObject& o, float to, double d) {
+// One axis of the vector; the other two stay as they are at every step.
+TweenHandle on_axis(GameObject& o, TransformVector vector, int axis, float to, double d) {
     return on_transform<float>(
-        o, to, d, [](Transform& t) { return t.position().x; },
-        [](Transform& t, float v) {
-            Vec3 p = t.position();
-            p.x = v;
-            t.set_position(p);
+        o, to, d,
+        [vector, axis](Transform& t) {
+            Vec3 v = (t.*vector.get)();
+            return axis_of(v, axis);
+        },
+        [vector, axis](Transform& t, float value) {
+            Vec3 v = (t.*vector.get)();
+            axis_of(v, axis) = value;
+            (t.*vector.set)(v);
         });
 }
 
-TweenHandle tween_move_y(GameObject& o, float to, double d) {
-    return on_transform<float>(
-        o, to, d, [](Transform& t) { return t.position().y; },
-        [](Transform& t, float v) {
-            Vec3 p = t.position();
-            p.y = v;
-            t.set_position(p);
-        });
-}
+}  // namespace
 
-TweenHandle tween_move_z(GameObject& o, float to, double d) {
-    return on_transform<float>(
-        o, to, d, [](Transform& t) { return t.position().z; },
-        [](Transform& t, float v) {
-            Vec3 p = t.position();
-            p.z = v;
-            t.set_position(p);
-        });
-}
+TweenHandle tween_move(GameObject& o, Vec3 to, double d) { return on_vector(o, kPosition, to, d); }
+TweenHandle tween_move_x(GameObject& o, float to, double d) { return on_axis(o, kPosition, 0, to, d); }
+TweenHandle tween_move_y(GameObject& o, float to, double d) { return on_axis(o, kPosition, 1, to, d); }
+TweenHandle tween_move_z(GameObject& o, float to, double d) { return on_axis(o, kPosition, 2, to, d); }
 
-TweenHandle tween_local_move(GameObject& o, Vec3 to, double d) {
-    return on_transform<Vec3>(
-        o, to, d, [](Transform& t) { return t.local_position(); },
-        [](Transform& t, Vec3 v) { t.set_local_position(v); });
-}
+TweenHandle tween_local_move(GameObject& o, Vec3 to, double d) { return on_vector(o, kLocalPosition, to, d); }
+TweenHandle tween_local_move_x(GameObject& o, float to, double d) { return on_axis(o, kLocalPosition, 0, to, d); }
+TweenHandle tween_local_move_y(GameObject& o, float to, double d) { return on_axis(o, kLocalPosition, 1, to, d); }
+TweenHandle tween_local_move_z(GameObject& o, float to, double d) { return on_axis(o, kLocalPosition, 2, to, d); }
 
-TweenHandle tween_local_move_x(GameObject& o, float to, double d) {
-    return on_transform<float>(
-        o, to, d, [](Transform& t) { return t.local_position().x; },
-        [](Transform& t, float v) {
-            Vec3 p = t.local_position();
-            p.x = v;
-            t.set_local_position(p);
-        });
-}
-
-TweenHandle tween_local_move_y(GameObject& o, float to, double d) {
-    return on_transform<float>(
-        o, to, d, [](Transform& t) { return t.local_position().y; },
-        [](Transform& t, float v) {
-            Vec3 p = t.local_position();
-            p.y = v;
-            t.set_local_position(p);
-        });
-}
-
-TweenHandle tween_local_move_z(GameObject& o, float to, double d) {
-    return on_transform<float>(
-        o, to, d, [](Transform& t) { return t.local_position().z; },
-        [](Transform& t, float v) {
-            Vec3 p = t.local_position();
-            p.z = v;
-            t.set_local_position(p);
-        });
-}
-
-TweenHandle tween_scale(GameObject& o, Vec3 to, double d) {
-    return on_transform<Vec3>(
-        o, to, d, [](Transform& t) { return t.local_scale(); }, [](Transform& t, Vec3 v) { t.set_local_scale(v); });
-}
-
-TweenHandle tween_scale_x(GameObject& o, float to, double d) {
-    return on_transform<float>(
-        o, to, d, [](Transform& t) { return t.local_scale().x; },
-        [](Transform& t, float v) {
-            Vec3 s = t.local_scale();
-            s.x = v;
-            t.set_local_scale(s);
-        });
-}
-
-TweenHandle tween_scale_y(GameObject& o, float to, double d) {
-    return on_transform<float>(
-        o, to, d, [](Transform& t) { return t.local_scale().y; },
-        [](Transform& t, float v) {
-            Vec3 s = t.local_scale();
-            s.y = v;
-            t.set_local_scale(s);
-        });
-}
-
-TweenHandle tween_scale_z(GameObject& o, float to, double d) {
-    return on_transform<float>(
-        o, to, d, [](Transform& t) { return t.local_scale().z; },
-        [](Transform& t, float v) {
-            Vec3 s = t.local_scale();
-            s.z = v;
-            t.set_local_scale(s);
-        });
-}
+TweenHandle tween_scale(GameObject& o, Vec3 to, double d) { return on_vector(o, kLocalScale, to, d); }
+TweenHandle tween_scale_x(GameObject& o, float to, double d) { return on_axis(o, kLocalScale, 0, to, d); }
+TweenHandle tween_scale_y(GameObject& o, float to, double d) { return on_axis(o, kLocalScale, 1, to, d); }
+TweenHandle tween_scale_z(GameObject& o, float to, double d) { return on_axis(o, kLocalScale, 2, to, d); }
 
 TweenHandle tween_rotate(GameObject& o, Vec3 euler, double d) {
     return on_transform<Vec3>(
