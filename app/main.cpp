@@ -83,8 +83,9 @@ int play_autoplay(engine::World& world, const app::Options& o, platform::sdl::Wi
     ro.seed = o.seed;
     try {
         int code = game::play_route(player, *route, ro);
-        // A window closed during the demo is a quit.
-        return code == 4 ? kExitDone : code;
+        // A window closed during the demo is a quit; otherwise the route ended done or stuck.
+        if (code == 4) return kExitDone;
+        return code == 0 ? kExitDone : kExitStuck;
     } catch (const OutOfTime&) {
         return kExitMaxSeconds;
     }

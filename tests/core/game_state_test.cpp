@@ -1,5 +1,6 @@
 // The game state, the mode progress in the saved settings, the settings file and the fill effect.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -81,9 +82,9 @@ protected:
         return path.string();
     }
     ~SettingsFile() override { std::filesystem::remove(path); }
+    // One file per test process: ctest runs the tests side by side.
     std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("pk_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+        std::filesystem::temp_directory_path() / ("pk_settings_" + std::to_string(::getpid()) + ".json");
 };
 
 }  // namespace
