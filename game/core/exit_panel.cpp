@@ -7,12 +7,6 @@
 
 namespace game {
 
-namespace {
-void set_active(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.try_get()) o->set_active(active);
-}
-}  // namespace
-
 void Exit_Panel::update() {
     if (!world().input().back_released_this_frame) return;
     set_active(Exit_Panel_Pop_Up, true);

@@ -14,10 +14,6 @@ namespace game {
 
 namespace {
 
-void set_active(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.try_get()) o->set_active(active);
-}
-
 void enable_animator(const engine::Ref<engine::GameObject>& object) {
     if (auto animator = object->component<engine::Animator>()) animator->set_enabled(true);
 }

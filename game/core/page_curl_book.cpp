@@ -13,10 +13,6 @@ namespace {
 // A drag shorter than this (pixels) is a tap.
 constexpr float kTapSlop = 12;
 
-void set_active(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* p = o.try_get()) p->set_active(on);
-}
-
 void show_picture(const engine::Ref<engine::GameObject>& o, bool on) {
     if (auto* p = o.try_get())
         if (auto image = p->component<engine::Image>()) image->set_enabled(on);

@@ -18,10 +18,6 @@ namespace game {
 
 namespace {
 
-void show(const engine::Ref<engine::GameObject>& object) {
-    if (auto* o = object.try_get()) o->set_active(true);
-}
-
 std::string picture_of(const engine::GameObject& o) {
     if (auto image = o.component<engine::Image>()) return image->sprite;
     if (auto sprite = o.component<engine::SpriteRenderer>()) return sprite->sprite;
@@ -45,14 +41,15 @@ void Pasta_Selection_Main::start() {
             engine::tween_scale(*popup, {0.5f, 0.5f, 0}, 1);
             popup->transform().set_local_position({0, 5.52f, 0});
         }
-        if (auto* holder = Donut_Controller_Comparison_KX::_inst.try_get()) show(holder->Hint_Hand_Item_Order);
+        if (auto* holder = Donut_Controller_Comparison_KX::_inst.try_get())
+            set_active(holder->Hint_Hand_Item_Order, true);
     }
     if (book) {
         if (auto hint = w.find("hint_Btn")) {
             engine::tween_scale(*hint, {0.8f, 0.8f, 1}, 0);
             if (auto bar = w.find("Filling_Bar_Book")) engine::tween_scale(*bar, {0.5f, 0.5f, 1}, 1);
         }
-        if (auto* holder = Book_Checking_Controller::_inst.try_get()) show(holder->Hint_Hand_Item);
+        if (auto* holder = Book_Checking_Controller::_inst.try_get()) set_active(holder->Hint_Hand_Item, true);
     }
     Show_Achievements_Button();
 }
@@ -71,7 +68,8 @@ void Pasta_Selection_Main::Pasta_Selection(int btn) {
         engine::log_line("dish selection: no shape button " + std::to_string(btn));
 
     if (gm.G_Order_Mode == 1)
-        if (auto* holder = Donut_Controller_Comparison_KX::_inst.try_get()) holder->order_taking.order_making.Shape = shape;
+        if (auto* holder = Donut_Controller_Comparison_KX::_inst.try_get())
+            holder->order_taking.order_making.Shape = shape;
     if (gm.G_Book_Mode == 1)
         if (auto* holder = Book_Checking_Controller::_inst.try_get()) {
             holder->_inst_order_select._inst_order_making.Shape = shape;

@@ -6,24 +6,18 @@
 
 namespace game {
 
-namespace {
-void show(const engine::Ref<engine::GameObject>& object) {
-    if (auto* o = object.try_get()) o->set_active(true);
-}
-}  // namespace
-
 void PrivacyPanel_Ownn::start() {
     if (world().prefs().get_int(pref::PrivacyPolicy) != 1) return;
     game_object().set_active(false);
-    show(All_Btn);
-    show(Exit_Panel);
+    set_active(All_Btn, true);
+    set_active(Exit_Panel, true);
 }
 
 void PrivacyPanel_Ownn::AcceptPrivacyPolicy() {
     world().prefs().set_int(pref::PrivacyPolicy, 1);
-    show(All_Btn);
-    show(Exit_Panel);
-    show(Rate_Us_Panel);
+    set_active(All_Btn, true);
+    set_active(Exit_Panel, true);
+    set_active(Rate_Us_Panel, true);
 }
 
 const engine::Operations* PrivacyPanel_Ownn::operations() const {

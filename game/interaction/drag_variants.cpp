@@ -9,7 +9,7 @@
 #include "engine/wave.h"
 #include "engine/world.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/cue.h"
+#include "game/core/sound_manager_own_kx.h"
 
 namespace game {
 
@@ -143,7 +143,7 @@ void Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX::Pressed() {
         Hand_Shape_Btn->set_active(false);
         if (auto own = component<engine::AudioSource>()) own->play();
     }
-    play_cue(&SoundManager_Own_KX::Celebration_s, "Celebration_s");
+    cue().Celebration_s();
 }
 
 void Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX::Moved() {
@@ -163,7 +163,7 @@ void Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX::Released() {
 void Drag_Generic_Glaze_Donut_3_For_Shape_Making_KX::start() { RotateDrag = transform().position(); }
 
 void Drag_Generic_Glaze_Donut_3_For_Shape_Making_KX::Pressed() {
-    play_cue(&SoundManager_Own_KX::Celebration_s, "Celebration_s");
+    cue().Celebration_s();
 }
 
 void Drag_Generic_Glaze_Donut_3_For_Shape_Making_KX::Moved() {

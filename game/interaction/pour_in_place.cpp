@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/tween.h"
-#include "game/interaction/cue.h"
+#include "game/core/sound_manager_own_kx.h"
 
 namespace game {
 
@@ -71,7 +71,7 @@ void Salt_Bottle_Coll::awake() { count = 0; }
 void Salt_Bottle_Coll::Matched() {
     count += 1;
     pour_ = count;
-    play_cue(&SoundManager_Own_KX::Celebration_s, "Celebration_s");
+    cue().Celebration_s();
 }
 
 void Salt_Bottle_Coll::Pour_Started() {

@@ -17,7 +17,9 @@ float Tilt_Value(float acceleration_x) {
 }
 
 void Tilt_To_Pour::update() {
-    auto controller = find_step_controller(Controller);
+    // An unwired item looks the scene's controller up once, not on every frame it is parked.
+    if (!Controller) Controller = find_step_controller(Controller);
+    auto controller = Controller;
     if (!controller) {
         if (!reported_missing_) engine::log_line(game_object().name + ": no step controller to tilt for");
         reported_missing_ = true;
