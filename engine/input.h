@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/math.h"
 
 namespace engine {
@@ -28,6 +31,11 @@ struct Input {
         pointer_held = true;
     }
     void move(Vec2 to) { pointer_position = to; }
+    // The device leant x g sideways and z g away from the player; gravity keeps its length of
+    // 1 g, the rest of it pointing down the screen.
+    void lean(float x_g, float z_g = 0) {
+        acceleration = {x_g, -std::sqrt(std::max(0.0f, 1 - x_g * x_g - z_g * z_g)), z_g};
+    }
     void release() {
         if (pointer_held) pointer_released_this_frame = true;
         pointer_held = false;

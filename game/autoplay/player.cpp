@@ -139,8 +139,7 @@ void Player::drag(std::string_view name, std::string_view target_name, int steps
 }
 
 void Player::tilt(float x_g) {
-    world_.input().acceleration.x = x_g;
-    world_.input().acceleration.y = x_g == 0 ? -1.0f : -std::sqrt(std::max(0.0f, 1 - x_g * x_g));
+    world_.input().lean(x_g);
 }
 
 void Player::back() {

@@ -117,8 +117,7 @@ void Hand::drag_line(Vec2 from, Vec2 to, int steps, bool hold) {
 void Hand::tilt(Vec3 g) { world_.input().acceleration = g; }
 
 void Hand::tilt_x(float x_g) {
-    x_g = std::clamp(x_g, -1.0f, 1.0f);
-    tilt({x_g, -std::sqrt(1 - x_g * x_g), 0});
+    world_.input().lean(std::clamp(x_g, -1.0f, 1.0f));
 }
 
 void Hand::back() {

@@ -165,9 +165,7 @@ void InputMapper::end_events(engine::Input& input, const Uint8* keys) {
     }
     x = std::clamp(x, -1.0f, 1.0f);
     z = std::clamp(z, -1.0f, 1.0f);
-    // Gravity keeps its length of 1 g as the device leans.
-    float y = -std::sqrt(std::max(0.0f, 1 - x * x - z * z));
-    input.acceleration = {x, y, z};
+    input.lean(x, z);
 }
 
 }  // namespace platform::sdl
