@@ -7,7 +7,7 @@
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
-#include "game/minigames/placed_item_coll.h"
+#include "game/minigames/shelf/placed_item_coll.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scenes.h"
 #include "engine/world.h"
-#include "game/core/page_curl_book.h"
+#include "game/menus/recipe_book/page_curl_book.h"
 #include "game/core/scene_names.h"
 
 namespace game {

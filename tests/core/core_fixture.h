@@ -15,7 +15,7 @@
 #include "game/core/ad_calls.h"
 #include "game/core/bg_sound_controller.h"
 #include "game/core/hidden_button_access.h"
-#include "game/core/order_mode_simple_mode.h"
+#include "game/menus/mode_selection/controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "support/game_state.h"

@@ -8,7 +8,7 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/autoplay/player.h"
-#include "game/core/book_checking_controller.h"
+#include "game/serving/book_checking_controller.h"
 #include "game/core/game_manager.h"
 #include "game/game.h"
 #include "menus/menu_fixture.h"

@@ -17,9 +17,9 @@
 #include "game/core/hidden_button_access.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/game.h"
-#include "game/kitchen_dough/donut_making_2_main_kx.h"
-#include "game/minigames/placed_item_coll.h"
-#include "game/minigames/shelf_mini_game_main.h"
+#include "game/kitchens/ingredients/controller.h"
+#include "game/minigames/shelf/placed_item_coll.h"
+#include "game/minigames/shelf/controller.h"
 #include "platform/headless/headless.h"
 #include "support/game_state.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/world.h"
-#include "game/kitchen_dough/donut_making_2_main_kx.h"
-#include "game/minigames/placed_item_coll.h"
-#include "game/minigames/shelf_mini_game_main.h"
+#include "game/kitchens/ingredients/controller.h"
+#include "game/minigames/shelf/placed_item_coll.h"
+#include "game/minigames/shelf/controller.h"
 #include "kitchen/kitchen_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "game/interaction/drag_variants.h"
-#include "game/minigames/placed_item_coll.h"
+#include "game/minigames/shelf/placed_item_coll.h"
 #include "kitchen/kitchen_fixture.h"
 
 namespace {

@@ -1,0 +1,40 @@
+// The friendly stand-in for a kitchen that is still being built: the child who reaches it
+// sees a finished dish, hears a well done, and has a big Home button back to the menus.
+#include <string>
+
+#include "engine/log.h"
+#include "engine/world.h"
+#include "game/core/cue_setup.h"
+#include "game/core/home_btn.h"
+#include "game/scene_builders.h"
+#include "game/core/scene_parts.h"
+#include "game/menus/menu_parts.h"
+
+namespace game::scenes {
+
+using namespace common;
+
+namespace {
+constexpr Vec3 kDish{0, -0.6f, 0};
+constexpr Place kBanner{{0, -110}, {820, 160}, {0.5f, 1}};
+constexpr Place kHome{{0, 110}, {170, 170}, {0.5f, 0}};
+}  // namespace
+
+void build_coming_soon(World& world, const std::string& scene_name) {
+    engine::log_line("scene " + scene_name + " is not built yet");
+    camera(world);
+    background(world, "kitchen_bg");
+    add_cue_objects(world);
+    sprite(world, "Coming_Soon_Dish", "pasta_bowl_full", kDish, 5);
+
+    Ref<GameObject> controller = world.create("Coming_Soon");
+    auto home = controller->add_component<Home_Btn>();
+
+    Ref<GameObject> ui = canvas(world);
+    auto banner = ui_image(world, "Coming_Soon_Banner", ui, "title_banner", kBanner);
+    ui_text(world, "Coming_Soon_Text", banner->game_object().ref(), "More cooking soon!", {{0, 12}, {640, 90}}, 42,
+            color::cream, true);
+    ui_button(world, "Home_Btn", ui, "btn_home", kHome, menu::click_then(call(home, &Home_Btn::Home_Btn_Main)));
+}
+
+}  // namespace game::scenes

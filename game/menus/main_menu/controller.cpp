@@ -1,0 +1,93 @@
+#include "game/menus/main_menu/controller.h"
+
+#include "engine/animation.h"
+#include "engine/services.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "game/core/ad_calls.h"
+#include "game/core/hidden_button_access.h"
+#include "game/core/menu_cleanup.h"
+#include "game/core/settings.h"
+#include "game/core/sound_manager_own_kx.h"
+
+namespace game {
+
+namespace {
+
+void enable_animator(const engine::Ref<engine::GameObject>& object) {
+    if (auto animator = object->component<engine::Animator>()) animator->set_enabled(true);
+}
+
+}  // namespace
+
+void Main::start() {
+    Destroy_Kept_Objects_Main_Menu();
+    Show_Achievements_Button();
+
+    if (world().volume() != 1)
+        Sound_On_Btn();
+    else
+        Sound_Off_Btn();
+
+    cue().New_P_shine_static();
+    cue().New_P_shine_2_down();
+
+    engine::tween_local_move(*Tittle, {-0.14599f, -0.31408f, 0}, 2.5).ease(engine::Ease::OutBounce);
+    request_app_open_ad();
+    start_sequence(Idle_Animation());
+}
+
+engine::Sequence Main::Idle_Animation() {
+    co_await engine::wait(0.1);
+    Plate_Anim->set_active(true);
+    co_await engine::wait(1);
+    Pasta_Shape->set_active(true);
+    co_await engine::wait(1);
+    engine::tween_local_move_x(*Salt_Main, -1.65f, 1).ease(engine::Ease::OutBounce);
+    co_await engine::wait(1);
+    enable_animator(Salt_Anim);
+    co_await engine::wait(1.5);
+    engine::tween_local_move_y(*Spoon_Main_Item, 0.82f, 1.5).ease(engine::Ease::OutBounce);
+    co_await engine::wait(1.5);
+    enable_animator(Spoon_Anim_Item);
+    co_await engine::wait(0.5);
+    Pasta_Shape_Anim->set_active(true);
+    co_await engine::wait(10.5);
+}
+
+void Main::Play_Btn() { Loading_Panel->set_active(true); }
+
+void Main::Sound_On_Btn() {
+    world().set_volume(0);
+    set_active(Sound_off, true);
+    set_active(Sound_on, false);
+}
+
+void Main::Sound_Off_Btn() {
+    world().set_volume(1);
+    set_active(Sound_on, true);
+    set_active(Sound_off, false);
+}
+
+void Main::Rate_Us_Btn() { world().services().open_url(settings().rates_us); }
+
+void Main::More_Btn() { world().services().open_url(settings().moreGames); }
+
+void Main::Privacy_Btn() { world().services().open_url(settings().privacypolicy); }
+
+void Main::Menu_Btn() { Other_Btn->set_active(!Other_Btn->active_self()); }
+
+const engine::Operations* Main::operations() const {
+    static const engine::Operations ops = engine::operations_of<Main>({
+        {"Play_Btn", &Main::Play_Btn},
+        {"Sound_On_Btn", &Main::Sound_On_Btn},
+        {"Sound_Off_Btn", &Main::Sound_Off_Btn},
+        {"Rate_Us_Btn", &Main::Rate_Us_Btn},
+        {"More_Btn", &Main::More_Btn},
+        {"Privacy_Btn", &Main::Privacy_Btn},
+        {"Menu_Btn", &Main::Menu_Btn},
+    });
+    return &ops;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/menus/main_menu/privacy_panel_ownn.h"
+
+#include "engine/prefs.h"
+#include "engine/world.h"
+#include "game/core/pref_keys.h"
+
+namespace game {
+
+void PrivacyPanel_Ownn::start() {
+    if (world().prefs().get_int(pref::PrivacyPolicy) != 1) return;
+    game_object().set_active(false);
+    set_active(All_Btn, true);
+    set_active(Exit_Panel, true);
+}
+
+void PrivacyPanel_Ownn::AcceptPrivacyPolicy() {
+    world().prefs().set_int(pref::PrivacyPolicy, 1);
+    set_active(All_Btn, true);
+    set_active(Exit_Panel, true);
+    set_active(Rate_Us_Panel, true);
+}
+
+const engine::Operations* PrivacyPanel_Ownn::operations() const {
+    static const engine::Operations ops =
+        engine::operations_of<PrivacyPanel_Ownn>({{"AcceptPrivacyPolicy", &PrivacyPanel_Ownn::AcceptPrivacyPolicy}});
+    return &ops;
+}
+
+}  // namespace game

@@ -1,0 +1,185 @@
+// "0_0_Main_Scene", the main menu: the title banner drops in over a sunny kitchen, a little
+// cooking scene plays once on the counter (plate, pasta, salt, spoon, steam), and the Play
+// button opens the loading screen to the mode selection. On a first start the privacy panel
+// comes first; the device back key asks before leaving the game.
+#include "game/menus/main_menu/controller.h"
+
+#include "engine/animation.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "game/core/cue_setup.h"
+#include "game/core/exit_panel.h"
+#include "game/core/loading_handeler_wj.h"
+#include "game/menus/no_internet_popup.h"
+#include "game/menus/main_menu/privacy_panel_ownn.h"
+#include "game/core/scene_names.h"
+#include "game/core/sound_manager_own_kx.h"
+#include "game/scene_builders.h"
+#include "game/core/scene_parts.h"
+#include "game/menus/menu_parts.h"
+
+namespace game::scenes {
+
+namespace {
+
+using namespace common;
+using namespace menu;
+using engine::AnimProperty;
+
+// Layout of the title, in world units: the banner hangs from a holder and drops from above the
+// screen to its place near the top.
+constexpr Vec3 kTitleHolder{0.146f, 2.8f, 0};
+constexpr Vec3 kTitleStart{-0.146f, 4.6f, 0};
+constexpr Vec3 kTitleText{0, 0.1f, -0.1f};
+constexpr float kTitleFont = 72;
+// The cooking scene on the counter (its top is at y -1.1), to the right of the Play button.
+constexpr Vec3 kIdleGroup{4.2f, 0, 0};
+constexpr Vec3 kPlate{0, -1.3f, 0};
+constexpr Vec3 kPastaBowl{0, -0.75f, 0};
+constexpr Vec3 kSteam{0.05f, 1.05f, 0};
+// The salt slides in from the right edge to local x -1.65; the spoon drops in from above.
+constexpr Vec3 kSaltStart{4.5f, -0.42f, 0};
+// The salt falls from the cap into the bowl while the shaker leans over it.
+constexpr Vec3 kSprinkle{0.53f, 0.39f, 0};
+constexpr float kShakeLean = -28;
+constexpr Vec3 kSpoonStart{0.55f, 5.5f, 0};
+constexpr Vec3 kSpoonTilt{0, 0, 200};
+constexpr Vec3 kSpoonSize{0.75f, 0.75f, 1};
+// On the left of the counter, a second plate waits for the child's dish.
+constexpr Vec3 kEmptyPlate{-4.2f, -1.3f, 0};
+
+// Screen layout, canvas units.
+constexpr Place kPlay{{0, -40}, {250, 250}};
+constexpr Place kSoundBtn{{-90, -85}, {130, 130}, {1, 1}};
+constexpr Place kRateBtn{{-235, -85}, {130, 130}, {1, 1}};
+constexpr Place kMenuBtn{{90, -85}, {130, 130}, {0, 1}};
+constexpr float kFoldStep = 145;
+}  // namespace
+
+void build_main_menu(World& world) {
+    camera(world);
+    background(world, "main_bg");
+    add_cue_objects(world);
+    sound(world, "Voice_Lets_Cook", "vo_lets_cook_pasta", true);
+
+    Ref<GameObject> menu = world.create("Main");
+    auto main = menu->add_component<Main>();
+
+    // --- the title ---
+    Ref<GameObject> holder = group(world, "Tittle_Holder", kTitleHolder);
+    Ref<GameObject> title = sprite(world, "Tittle", "title_banner", kTitleStart, 30, holder);
+    world_text(world, "Tittle_Text", "Pasta Kitchen", kTitleText, kTitleFont, color::cream, title);
+    main->Tittle = title;
+
+    // --- the cooking scene on the counter ---
+    sprite(world, "Empty_Plate", "plate", kEmptyPlate, 5);
+    Ref<GameObject> idle = group(world, "Idle_Anim", kIdleGroup);
+    main->Plate_Anim = sprite(world, "Plate_Anim", "plate", kPlate, 5, idle);
+    main->Pasta_Shape = sprite(world, "Pasta_Shape", "pasta_bowl_full", kPastaBowl, 6, idle);
+    Ref<GameObject> steam = sprite(world, "Pasta_Shape_Anim", "steam_puff", kSteam, 7, idle);
+    animator(
+        steam,
+        looping_clip("Steam_Rise", 2.4f,
+                     {track(AnimProperty::LocalScaleY, {{0, 0.85f}, {1.2f, 1.12f}, {2.4f, 0.85f}}),
+                      track(AnimProperty::LocalPositionY, {{0, kSteam.y}, {1.2f, kSteam.y + 0.2f}, {2.4f, kSteam.y}}),
+                      track(AnimProperty::ColorA, {{0, 0.55f}, {1.2f, 1}, {2.4f, 0.55f}})}));
+    main->Pasta_Shape_Anim = steam;
+
+    Ref<GameObject> salt = group(world, "Salt_Main", kSaltStart, idle);
+    // The shaker stands behind the bowl; its salt falls in front.
+    Ref<GameObject> shaker = sprite(world, "Salt_Anim", "salt_shaker", {}, 4, salt);
+    Ref<GameObject> sprinkle = sprite(world, "Salt_Sprinkle", "salt_sprinkle", kSprinkle, 8, shaker);
+    sprinkle->transform().set_local_euler({0, 0, -kShakeLean});
+    sprinkle->set_active(false);
+    animator(shaker,
+             looping_clip("Salt_Shake", 0.8f,
+                          {track(AnimProperty::LocalEulerZ,
+                                 {{0, 0}, {0.2f, kShakeLean}, {0.4f, kShakeLean / 3}, {0.6f, kShakeLean}, {0.8f, 0}}),
+                           track(AnimProperty::Active, {{0, 1}}, "Salt_Sprinkle")}),
+             false);
+    main->Salt_Main = salt;
+    main->Salt_Anim = shaker;
+
+    Ref<GameObject> spoon = group(world, "Spoon_Main_Item", kSpoonStart, idle);
+    Ref<GameObject> stirring = sprite(world, "Spoon_Anim_Item", "wooden_spoon", {}, 8, spoon);
+    stirring->transform().set_local_euler(kSpoonTilt);
+    stirring->transform().set_local_scale(kSpoonSize);
+    animator(stirring,
+             looping_clip("Spoon_Stir", 1.4f,
+                          {track(AnimProperty::LocalEulerZ, {{0, 200}, {0.7f, 165}, {1.4f, 200}}),
+                           track(AnimProperty::LocalPositionX, {{0, -0.15f}, {0.7f, 0.2f}, {1.4f, -0.15f}})}),
+             false);
+    main->Spoon_Main_Item = spoon;
+    main->Spoon_Anim_Item = stirring;
+    for (auto& piece : {main->Plate_Anim, main->Pasta_Shape, main->Pasta_Shape_Anim}) piece->set_active(false);
+
+    // --- the buttons ---
+    Ref<GameObject> ui = canvas(world);
+    Ref<GameObject> buttons = ui_group(world, "All_Btn", ui, {{0, 0}, {1280, 720}});
+    auto play = ui_button(world, "Play_Btn", buttons, "btn_play", kPlay, click_then(call(main, &Main::Play_Btn)));
+    animator(play->game_object().ref(),
+             looping_clip("Play_Pulse", 1.3f,
+                          {track(AnimProperty::LocalScaleX, {{0, 1}, {0.65f, 1.07f}, {1.3f, 1}}),
+                           track(AnimProperty::LocalScaleY, {{0, 1}, {0.65f, 1.07f}, {1.3f, 1}})}));
+
+    main->Sound_on =
+        ui_button(world, "Sound_on", buttons, "btn_sound_on", kSoundBtn, click_then(call(main, &Main::Sound_On_Btn)))
+            ->game_object()
+            .ref();
+    main->Sound_off =
+        ui_button(world, "Sound_off", buttons, "btn_sound_off", kSoundBtn, click_then(call(main, &Main::Sound_Off_Btn)))
+            ->game_object()
+            .ref();
+
+    Ref<GameObject> rate_panel = ui_group(world, "Rate_Us_Panel", buttons, {{0, 0}, {1280, 720}});
+    ui_button(world, "Rate_Us_Btn", rate_panel, "btn_rate", kRateBtn, click_then(call(main, &Main::Rate_Us_Btn)));
+
+    ui_button(world, "Menu_Btn", buttons, "btn_menu", kMenuBtn, click_then(call(main, &Main::Menu_Btn)));
+    Ref<GameObject> fold = ui_group(world, "Other_Btn", buttons, {{0, 0}, {1280, 720}});
+    Place more = kMenuBtn, policy = kMenuBtn;
+    more.pos.y -= kFoldStep;
+    policy.pos.y -= 2 * kFoldStep;
+    ui_button(world, "More_Btn", fold, "btn_more", more, click_then(call(main, &Main::More_Btn)));
+    ui_button(world, "Privacy_Btn", fold, "btn_privacy", policy, click_then(call(main, &Main::Privacy_Btn)));
+    fold->set_active(false);
+    main->Other_Btn = fold;
+    buttons->set_active(false);
+
+    // --- the privacy panel of a first start ---
+    PrivacyPopup privacy = privacy_popup(world, ui, call(main, &Main::Privacy_Btn));
+    Popup privacy_panel = privacy.popup;
+    auto privacy_script = privacy_panel.root->add_component<PrivacyPanel_Ownn>();
+    privacy_script->All_Btn = buttons;
+    privacy_script->Rate_Us_Panel = rate_panel;
+    on_click(privacy.accept, [script = privacy_script, panel = privacy_panel.root] {
+        cue().Click_s();
+        script->AcceptPrivacyPolicy();
+        // The panel closes itself once accepted.
+        panel->set_active(false);
+    });
+    privacy_panel.root->set_active(true);
+
+    // --- the loading screen of the Play button ---
+    LoadingScreen loading = loading_screen(world, ui, "Loading_Panel");
+    loading.handler->sceneUnloking = SceneUnlocking::FromSceneString;
+    loading.handler->sceneName = std::string(scene::Mode_Selection);
+    main->Loading_Panel = loading.root;
+
+    // --- leaving the game with the back key (before the privacy panel is accepted, too); its
+    // pop-up draws over every other panel ---
+    Ref<GameObject> exit_controller = ui_group(world, "Exit_Panel", ui, {{0, 0}, {1280, 720}});
+    privacy_script->Exit_Panel = exit_controller;
+    ExitPopup exit = exit_popup(world, exit_controller);
+    auto exit_script = exit_controller->add_component<Exit_Panel>();
+    exit_script->Exit_Panel_Pop_Up = exit.root;
+    exit_script->All_Btn = buttons;
+    exit_script->All_Panel = rate_panel;
+    exit_script->Other_Panel = fold;
+    on_click(exit.yes, click_then(call(exit_script, &Exit_Panel::Exit_Panel_Yes_Btn)));
+    on_click(exit.no, click_then(call(exit_script, &Exit_Panel::Exit_Panel_No_Btn)));
+
+    // --- the no-internet check, over everything ---
+    no_internet_popup(world);
+}
+
+}  // namespace game::scenes

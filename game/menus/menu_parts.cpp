@@ -1,0 +1,125 @@
+#include "game/menus/menu_parts.h"
+
+#include "engine/render.h"
+#include "game/core/loading_handeler_wj.h"
+#include "game/menus/no_internet_popup.h"
+#include "game/core/sound_manager_own_kx.h"
+
+namespace game::scenes::menu {
+
+namespace {
+
+using namespace common;
+
+// Loading screen layout, canvas units.
+constexpr Place kPot{{0, 60}, {280, 260}};
+constexpr Place kLoadingWord{{0, -105}, {600, 60}};
+constexpr Place kTrack{{0, -175}, {600, 50}};
+constexpr Place kPercent{{0, -235}, {200, 50}};
+constexpr Place kTapHand{{0, 40}, {200, 220}};
+constexpr Place kTapWord{{0, -105}, {700, 70}};
+
+// Pop-up cards.
+constexpr Vec2 kPrivacyCard{900, 560};
+constexpr Vec2 kCard{800, 500};
+
+}  // namespace
+
+std::function<void()> click_then(std::function<void()> fn) {
+    return [fn = std::move(fn)] {
+        cue().Click_s();
+        if (fn) fn();
+    };
+}
+
+LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::string name) {
+    LoadingScreen made;
+    auto bg = ui_image(world, std::move(name), canvas_object, "loading_screen_bg", {{0, 0}, {1280, 720}}, true);
+    bg->preserve_aspect = false;
+    made.root = bg->game_object().ref();
+    auto button = made.root->add_component<engine::Button>();
+    button->pressed_scale = 1;
+    made.handler = made.root->add_component<LoadingHandeler_WJ>();
+    button->add_listener(common::call(made.handler, &LoadingHandeler_WJ::LoadNextScene));
+
+    Ref<GameObject> loading = ui_group(world, "Loading_Pot", made.root, {{0, 0}, {1280, 720}});
+    auto pot = ui_image(world, "Loading_Pot_Picture", loading, "loading_pot", kPot);
+    animator(
+        pot->game_object().ref(),
+        looping_clip("Pot_Bob", 1.0f, {track(engine::AnimProperty::LocalEulerZ, {{0, -4}, {0.5f, 4}, {1.0f, -4}})}));
+    ui_text(world, "Loading_Word", loading, "Cooking up...", kLoadingWord, 48, color::cream, true);
+
+    auto track_bg = ui_image(world, "Loading_Track", made.root, "loading_bar_bg", kTrack);
+    track_bg->preserve_aspect = false;
+    auto fill =
+        ui_image(world, "Loading_Fill", track_bg->game_object().ref(), "loading_bar_fill", {{0, 0}, kTrack.size});
+    fill->preserve_aspect = false;
+    fill->fill_method = engine::FillMethod::Horizontal;
+    fill->fill_amount = 0;
+    auto percent = ui_text(world, "Loading_Percent", made.root, "0%", kPercent, 40, color::cream, true);
+
+    Ref<GameObject> tap = ui_group(world, "Tap_To_Continue", made.root, {{0, 0}, {1280, 720}});
+    auto hand = ui_image(world, "Tap_Hand", tap, "tap_to_continue_hand", kTapHand);
+    animator(hand->game_object().ref(),
+             looping_clip("Tap_Bounce", 0.8f,
+                          {track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.4f, 0.9f}, {0.8f, 1}}),
+                           track(engine::AnimProperty::LocalScaleY, {{0, 1}, {0.4f, 0.9f}, {0.8f, 1}})}));
+    ui_text(world, "Tap_Word", tap, "Tap to continue!", kTapWord, 56, color::cream, true);
+    sound(world, "Voice_Tap_To_Continue", "vo_tap_to_continue", true, false, tap);
+    tap->set_active(false);
+
+    made.handler->slider = fill;
+    made.handler->sliderText = percent;
+    made.handler->loadingGameObject = loading;
+    made.handler->TapToContinueGameObject = tap;
+    made.root->set_active(false);
+    return made;
+}
+
+PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas_object, std::function<void()> read_policy) {
+    PrivacyPopup made;
+    made.popup = ui_popup(world, "Privacy_Panel", canvas_object, "privacy_panel_bg", kPrivacyCard);
+    Ref<GameObject> card = made.popup.card;
+    ui_text(world, "Privacy_Title", card, "Hello, grown-ups!", {{0, 175}, {760, 70}}, 52, color::tomato, false);
+    ui_text(world, "Privacy_Text", card,
+            "Pasta Kitchen keeps your child's progress on this device. Please read our privacy policy, "
+            "then tap Accept to start cooking.",
+            {{0, 60}, {740, 160}}, 30);
+    auto link = ui_button(world, "Privacy_Policy_Btn", card, "btn_privacy", {{-150, -55}, {100, 100}},
+                          click_then(std::move(read_policy)));
+    ui_text(world, "Privacy_Policy_Label", card, "Privacy policy", {{50, -55}, {300, 60}}, 34, color::outline);
+    (void)link;
+    auto accept = ui_button(world, "Accept_Btn", card, "btn_accept", {{0, -170}, {360, 110}});
+    ui_text(world, "Accept_Label", accept->game_object().ref(), "Accept", {{0, 4}, {300, 80}}, 46, color::white, true);
+    made.accept = accept->game_object().ref();
+    return made;
+}
+
+ExitPopup exit_popup(World& world, Ref<GameObject> parent) {
+    ExitPopup made;
+    Popup popup = ui_popup(world, "Exit_Panel_Pop_Up", parent, "panel_bg", kCard);
+    ui_text(world, "Exit_Question", popup.card, "Leave the kitchen?", {{0, 110}, {700, 80}}, 54, color::tomato);
+    ui_text(world, "Exit_Hint", popup.card, "Your pasta will wait for you.", {{0, 30}, {700, 60}}, 32);
+    made.yes =
+        ui_button(world, "Exit_Panel_Yes_Btn", popup.card, "btn_yes", {{-140, -95}, {150, 150}})->game_object().ref();
+    made.no =
+        ui_button(world, "Exit_Panel_No_Btn", popup.card, "btn_no", {{140, -95}, {150, 150}})->game_object().ref();
+    made.root = popup.root;
+    return made;
+}
+
+Ref<GameObject> no_internet_popup(World& world) {
+    Ref<GameObject> top = canvas(world, "No_Internet_Canvas", 60);
+    Ref<GameObject> checker = ui_group(world, "No_Internet", top, {{0, 0}, {1280, 720}});
+    auto script = checker->add_component<NoInternetPopup>();
+    Popup popup = ui_popup(world, "No_Internet_Pop_Up", checker, "panel_bg", kCard);
+    ui_image(world, "No_Internet_Icon", popup.card, "no_internet_icon", {{0, 128}, {160, 144}});
+    ui_text(world, "No_Internet_Text", popup.card, "No internet! Please check the connection.", {{0, -12}, {700, 90}},
+            34);
+    ui_button(world, "Retry_Btn", popup.card, "btn_retry", {{0, -130}, {130, 130}},
+              click_then(common::call(script, &NoInternetPopup::Retry)));
+    script->Popup = popup.root;
+    return checker;
+}
+
+}  // namespace game::scenes::menu

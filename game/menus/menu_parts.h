@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/world.h"
+#include "game/core/scene_parts.h"
+
+namespace game {
+class LoadingHandeler_WJ;
+}
+
+// The pieces the menu screens share: the click that goes with every menu button, the loading
+// screen, the privacy, exit and no-internet pop-ups.
+namespace game::scenes::menu {
+
+using common::Popup;
+using engine::GameObject;
+using engine::Ref;
+using engine::World;
+
+// A button listener that clicks first, then does `fn`.
+std::function<void()> click_then(std::function<void()> fn);
+
+// The loading screen "NAME" over the whole screen: a pot while it loads, the bar with its
+// percentage, then the tapping hand and "Tap to continue!". Hidden until shown; the caller
+// sets its target.
+struct LoadingScreen {
+    Ref<GameObject> root;
+    Ref<LoadingHandeler_WJ> handler;
+};
+LoadingScreen loading_screen(World& world, Ref<GameObject> canvas, std::string name);
+
+// The privacy panel "Privacy_Panel" of a first start; `read_policy` opens the policy.
+struct PrivacyPopup {
+    Popup popup;
+    Ref<GameObject> accept;
+};
+PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas, std::function<void()> read_policy);
+
+// The "leave the game?" pop-up "Exit_Panel_Pop_Up" with its yes and no buttons.
+struct ExitPopup {
+    Ref<GameObject> root;
+    Ref<GameObject> yes, no;
+};
+ExitPopup exit_popup(World& world, Ref<GameObject> parent);
+
+// The no-internet check "No_Internet" with its pop-up, on a canvas over everything.
+Ref<GameObject> no_internet_popup(World& world);
+
+}  // namespace game::scenes::menu

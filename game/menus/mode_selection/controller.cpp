@@ -1,0 +1,139 @@
+#include "game/menus/mode_selection/controller.h"
+
+#include <string>
+
+#include "engine/prefs.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "game/core/game_manager.h"
+#include "game/core/hidden_button_access.h"
+#include "game/core/loading_handeler_wj.h"
+#include "game/core/menu_cleanup.h"
+#include "game/core/pref_keys.h"
+#include "game/core/scene_names.h"
+#include "game/core/settings.h"
+#include "game/core/sound_manager_own_kx.h"
+
+namespace game {
+
+engine::Ref<Order_Mode_Simple_Mode> Order_Mode_Simple_Mode::_inst;
+int Order_Mode_Simple_Mode::Free_Mode_Int = 0;
+int Order_Mode_Simple_Mode::Order_Mode_Int = 0;
+
+namespace {
+
+void set_interactable(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (auto* o = object.try_get())
+        if (auto button = o->component<engine::Button>()) button->interactable = on;
+}
+
+std::string progress_text(int value) { return std::to_string(value) + "/" + std::to_string(pref::kModeProgressMax); }
+
+}  // namespace
+
+void Order_Mode_Simple_Mode::start() {
+    if (!_inst) _inst = ref<Order_Mode_Simple_Mode>();
+    GameManager& gm = GameManager::Instance();
+    gm.G_Simple_Mode = 0;
+    gm.G_Order_Mode = 0;
+    gm.G_Book_Mode = 0;
+
+    Destroy_Kept_Objects_Mode_Selection();
+    Show_Achievements_Button();
+
+    engine::Prefs& prefs = world().prefs();
+    Free_Mode_Int = prefs.get_int(pref::FreeModePref);
+    Order_Mode_Int = prefs.get_int(pref::OrderModePref);
+    Free_Mode_Text->text = progress_text(Free_Mode_Int);
+    Order_Mode_Text->text = progress_text(Order_Mode_Int);
+
+    if (Book_Mode_Open()) {
+        Book_Mode_Lock->set_active(false);
+        set_interactable(Book_Mode, true);
+    }
+}
+
+bool Order_Mode_Simple_Mode::Book_Mode_Open() {
+    engine::Prefs& prefs = engine::World::current().prefs();
+    return prefs.get_int(pref::FreeModePref) == pref::kModeProgressMax &&
+           prefs.get_int(pref::OrderModePref) == pref::kModeProgressMax;
+}
+
+void Order_Mode_Simple_Mode::Choose(int& flag, const char* scene_name) {
+    if (choosing_) return;
+    choosing_ = true;
+    // One mode at a time: a choice made after a failed load must not leave the old flag set.
+    GameManager& gm = GameManager::Instance();
+    gm.G_Simple_Mode = 0;
+    gm.G_Order_Mode = 0;
+    gm.G_Book_Mode = 0;
+    flag = 1;
+
+    cue().Click_s();
+    cue().New_P_Ballon();
+    std::string target = scene_name;
+    invoke(0.2, [this, target] {
+        choosing_ = false;
+        loading_handler->sceneName = target;
+        loading_handler->game_object().set_active(true);
+    });
+}
+
+void Order_Mode_Simple_Mode::Free_Mode_F() {
+    Choose(GameManager::Instance().G_Simple_Mode, scene::Pasta_Selection.data());
+}
+
+void Order_Mode_Simple_Mode::Order_Mode_F() {
+    Choose(GameManager::Instance().G_Order_Mode, scene::Order_Generate.data());
+}
+
+void Order_Mode_Simple_Mode::Book_Mode_F() {
+    Choose(GameManager::Instance().G_Book_Mode, scene::Book_Selection.data());
+}
+
+void Order_Mode_Simple_Mode::Book_Mode_Lock_F() {
+    Book_Unlock_Panel->set_active(true);
+    // The coin shop pop-up of the lock pop-ups is closed here once the locks are built.
+}
+
+void Order_Mode_Simple_Mode::Rate_Us_Btn() { world().services().open_url(settings().store_page); }
+
+void Order_Mode_Simple_Mode::Unlock_Book_Mode() {
+    Book_Mode_Lock->set_active(false);
+    Book_Unlock_Panel->set_active(false);
+    set_interactable(Free_Mode, true);
+    set_interactable(Order_Mode, true);
+    set_interactable(Book_Mode, true);
+    Free_Mode_Int = pref::kModeProgressMax;
+    Order_Mode_Int = pref::kModeProgressMax;
+    world().prefs().set_int(pref::FreeModePref, Free_Mode_Int);
+    world().prefs().set_int(pref::OrderModePref, Order_Mode_Int);
+    // The badges follow, so the child sees both modes as done.
+    if (auto* text = Free_Mode_Text.try_get()) text->text = progress_text(Free_Mode_Int);
+    if (auto* text = Order_Mode_Text.try_get()) text->text = progress_text(Order_Mode_Int);
+}
+
+void Order_Mode_Simple_Mode::Free_Mode_Dish_Finished() {
+    if (Free_Mode_Int <= pref::kModeProgressMax - 1) ++Free_Mode_Int;
+    engine::World::current().prefs().set_int(pref::FreeModePref, Free_Mode_Int);
+}
+
+void Order_Mode_Simple_Mode::Order_Mode_Dish_Finished() {
+    if (Order_Mode_Int <= pref::kModeProgressMax - 1) ++Order_Mode_Int;
+    engine::World::current().prefs().set_int(pref::OrderModePref, Order_Mode_Int);
+}
+
+const engine::Operations* Order_Mode_Simple_Mode::operations() const {
+    using O = Order_Mode_Simple_Mode;
+    static const engine::Operations ops = engine::operations_of<O>({
+        {"Free_Mode_F", &O::Free_Mode_F},
+        {"Order_Mode_F", &O::Order_Mode_F},
+        {"Book_Mode_F", &O::Book_Mode_F},
+        {"Book_Mode_Lock_F", &O::Book_Mode_Lock_F},
+        {"Rate_Us_Btn", &O::Rate_Us_Btn},
+        {"Unlock_Book_Mode", &O::Unlock_Book_Mode},
+    });
+    return &ops;
+}
+
+}  // namespace game

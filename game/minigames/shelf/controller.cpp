@@ -1,0 +1,32 @@
+#include "game/minigames/shelf/controller.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/world.h"
+#include "game/core/hidden_button_access.h"
+
+namespace game {
+
+engine::Ref<Shelf_Mini_Game_Main> Shelf_Mini_Game_Main::_inst;
+
+void Shelf_Mini_Game_Main::start() {
+    // Every visit shows one of the five shelves, drawn from the game's seeded random service
+    // so a replayed route meets the same shelf.
+    int layouts = std::min<int>(5, static_cast<int>(Array_Active.size()));
+    if (layouts > 0) {
+        int chosen = world().random().range(0, layouts);
+        if (auto* layout = Array_Active[chosen].try_get())
+            layout->set_active(true);
+        else
+            engine::log_line("Shelf_Mini_Game_Main: shelf layout " + std::to_string(chosen) + " is not set");
+    } else {
+        engine::log_line("Shelf_Mini_Game_Main: no shelf layouts in Array_Active");
+    }
+
+    if (!_inst) _inst = ref<Shelf_Mini_Game_Main>();
+
+    Show_Achievements_Button();
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+// "Mini_Game_Place_Items": the shelf-stocking warm-up of free mode. Five shelf layouts of four
+// groceries each; one is shown at random, the groceries wait in a shop basket and go onto their
+// dashed outlines on the shelf board.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/particles.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "game/core/cue_setup.h"
+#include "game/core/next_btn_mini_game.h"
+#include "game/core/sound_manager_own_kx.h"
+#include "game/interaction/drag_variants.h"
+#include "game/interaction/hint_and_guards.h"
+#include "game/minigames/shelf/placed_item_coll.h"
+#include "game/minigames/shelf/shelf_hint_path.h"
+#include "game/minigames/shelf/controller.h"
+#include "game/scene_builders.h"
+#include "game/core/scene_parts.h"
+#include "game/interaction/kitchen_kit.h"
+
+namespace game::scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec3;
+using engine::World;
+
+// Layout, in world units.
+constexpr float kBoardY = 0.35f;
+// Groceries stand on the board's top edge: 1.02 above its pivot.
+constexpr float kPlaceY = kBoardY + 1.02f;
+constexpr std::array<float, 4> kPlaceX{-3.6f, -1.2f, 1.2f, 3.6f};
+constexpr float kBasketY = -2.25f;
+constexpr float kWaitY = -1.05f;
+constexpr std::array<float, 4> kWaitX{-1.95f, -0.65f, 0.65f, 1.95f};
+// Carried groceries lie nearer the camera than the places, so a press always finds the grocery.
+constexpr float kItemZ = -1.0f;
+constexpr Vec3 kGroceryBox{1.2f, 1.5f, 4.0f};
+// The hint hand floats over everything.
+constexpr float kHintZ = -3.0f;
+constexpr int kHintOrder = 120;
+
+struct ShelfLayout {
+    std::array<const char*, 4> groceries;  // left to right on the shelf
+    std::array<int, 4> basket_slot;        // where each waits in the basket, so the order is mixed
+};
+
+constexpr std::array<ShelfLayout, 5> kLayouts{{
+    {{"cereal_box", "juice_carton", "jam_jar", "cheese_wedge"}, {2, 0, 3, 1}},
+    {{"apple_basket", "bread_loaf", "ketchup_bottle", "honey_jar"}, {1, 3, 0, 2}},
+    {{"tomato_can", "pasta_pack", "cookie_jar", "water_bottle"}, {3, 2, 1, 0}},
+    {{"yogurt_cup", "carrot_bunch", "banana_bunch", "watermelon"}, {2, 3, 1, 0}},
+    {{"olive_jar", "tea_box", "rice_bag", "egg_box"}, {1, 0, 3, 2}},
+}};
+
+Ref<GameObject> build_layout(World& world, int index, const ShelfLayout& layout, Ref<engine::AudioSource> thunk) {
+    Ref<GameObject> root = world.create("Shelf_Layout_" + std::to_string(index + 1));
+    std::vector<Ref<GameObject>> places;
+    for (int i = 0; i < 4; ++i) {
+        std::string grocery = layout.groceries[i];
+
+        Ref<GameObject> item =
+            common::sprite(world, grocery, grocery, {kWaitX[layout.basket_slot[i]], kWaitY, kItemZ}, 10, root);
+        item->tag = "drag_item";
+        kit::box(item, kGroceryBox, false);
+        item->add_component<Drag_Shelf_Mini_Game>();
+
+        Ref<GameObject> place =
+            common::sprite(world, grocery + "_Place", grocery + "_outline", {kPlaceX[i], kPlaceY, 0}, 5, root);
+        kit::box(place, kGroceryBox, true);
+        auto target = place->add_component<Placed_Item_Coll>();
+        target->col_game_obj = item;
+        target->Place_s = thunk;
+        places.push_back(place);
+    }
+
+    // A hand showing which grocery goes to which outline; it hides while the child plays and
+    // comes back when the child stops.
+    Ref<GameObject> hint = common::group(world, "Hand_Shelf_" + std::to_string(index + 1), {0, 0, 0}, root);
+    Ref<GameObject> hand = common::sprite(world, "Hand_Shelf_Pointer", "hint_hand", {0, 0, kHintZ}, kHintOrder, hint);
+    hand->component<engine::SpriteRenderer>()->sorting_layer = "Default_2";
+    hint->add_component<Wating_for_hint_script>()->hint_hand = hand;
+    auto path = hint->add_component<Shelf_Hint_Path>();
+    path->Places = places;
+    path->Hand = hand;
+
+    root->set_active(false);
+    return root;
+}
+
+}  // namespace
+
+void build_Mini_Game_Place_Items(World& world) {
+    common::camera(world);
+    common::background(world, "shelf_bg", "Shelf_Bg");
+    common::sprite(world, "Shelf_Board", "shelf_board", {0, kBoardY, 10}, 0);
+    common::sprite(world, "Shop_Basket", "shop_basket", {0, kBasketY, 10}, 20);
+
+    add_cue_objects(world);
+    common::sound(world, "vo_put_the_groceries", "vo_put_the_groceries_on_the_shelf", true);
+
+    Ref<GameObject> canvas = common::canvas(world);
+    Ref<GameObject> next = kit::next_button(world, canvas);
+    auto next_btn = next->add_component<Next_Btn_Mini_Game>();
+    next_btn->Scene_Name = "2_Pasta_Making_Ingrediants";
+    common::on_click(next, [next_btn] {
+        if (auto* n = next_btn.try_get()) n->Next_Mini_game();
+    });
+
+    Ref<GameObject> controller = world.create("Shelf_Mini_Game_Main");
+    auto main = controller->add_component<Shelf_Mini_Game_Main>();
+    Ref<engine::AudioSource> thunk = common::sound(world, "shelf_place_s", "shelf_place");
+    for (int i = 0; i < static_cast<int>(kLayouts.size()); ++i)
+        main->Array_Active.push_back(build_layout(world, i, kLayouts[i], thunk));
+    main->Next_Btn = next;
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,30 @@
+#include "game/serving/book_checking_controller.h"
+
+#include "engine/world.h"
+
+namespace game {
+
+engine::Ref<Book_Checking_Controller> Book_Checking_Controller::_inst;
+bool Book_Checking_Controller::Shape_Check = false;
+bool Book_Checking_Controller::Boilling_Topping_Check = false;
+bool Book_Checking_Controller::candy_1_check = true;
+bool Book_Checking_Controller::candy_2_check = true;
+float Book_Checking_Controller::points_bar = 1;
+float Book_Checking_Controller::point_bar_star = 0;
+
+void Book_Checking_Controller::start() {
+    fill_count = 0;
+    Shape_Check = false;
+    Boilling_Topping_Check = false;
+    candy_1_check = true;
+    candy_2_check = true;
+    points_bar = 1;
+    if (!_inst) _inst = ref<Book_Checking_Controller>();
+    world().keep_across_loads(game_object());
+}
+
+void Book_Checking_Controller::Compare_New_Shape() {
+    // The charge for a wrong shape comes with the recipe-book challenge.
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/render.h"
+#include "game/serving/dish_records.h"
+
+namespace game {
+
+// The book holder on "Order_Book": it carries the recipes, the chosen recipe and the child's
+// dish from the recipe book through the kitchen, and lives until the menus clear it away.
+// The checks that compare each choice with the recipe and shorten the points bar belong to
+// the recipe-book challenge; until they are built the compare operations record nothing more.
+class Book_Checking_Controller : public engine::Component {
+public:
+    static engine::Ref<Book_Checking_Controller> _inst;
+
+    Order_Select _inst_order_select;
+
+    // The holder's panels (points bar, its star, level-failed pop-up, hint hand, verdicts).
+    engine::Ref<engine::Image> Front_Bar;
+    engine::Ref<engine::GameObject> Front_Bar_Star;
+    engine::Ref<engine::GameObject> Level_Failed_Pop_Up;
+    engine::Ref<engine::GameObject> Hint_Hand_Item;
+    engine::Ref<engine::GameObject> Excellent, Good, Fair;
+    engine::Ref<engine::GameObject> Black_Bg, Hint_Panel_Menu, Filling_Bar_Canvas, Hint_Btn;
+    bool star_bool = true;
+    int fill_count = 0;
+
+    // A shape or boiling-topping mismatch already charged for this dish.
+    static bool Shape_Check;
+    static bool Boilling_Topping_Check;
+    static bool candy_1_check;
+    static bool candy_2_check;
+    static float points_bar;
+    static float point_bar_star;
+
+    void start() override;
+
+    // Called right after the child's shape was written into the dish record.
+    void Compare_New_Shape();
+};
+
+}  // namespace game
