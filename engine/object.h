@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/fields.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
@@ -76,6 +77,8 @@ public:
 
     // Operations reachable by name (send_message, animation events).
     virtual const Operations* operations() const { return nullptr; }
+    // The handles the scene wires into this component (engine/fields.h).
+    virtual void fields(FieldList&) const {}
     bool call_operation(std::string_view name);
 
     // Timed sequences live on this component's object: deactivating or destroying the object
