@@ -491,7 +491,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
     {
         Ref<Donut_Making_2_Main_KX> ctl = c;
         crack->add_component<World_Tap_Button>()->on_tap = [ctl] {
-            if (auto* k = ctl.try_get()) k->Egg_Btn_F();
+            if (auto* k = ctl.try_get()) k->start_step("Egg_Btn");
         };
     }
 
