@@ -91,10 +91,14 @@ TEST(ButtonGuards, ListWithADestroyedLastEntry) {
     EXPECT_TRUE(a->component<BoxCollider>()->enabled());
     EXPECT_TRUE(ui->component<Button>()->enabled());
 
-    // An empty list does nothing.
+    // An empty list does nothing: it switches off no other button and stays empty.
     auto empty = k.plain("Empty_Guard", false);
-    empty->add_component<game::For_Deactive_BoxCollider_Btn>();
+    auto empty_guard = empty->add_component<game::For_Deactive_BoxCollider_Btn>();
     empty->set_active(true);
+    empty_guard->Btn_Box_Collider_Active();
+    EXPECT_TRUE(empty_guard->Btn_list.empty());
+    EXPECT_TRUE(a->component<BoxCollider>()->enabled());
+    EXPECT_TRUE(ui->component<Button>()->enabled());
 }
 
 TEST(ButtonGuards, TaggedButtonsOffAndOn) {
