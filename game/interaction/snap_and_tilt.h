@@ -56,14 +56,6 @@ private:
     std::vector<Tap_Pour> taps_;
 };
 
-// The water jugs of the ingredients scene.
-class Col_Jug_water : public Snap_And_Tilt_Receiver {
-public:
-    Col_Jug_water()
-        : Snap_And_Tilt_Receiver(remove_draggable<Drag_Item_Donut_Making_2_KX>,
-                                 {{"jug_All_Items", "Water_Fill"}, {"jug_All_Items_2", "Water_Fill_2"}}) {}
-};
-
 // The water jug of the boiling scene.
 class Col_Jug_water_Boiling_Pasta : public Snap_And_Tilt_Receiver {
 public:

@@ -11,6 +11,7 @@
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/pour_in_place.h"
 #include "game/interaction/snap_and_tilt.h"
+#include "game/kitchens/ingredients/jug_and_tilt.h"
 #include "kitchen/kitchen_fixture.h"
 
 namespace {
@@ -88,6 +89,8 @@ TEST_F(Ingredients, TheSpoonTheSodaBoxAndThePeanutJarTurnWithATiltButPourOnlyOnA
                    Case{"Flour_Main", "Flour_Spoon_Coll", "Flour_Layer_In_bowl"},
                    Case{"Baking_Soda_Main", "Baking_Soda_coll", "Baking_Soda_In_Bowl"}}) {
         SCOPED_TRACE(c.item);
+        // The peanuts bring the butter in where the next container waits; it is not its turn here.
+        find("Butter_Board")->transform().set_local_position({10, 0, 0});
         bring_in(c.group);
         park(c.item);
         player.tilt(-0.6f);
@@ -132,25 +135,30 @@ TEST_F(Ingredients, EachBottlePouredInPlaceAsksForWhatFollowsIt) {
     }
 }
 
-TEST_F(Ingredients, AChildWhoStopsIsShownTheWayAgainTenSecondsAfterTheLastTouch) {
+// A hint comes at once: the hand hides while a finger is down and is back a moment after it is
+// lifted, so a try that misses is shown the way again straight away, not after ten seconds.
+TEST_F(Ingredients, TheHintHandComesBackAMomentAfterEachTouch) {
+    player.advance(1);
     ASSERT_TRUE(shown("Hand_Peanut_Pointer"));
 
-    // Touching the screen hides the hand; it stays away while the child keeps playing.
     engine::Vec2 empty_wall = player.world_to_screen({-4.5f, 0.5f, 0});
     for (int tap = 0; tap < 3; ++tap) {
         player.press_at(empty_wall);
         player.frames(1);
         EXPECT_FALSE(shown("Hand_Peanut_Pointer"));
-        player.release();
-        player.advance(5);
+        // Held down: no hand, however long.
+        player.advance(3);
         EXPECT_FALSE(shown("Hand_Peanut_Pointer"));
+        player.release();
+        player.advance(0.5);
+        EXPECT_FALSE(shown("Hand_Peanut_Pointer"));
+        player.advance(0.5);
+        EXPECT_TRUE(shown("Hand_Peanut_Pointer"));
     }
-    player.advance(5.1);
-    EXPECT_TRUE(shown("Hand_Peanut_Pointer"));
 
-    // Once the jar waits over the bowl, the carrying hint is over for good and the tap hint returns instead.
+    // Once the jar waits over the bowl, the carrying hint is over and the tap hint comes within a second.
     park("Peanut_Bottle_Coll");
-    player.advance(10.5);
+    player.advance(1);
     EXPECT_FALSE(shown("Hand_Peanut_Pointer"));
     EXPECT_TRUE(shown("Peanut_Bottle_Coll_Tap_Hint_Pointer"));
 }

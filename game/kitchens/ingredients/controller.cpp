@@ -10,6 +10,7 @@
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/tilt_to_pour.h"
 #include "game/kitchens/ingredients/bowl_helpers.h"
+#include "game/kitchens/ingredients/jug_and_tilt.h"
 
 namespace game {
 
