@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::GameObject> hint_hand;
     // Seconds from the holder being shown, or from the last release, to the hand.
     double delay = 0.8;
+    void fields(engine::FieldList& f) const override { f.add("hint_hand", hint_hand); }
 
     void on_enable() override;
     void update() override;

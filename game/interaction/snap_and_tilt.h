@@ -39,6 +39,7 @@ public:
     bool down_btn = false;
     // The scene's step controller; found in the scene when not wired.
     engine::Ref<Pour_Step_Controller> Controller;
+    void fields(engine::FieldList& f) const override { f.add("Hand", Hand).add("till_indication", till_indication); }
 
     const std::vector<Tap_Pour>& taps() const { return taps_; }
 

@@ -26,6 +26,7 @@ protected:
 // beater (object "Beater_Machine") runs its whisk and sound while held.
 class Drag_Item_Donut_Making_2_KX : public Draggable_Item {
 public:
+    void fields(engine::FieldList& f) const override { f.add("Hand", Hand); }
     Drag_Item_Donut_Making_2_KX()
         : Draggable_Item({.press_tags = Coll_Item,
                           .release_tags = Coll_Item,

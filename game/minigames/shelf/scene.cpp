@@ -16,7 +16,7 @@
 #include "game/core/scene_parts.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/drag_variants.h"
-#include "game/interaction/hint_and_guards.h"
+#include "game/interaction/hint_at_once.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/minigames/shelf/controller.h"
 #include "game/minigames/shelf/drag_shelf_mini_game.h"
@@ -86,12 +86,12 @@ Ref<GameObject> build_layout(World& world, int index, const ShelfLayout& layout,
     }
 
     // A hand showing which grocery goes to which outline; it hides while the child plays and
-    // comes back when the child stops.
+    // comes back a moment after each touch.
     Ref<GameObject> hint = common::group(world, "Hand_Shelf_" + std::to_string(index + 1), {0, 0, 0}, root);
     Ref<GameObject> hand =
         common::sprite(world, "Hand_Shelf_Pointer", "hint_hand", {0, 0, kHintZ}, layers::Hint_Hand, hint);
     hand->component<engine::SpriteRenderer>()->sorting_layer = layers::Over;
-    hint->add_component<Wating_for_hint_script>()->hint_hand = hand;
+    hint->add_component<Hint_At_Once>()->hint_hand = hand;
     auto path = hint->add_component<Shelf_Hint_Path>();
     path->Places = places;
     path->Hand = hand;
