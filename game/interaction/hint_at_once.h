@@ -9,9 +9,12 @@ namespace game {
 // has become possible), hides while a finger is down, and shows again a moment after the finger
 // is lifted, so a try that misses brings the hand straight back. It stays hidden while a menu
 // pop-up is open (Wating_for_hint_script::popup_value), and never changes when a step happens.
+// It points only at something that answers: while its Target is shown and can be touched.
 class Hint_At_Once : public engine::Component {
 public:
     engine::Ref<engine::GameObject> hint_hand;
+    // What the hand points at; none: the hand shows whenever its holder does.
+    engine::Ref<engine::GameObject> Target;
     // Seconds from the holder being shown, or from the last release, to the hand.
     double delay = 0.8;
     void fields(engine::FieldList& f) const override { f.add("hint_hand", hint_hand); }

@@ -102,6 +102,11 @@ Ref<GameObject> hint(World& world, HintDef def) {
     return holder;
 }
 
+void point_at(const Ref<GameObject>& hint, const Ref<GameObject>& target) {
+    if (!hint) return;
+    if (auto soon = hint->component<Hint_At_Once>()) soon->Target = target;
+}
+
 Ref<GameObject> pour(World& world, PourDef def) {
     Ref<GameObject> o = common::group(world, std::move(def.name), def.mouth, def.parent);
     auto p = o->add_component<engine::ParticleSystem>();

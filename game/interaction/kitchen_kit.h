@@ -106,6 +106,9 @@ struct HintDef {
 // second after it is lifted, so a child who tries and misses is shown the way again at once.
 Ref<GameObject> hint(World& world, HintDef def);
 
+// Makes a hint's hand point at `target`: it shows only while the target is shown and touchable.
+void point_at(const Ref<GameObject>& hint, const Ref<GameObject>& target);
+
 // --- carried items ---
 
 struct CarriedDef {
@@ -122,7 +125,7 @@ struct CarriedDef {
     int order = layers::Item;
 };
 // An item the child carries: its picture, its touch area and the scene's drag of type D, whose
-// hint hand is `hand`.
+// hint hand is `hand`; the hand points at it from then on.
 template <class D>
 Ref<GameObject> carried(World& world, CarriedDef def);
 
@@ -219,6 +222,7 @@ Ref<GameObject> carried(World& world, CarriedDef def) {
     item->tag = def.tag;
     box(item, {.size = def.box})->set_enabled(def.touchable);
     item->add_component<D>()->Hand = def.hand;
+    point_at(def.hand, item);
     return item;
 }
 
@@ -232,6 +236,9 @@ Ref<R> parks(Ref<GameObject> item, ParkDef def) {
     receiver->x_pos = def.x;
     receiver->y_pos = def.y;
     item->template add_component<T>()->set_enabled(false);
+    // A tap hint on the item points at it while it waits parked.
+    if (def.till_indication && def.till_indication->transform().parent() == item.try_get())
+        point_at(def.till_indication, item);
     return receiver;
 }
 

@@ -1,7 +1,7 @@
 #include "game/interaction/next_slide.h"
 
-#include "engine/tween.h"
 #include "engine/render.h"
+#include "engine/tween.h"
 
 namespace game {
 

@@ -249,6 +249,7 @@ void eggs(World& world, K& c, Ref<GameObject> in_bowl) {
     Ref<GameObject> crack =
         sprite(world, "Egg_Btn", "btn_crack", {kCrackAt.x, kCrackAt.y, -1}, layers::World_Button, c.Hand_Egg_Btn);
     kit::box(crack, {.size = {1.5f, 1.5f, 4}});
+    kit::point_at(c.Hand_Egg_Btn, crack);
     auto button = crack->add_component<World_Tap_Button>();
     Ref<K> ctl = c.ref<K>();
     button->on_tap = [ctl] {
