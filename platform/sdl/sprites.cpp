@@ -279,6 +279,13 @@ Sprite SpriteCache::load(const std::string& name) {
         engine::log_line("sprite '" + name + "': cannot open " + svg_path);
         return placeholder(name);
     }
+    // The rasteriser reads the file as text up to its first NUL byte, so a file holding one (a
+    // binary file, or a write cut short and padded with zeroes) would not be drawn as measured,
+    // and SDL2_image leaks the picture it parsed when the part before the NUL has no size.
+    if (text.find('\0') != std::string::npos) {
+        engine::log_line("sprite '" + name + "': " + svg_path + " is not an SVG text (it holds a NUL byte)");
+        return placeholder(name);
+    }
     auto size = svg_size(text);
     if (!size) {
         engine::log_line("sprite '" + name + "': " + svg_path + " is not an SVG with a width and height");
