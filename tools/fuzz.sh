@@ -56,12 +56,17 @@ for t in "${targets[@]}"; do
   fi
   mkdir -p "$corpus"
   echo "fuzz: $t, $runs inputs"
+  # tests/fuzz/lsan.supp names the one leak of a system library that a broken SVG sets off.
+  unwind=1
+  [ "$t" = sprites ] && unwind=0
   # A fixed seed makes a short run the same run every time.
-  build/fuzz/tests/fuzz/pk_fuzz_"$t" "$corpus" "tests/fuzz/$t" -dict="tests/fuzz/$t.dict" -runs="$runs" \
+  LSAN_OPTIONS="suppressions=tests/fuzz/lsan.supp:print_suppressions=0" \
+    ASAN_OPTIONS="fast_unwind_on_malloc=$unwind:${ASAN_OPTIONS:-}" \
+    build/fuzz/tests/fuzz/pk_fuzz_"$t" "$corpus" "tests/fuzz/$t" -dict="tests/fuzz/$t.dict" -runs="$runs" \
     -seed=1 -print_final_stats=1 -artifact_prefix="build/fuzz/artifacts/$t-" 2>"build/fuzz/$t.log" || {
     tail -n 40 "build/fuzz/$t.log" >&2
     echo "fuzz: $t found a failing input (log: build/fuzz/$t.log)" >&2
     exit 1
   }
-  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|^#[0-9]+ +DONE' "build/fuzz/$t.log" || true
+  grep -aE '^(Done|stat::peak_rss_mb)|^#[0-9]+[[:space:]]+DONE' "build/fuzz/$t.log" || true
 done

@@ -49,7 +49,8 @@ protected:
         // Zero bytes in the text: the rasteriser stops reading at the first one.
         using namespace std::string_literals;
         write("nul_after_tag", "<svg width=\"100\" height=\"100\">\0\0\0\0<rect width=\"100\" height=\"100\"/></svg>"s);
-        write("nul_in_tag", "<svg xmlns=\"htt\0\0\0\0www.w3.org/2000/svg\" viewBox=\"-50 -50 100 100\"><circle r=\"40\"/></svg>"s);
+        write("nul_in_tag",
+              "<svg xmlns=\"htt\0\0\0\0www.w3.org/2000/svg\" viewBox=\"-50 -50 100 100\"><circle r=\"40\"/></svg>"s);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     void write(const std::string& name, const std::string& text) { std::ofstream(dir_ + "/" + name + ".svg") << text; }

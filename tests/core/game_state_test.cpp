@@ -124,7 +124,8 @@ TEST_F(SettingsFile, AMissingBrokenOrWrongEntryKeepsTheDefaultsWithOneLine) {
 
     // A section that is not an object is as wrong as an entry that is not text.
     log.clear();
-    game::Settings sections = game::load_settings(write(R"({"links": "https://kids.example", "remote_defaults": [1]})"));
+    game::Settings sections =
+        game::load_settings(write(R"({"links": "https://kids.example", "remote_defaults": [1]})"));
     EXPECT_EQ(sections.rates_us, defaults.rates_us);
     EXPECT_EQ(sections.Internet, defaults.Internet);
     ASSERT_EQ(log.size(), 2u);

@@ -21,8 +21,8 @@ namespace fuzz_support {
     std::abort();
 }
 
-#define FUZZ_CHECK(cond, detail) \
-    do {                         \
+#define FUZZ_CHECK(cond, detail)                                                \
+    do {                                                                        \
         if (!(cond)) ::fuzz_support::fail(#cond, __FILE__, __LINE__, (detail)); \
     } while (0)
 

@@ -25,8 +25,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 using fuzz_support::read_file;
+using nlohmann::json;
 using Expected = std::variant<int, float, std::string>;
 
 // What an entry of the file should read as, worked out from the file's own JSON: an int that
@@ -62,7 +62,9 @@ void check_reads(const engine::Prefs& p, const std::string& key, const Expected&
     FUZZ_CHECK(p.has_key(key), shown);
     const int int_def = -7;
     const float float_def = -7.5f;
-    const std::string string_def = "\x01" "default";
+    const std::string string_def =
+        "\x01"
+        "default";
     if (const int* i = std::get_if<int>(&want)) {
         FUZZ_CHECK(p.get_int(key, int_def) == *i, shown);
     } else {
@@ -112,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const std::string probe_int = "fuzz probe int", probe_float = "fuzz probe float", probe_string = "fuzz probe string";
+    const std::string probe_int = "fuzz probe int", probe_float = "fuzz probe float",
+                      probe_string = "fuzz probe string";
     const std::string probe_text = "quote \" slash \\ newline \n tab \t nul-free \xc3\xa9";
     {
         test_support::LogCapture log;
