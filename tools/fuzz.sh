@@ -35,12 +35,12 @@ if ! [[ "$runs" =~ ^[0-9]+$ ]]; then
   exit 2
 fi
 
-# clang and libFuzzer's runtime (libclang-rt-14-dev on Debian) are optional for the game.
+# clang and libFuzzer's runtime (libclang-rt-dev on Debian) are optional for the game.
 probe_dir=$(mktemp -d)
 trap 'rm -rf "$probe_dir"' EXIT
 echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$probe_dir/probe.cpp"
 if ! command -v clang++ >/dev/null || ! clang++ -fsanitize=fuzzer "$probe_dir/probe.cpp" -o "$probe_dir/probe" 2>/dev/null; then
-  echo "fuzz: skipped (needs clang++ and libFuzzer's runtime: apt-get install clang libclang-rt-14-dev)"
+  echo "fuzz: skipped (needs clang++ and libFuzzer's runtime: apt-get install clang libclang-rt-dev)"
   exit 0
 fi
 
@@ -55,6 +55,8 @@ for t in "${targets[@]}"; do
     corpus="build/fuzz/corpus/$t"
   fi
   mkdir -p "$corpus"
+  log="build/fuzz/$t.log"
+  [ "$smoke" = 1 ] && log="build/fuzz/$t-smoke.log"
   echo "fuzz: $t, $runs inputs"
   # tests/fuzz/lsan.supp names the one leak of a system library that a broken SVG sets off.
   unwind=1
@@ -63,10 +65,10 @@ for t in "${targets[@]}"; do
   LSAN_OPTIONS="suppressions=tests/fuzz/lsan.supp:print_suppressions=0" \
     ASAN_OPTIONS="fast_unwind_on_malloc=$unwind:${ASAN_OPTIONS:-}" \
     build/fuzz/tests/fuzz/pk_fuzz_"$t" "$corpus" "tests/fuzz/$t" -dict="tests/fuzz/$t.dict" -runs="$runs" \
-    -seed=1 -print_final_stats=1 -artifact_prefix="build/fuzz/artifacts/$t-" 2>"build/fuzz/$t.log" || {
-    tail -n 40 "build/fuzz/$t.log" >&2
-    echo "fuzz: $t found a failing input (log: build/fuzz/$t.log)" >&2
+    -seed=1 -print_final_stats=1 -artifact_prefix="build/fuzz/artifacts/$t-" 2>"$log" || {
+    tail -n 40 "$log" >&2
+    echo "fuzz: $t found a failing input (log: $log)" >&2
     exit 1
   }
-  grep -aE '^(Done|stat::peak_rss_mb)|^#[0-9]+[[:space:]]+DONE' "build/fuzz/$t.log" || true
+  grep -aE '^(Done|stat::peak_rss_mb)|^#[0-9]+[[:space:]]+DONE' "$log" || true
 done
