@@ -151,10 +151,13 @@ std::optional<engine::Vec2> svg_size(std::string_view text) {
     auto& view_box = a->view_box_size;
     if (width && height) return engine::Vec2{*width, *height};
     if (view_box) {
-        // One given side keeps the box's proportions.
-        if (width) return engine::Vec2{*width, *width * view_box->y / view_box->x};
-        if (height) return engine::Vec2{*height * view_box->x / view_box->y, *height};
-        return view_box;
+        // One given side keeps the box's proportions. Extreme proportions can take the other
+        // side past what a float holds, or down to 0: such a picture has no usable size.
+        engine::Vec2 size = *view_box;
+        if (width) size = {*width, *width * view_box->y / view_box->x};
+        if (height) size = {*height * view_box->x / view_box->y, *height};
+        if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x <= 0 || size.y <= 0) return std::nullopt;
+        return size;
     }
     return std::nullopt;
 }
