@@ -121,6 +121,16 @@ TEST_F(SettingsFile, AMissingBrokenOrWrongEntryKeepsTheDefaultsWithOneLine) {
     EXPECT_EQ(partial.Internet, "false");
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("moreGames"), std::string::npos) << log[0];
+
+    // A section that is not an object is as wrong as an entry that is not text.
+    log.clear();
+    game::Settings sections =
+        game::load_settings(write(R"({"links": "https://kids.example", "remote_defaults": [1]})"));
+    EXPECT_EQ(sections.rates_us, defaults.rates_us);
+    EXPECT_EQ(sections.Internet, defaults.Internet);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("'links' in " + path.string()), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("'remote_defaults' in " + path.string()), std::string::npos) << log[1];
 }
 
 TEST_F(SettingsFile, ALinkThatIsNotAPlainWebAddressIsNeverOpened) {
