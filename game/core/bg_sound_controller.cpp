@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Ref<BgSoundController> BgSoundController::instance;
+engine::Slot<engine::Ref<BgSoundController>> BgSoundController::instance;
 
 void BgSoundController::awake() {
     if (instance && instance.raw() != this) {

@@ -5,7 +5,7 @@
 
 namespace game {
 
-engine::Ref<Hidden_Button_Access> Hidden_Button_Access::_inst;
+engine::Slot<engine::Ref<Hidden_Button_Access>> Hidden_Button_Access::_inst;
 
 void Hidden_Button_Access::start() {
     if (_inst && _inst.raw() != this) {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Ref<SoundManager> SoundManager::Instance;
+engine::Slot<engine::Ref<SoundManager>> SoundManager::Instance;
 
 void SoundManager::start() {
     if (Instance) return;

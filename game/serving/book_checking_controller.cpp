@@ -4,13 +4,13 @@
 
 namespace game {
 
-engine::Ref<Book_Checking_Controller> Book_Checking_Controller::_inst;
-bool Book_Checking_Controller::Shape_Check = false;
-bool Book_Checking_Controller::Boilling_Topping_Check = false;
-bool Book_Checking_Controller::candy_1_check = true;
-bool Book_Checking_Controller::candy_2_check = true;
-float Book_Checking_Controller::points_bar = 1;
-float Book_Checking_Controller::point_bar_star = 0;
+engine::Slot<engine::Ref<Book_Checking_Controller>> Book_Checking_Controller::_inst;
+engine::Slot<bool> Book_Checking_Controller::Shape_Check{false};
+engine::Slot<bool> Book_Checking_Controller::Boilling_Topping_Check{false};
+engine::Slot<bool> Book_Checking_Controller::candy_1_check{true};
+engine::Slot<bool> Book_Checking_Controller::candy_2_check{true};
+engine::Slot<float> Book_Checking_Controller::points_bar{1};
+engine::Slot<float> Book_Checking_Controller::point_bar_star{0};
 
 void Book_Checking_Controller::start() {
     fill_count = 0;

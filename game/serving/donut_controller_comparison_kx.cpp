@@ -2,7 +2,7 @@
 
 namespace game {
 
-engine::Ref<Donut_Controller_Comparison_KX> Donut_Controller_Comparison_KX::_inst;
+engine::Slot<engine::Ref<Donut_Controller_Comparison_KX>> Donut_Controller_Comparison_KX::_inst;
 
 void Donut_Controller_Comparison_KX::start() {
     if (!_inst) _inst = ref<Donut_Controller_Comparison_KX>();

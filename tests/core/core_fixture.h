@@ -18,25 +18,20 @@
 #include "game/menus/mode_selection/controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "support/game_state.h"
 
 namespace core_test {
-
-inline void clear_class_slots() { test_support::reset_game_state(); }
 
 // A headless world with fake device services, its trace and log recorded, and small scenes
 // added by each test.
 class CoreTest : public testing::Test {
 protected:
     CoreTest() {
-        clear_class_slots();
         world.set_services(&services);
         world.set_trace([this](std::string_view line) { trace.emplace_back(line); });
         engine::set_log_sink([this](std::string_view line) { log.emplace_back(line); });
     }
     ~CoreTest() override {
         engine::set_log_sink(nullptr);
-        clear_class_slots();
     }
 
     void frame() { world.step(1.0 / 60); }

@@ -33,8 +33,6 @@ struct KitchenRun {
 };
 
 KitchenRun run(const char* route, int shape) {
-    menu_test::reset_game_state();
-    kitchen_test::reset_kitchen_state();
     KitchenRun result;
     engine::FakeServices services;
     engine::World world;
@@ -56,7 +54,6 @@ KitchenRun run(const char* route, int shape) {
         result.exit_code = game::play_route(player, *found, {shape, 1});
     }
     engine::set_log_sink(nullptr);
-    kitchen_test::reset_kitchen_state();
     return result;
 }
 

@@ -31,7 +31,6 @@ struct RouteRun {
 };
 
 RouteRun run(const char* route, int shape) {
-    menu_test::reset_game_state();
     RouteRun result;
     engine::FakeServices services;
     engine::World world;

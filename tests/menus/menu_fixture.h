@@ -24,18 +24,14 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/trace.h"
-#include "support/game_state.h"
 
 namespace menu_test {
-
-inline void reset_game_state() { test_support::reset_game_state(); }
 
 // The whole game in a headless world with fake device services (online), preferences in memory,
 // the real scene catalogue and clip lengths, its trace and log recorded.
 class GameTest : public testing::Test {
 protected:
     GameTest() {
-        reset_game_state();
         world.set_services(&services);
         world.set_trace([this](std::string_view line) { trace.emplace_back(line); });
         engine::set_log_sink([this](std::string_view line) { log.emplace_back(line); });
@@ -44,7 +40,6 @@ protected:
     }
     ~GameTest() override {
         engine::set_log_sink(nullptr);
-        reset_game_state();
     }
 
     void frame() { world.step(platform::headless::kFrameSeconds); }

@@ -16,9 +16,9 @@
 
 namespace game {
 
-engine::Ref<Order_Mode_Simple_Mode> Order_Mode_Simple_Mode::_inst;
-int Order_Mode_Simple_Mode::Free_Mode_Int = 0;
-int Order_Mode_Simple_Mode::Order_Mode_Int = 0;
+engine::Slot<engine::Ref<Order_Mode_Simple_Mode>> Order_Mode_Simple_Mode::_inst;
+engine::Slot<int> Order_Mode_Simple_Mode::Free_Mode_Int{0};
+engine::Slot<int> Order_Mode_Simple_Mode::Order_Mode_Int{0};
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 namespace game {
 
-engine::Ref<Book_Selection_Scene> Book_Selection_Scene::_inst;
-int Book_Selection_Scene::scene_value = 0;
+engine::Slot<engine::Ref<Book_Selection_Scene>> Book_Selection_Scene::_inst;
+engine::Slot<int> Book_Selection_Scene::scene_value{0};
 
 namespace {
 

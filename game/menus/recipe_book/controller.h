@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -11,9 +12,9 @@ namespace game {
 // the book holder remembers for the kitchen.
 class Book_Selection_Scene : public engine::Component {
 public:
-    static engine::Ref<Book_Selection_Scene> _inst;
+    static engine::Slot<engine::Ref<Book_Selection_Scene>> _inst;
     // The last page chosen (1-based), 0 when the book opens.
-    static int scene_value;
+    static engine::Slot<int> scene_value;
 
     // The preview picture, and the picture of each page (index = page minus 1).
     engine::Ref<engine::GameObject> Demo_Sprite;
