@@ -18,4 +18,6 @@ void BgSoundController::awake() {
     world().keep_across_loads(game_object());
 }
 
+void BgSoundController::fields(engine::FieldList& f) const { f.add("MainBgSound", MainBgSound); }
+
 }  // namespace game

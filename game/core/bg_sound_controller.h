@@ -16,6 +16,7 @@ public:
     // The music, set in the scene to play by itself and loop.
     engine::Ref<engine::AudioSource> MainBgSound;
 
+    void fields(engine::FieldList& f) const override;
     void awake() override;
 };
 

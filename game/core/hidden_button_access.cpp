@@ -31,4 +31,6 @@ void Hide_Achievements_Button() {
         engine::tween_scale(*button, {0, 0, 0}, 0);
 }
 
+void Hidden_Button_Access::fields(engine::FieldList& f) const { f.add("Achevement_Btn_Inst", Achevement_Btn_Inst); }
+
 }  // namespace game

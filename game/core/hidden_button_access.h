@@ -15,6 +15,7 @@ public:
     // The achievements button itself.
     engine::Ref<engine::GameObject> Achevement_Btn_Inst;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 };
 

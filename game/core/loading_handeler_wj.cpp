@@ -78,4 +78,11 @@ const engine::Operations* LoadingHandeler_WJ::operations() const {
     return &ops;
 }
 
+void LoadingHandeler_WJ::fields(engine::FieldList& f) const {
+    f.add("slider", slider)
+        .add("sliderText", sliderText)
+        .add("loadingGameObject", loadingGameObject)
+        .add("TapToContinueGameObject", TapToContinueGameObject);
+}
+
 }  // namespace game

@@ -35,4 +35,8 @@ const engine::Operations* SoundManager::operations() const {
     return &ops;
 }
 
+void SoundManager::fields(engine::FieldList& f) const {
+    f.add("TaskCompletePart", TaskCompletePart).add("LevelCompletePart", LevelCompletePart);
+}
+
 }  // namespace game

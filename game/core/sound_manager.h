@@ -15,6 +15,7 @@ public:
     engine::Ref<engine::ParticleSystem> TaskCompletePart;
     engine::Ref<engine::ParticleSystem> LevelCompletePart;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
     const engine::Operations* operations() const override;
 

@@ -27,4 +27,18 @@ void Book_Checking_Controller::Compare_New_Shape() {
     // The charge for a wrong shape comes with the recipe-book challenge.
 }
 
+void Book_Checking_Controller::fields(engine::FieldList& f) const {
+    f.add("Front_Bar", Front_Bar)
+        .add("Front_Bar_Star", Front_Bar_Star)
+        .add("Level_Failed_Pop_Up", Level_Failed_Pop_Up)
+        .add("Hint_Hand_Item", Hint_Hand_Item)
+        .add("Excellent", Excellent)
+        .add("Good", Good)
+        .add("Fair", Fair)
+        .add("Black_Bg", Black_Bg)
+        .add("Hint_Panel_Menu", Hint_Panel_Menu)
+        .add("Filling_Bar_Canvas", Filling_Bar_Canvas)
+        .add("Hint_Btn", Hint_Btn);
+}
+
 }  // namespace game

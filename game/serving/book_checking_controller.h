@@ -25,6 +25,7 @@ public:
     engine::Ref<engine::GameObject> Hint_Hand_Item;
     engine::Ref<engine::GameObject> Excellent, Good, Fair;
     engine::Ref<engine::GameObject> Black_Bg, Hint_Panel_Menu, Filling_Bar_Canvas, Hint_Btn;
+    void fields(engine::FieldList& f) const override;
     bool star_bool = true;
     int fill_count = 0;
 

@@ -20,6 +20,7 @@ public:
     engine::Ref<engine::GameObject> Black_Bg;
     engine::Ref<engine::GameObject> Hint_Hand_Item_Order;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 };
 

@@ -15,9 +15,11 @@
 #include "game/core/ad_calls.h"
 #include "game/core/bg_sound_controller.h"
 #include "game/core/hidden_button_access.h"
+#include "game/core/scene_names.h"
 #include "game/menus/mode_selection/controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "support/trace.h"
 
 namespace core_test {
 
@@ -44,8 +46,8 @@ protected:
         double end = world.real_time() + seconds - 1e-9;
         while (world.real_time() < end) frame();
     }
-    void add_scene(std::string name, std::function<void(engine::World&)> builder) {
-        world.scenes().add(std::move(name), std::move(builder));
+    void add_scene(std::string_view name, std::function<void(engine::World&)> builder) {
+        world.scenes().add(std::string(name), std::move(builder));
     }
     void load(std::string_view name) {
         world.scenes().load(name);

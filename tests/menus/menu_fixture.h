@@ -18,6 +18,7 @@
 #include "game/serving/donut_controller_comparison_kx.h"
 #include "game/core/game_manager.h"
 #include "game/core/hidden_button_access.h"
+#include "game/core/scene_names.h"
 #include "game/menus/mode_selection/controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_manager_own_kx.h"

@@ -136,4 +136,15 @@ const engine::Operations* Order_Mode_Simple_Mode::operations() const {
     return &ops;
 }
 
+void Order_Mode_Simple_Mode::fields(engine::FieldList& f) const {
+    f.add("Free_Mode", Free_Mode)
+        .add("Order_Mode", Order_Mode)
+        .add("Book_Mode", Book_Mode)
+        .add("Book_Mode_Lock", Book_Mode_Lock)
+        .add("Free_Mode_Text", Free_Mode_Text)
+        .add("Order_Mode_Text", Order_Mode_Text)
+        .add("Book_Unlock_Panel", Book_Unlock_Panel)
+        .add("loading_handler", loading_handler);
+}
+
 }  // namespace game

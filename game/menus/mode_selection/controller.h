@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::GameObject> Book_Unlock_Panel;
     engine::Ref<LoadingHandeler_WJ> loading_handler;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 
     void Free_Mode_F();

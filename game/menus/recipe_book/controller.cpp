@@ -54,4 +54,8 @@ void Book_Selection_Scene::Book_Element_Function(int i) {
     world().scenes().load(i <= 6 ? scene::Pasta_Selection : scene::Glaze_Donut);
 }
 
+void Book_Selection_Scene::fields(engine::FieldList& f) const {
+    f.add("Demo_Sprite", Demo_Sprite).add("Change_Sprite", Change_Sprite);
+}
+
 }  // namespace game

@@ -20,6 +20,7 @@ public:
     engine::Ref<engine::GameObject> Demo_Sprite;
     std::vector<engine::Ref<engine::GameObject>> Change_Sprite;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 
     // Chooses recipe page i, 1-based: pages 1 to 6 go on to the dish selection, 7 and above to

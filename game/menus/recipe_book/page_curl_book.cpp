@@ -156,4 +156,18 @@ void PageTurnHandle::on_pointer_up() {
     book->release_turn(!moved_ || progress_ >= over_at);
 }
 
+void PageCurlBook::fields(engine::FieldList& f) const {
+    f.add("pages", pages)
+        .add("right_leaf", right_leaf)
+        .add("left_leaf", left_leaf)
+        .add("right_leaf_picture", right_leaf_picture)
+        .add("left_leaf_picture", left_leaf_picture)
+        .add("right_leaf_title", right_leaf_title)
+        .add("left_leaf_title", left_leaf_title)
+        .add("next_corner", next_corner)
+        .add("previous_corner", previous_corner)
+        .add("page_area", page_area)
+        .add("turn_sound", turn_sound);
+}
+
 }  // namespace game

@@ -13,6 +13,18 @@ namespace {
 
 using engine::Ease;
 
+// The pieces of the logo the animation finds by name.
+constexpr std::string_view kPieces[] = {"Pink-Arrow",
+                                        "Blue-Arrow",
+                                        "Pink-Angular-Line",
+                                        "Blue-Angular-Line",
+                                        "Pink-Straight-Line",
+                                        "Blue-Straight-Line",
+                                        "Open-Eye",
+                                        "Vuzi",
+                                        "vexor",
+                                        "NameParent"};
+
 engine::GameObject* named(std::string_view name) { return engine::World::current().find(name).try_get(); }
 
 // A move to a world x and y; the object keeps its depth.
@@ -106,6 +118,11 @@ void SplashAnimation::Name_Breathes() {
         float z = name->transform().local_scale().z;
         engine::tween_scale(*name, {0.9f, 0.9f, z}, 0.5).ease(Ease::Linear).loops(-1, engine::LoopType::Yoyo);
     }
+}
+
+void SplashAnimation::fields(engine::FieldList& f) const {
+    f.add("FacialParent", FacialParent);
+    for (std::string_view name : kPieces) f.named(name);
 }
 
 }  // namespace game
