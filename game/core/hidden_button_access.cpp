@@ -21,8 +21,7 @@ void Hidden_Button_Access::start() {
 void Show_Achievements_Button() {
     engine::World& w = engine::World::current();
     if (w.find("Achi_Btn_dont_destroy"))
-        if (auto* holder = Hidden_Button_Access::_inst.try_get())
-            if (auto* button = holder->Achevement_Btn_Inst.try_get()) button->set_active(true);
+        if (auto* holder = Hidden_Button_Access::_inst.try_get()) holder->Achevement_Btn_Inst->set_active(true);
     if (auto button = w.find("Achievements Button")) engine::tween_scale(*button, {0.85f, 0.85f, 0}, 0);
 }
 

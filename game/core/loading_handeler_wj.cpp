@@ -17,7 +17,7 @@ void LoadingHandeler_WJ::on_enable() {
         slider->fill_amount = 0;
         progress = 0;
         loadingButton = component<engine::Button>();
-        if (auto* button = loadingButton.try_get()) button->interactable = false;
+        loadingButton->interactable = false;
     }
     start_sequence(Preload());
 }
@@ -43,15 +43,14 @@ engine::Sequence LoadingHandeler_WJ::Preload() {
         }
         progress = sceneToLoad->progress() / 90;
         slider->fill_amount = std::min(1.0f, progress + slider->fill_amount);
-        if (auto* text = sliderText.try_get())
-            text->text = std::to_string(static_cast<int>(slider->fill_amount * 100)) + "%";
+        sliderText->text = std::to_string(static_cast<int>(slider->fill_amount * 100)) + "%";
         co_await engine::wait_realtime(0.022);
     }
     co_await engine::wait_realtime(3);
 
-    if (auto* button = loadingButton.try_get()) button->interactable = true;
-    if (auto* loading = loadingGameObject.try_get()) loading->set_active(false);
-    if (auto* tap = TapToContinueGameObject.try_get()) tap->set_active(true);
+    loadingButton->interactable = true;
+    loadingGameObject->set_active(false);
+    TapToContinueGameObject->set_active(true);
     co_await engine::wait_realtime(10);
 
     CallToNextScene();

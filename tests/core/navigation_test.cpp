@@ -479,3 +479,20 @@ TEST_F(ExitPanel, NoAfterThePrivacyPolicyBringsTheMenuBackAndYesQuits) {
     ASSERT_TRUE(panel->game_object().send_message("Exit_Panel_Yes_Btn"));
     EXPECT_EQ(services.quit_calls, 1);
 }
+
+// A wired handle left empty is a fault: the engine logs it once with the object's name and the
+// callback, ends only that callback, and the game goes on (the next back key still answers).
+TEST_F(ExitPanel, AnEmptyWiredHandleIsLoggedWithTheObjectAndTheGameGoesOn) {
+    world.destroy(panel->All_Panel);
+    frame();
+    press_back();
+    EXPECT_TRUE(panel->Exit_Panel_Pop_Up->active_self());
+    EXPECT_FALSE(panel->All_Btn->active_self());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "'Menu' update: dead reference to GameObject");
+
+    panel->Exit_Panel_Pop_Up->set_active(false);
+    press_back();
+    EXPECT_TRUE(panel->Exit_Panel_Pop_Up->active_self());
+    EXPECT_EQ(log.size(), 2u);
+}

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 void enable_animator(const engine::Ref<engine::GameObject>& object) {
-    if (auto animator = object->component<engine::Animator>()) animator->set_enabled(true);
+    object->component<engine::Animator>()->set_enabled(true);
 }
 
 }  // namespace

@@ -23,8 +23,7 @@ engine::Slot<int> Order_Mode_Simple_Mode::Order_Mode_Int{0};
 namespace {
 
 void set_interactable(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* o = object.try_get())
-        if (auto button = o->component<engine::Button>()) button->interactable = on;
+    object->component<engine::Button>()->interactable = on;
 }
 
 std::string progress_text(int value) { return std::to_string(value) + "/" + std::to_string(pref::kModeProgressMax); }
@@ -109,8 +108,8 @@ void Order_Mode_Simple_Mode::Unlock_Book_Mode() {
     world().prefs().set_int(pref::FreeModePref, Free_Mode_Int);
     world().prefs().set_int(pref::OrderModePref, Order_Mode_Int);
     // The badges follow, so the child sees both modes as done.
-    if (auto* text = Free_Mode_Text.try_get()) text->text = progress_text(Free_Mode_Int);
-    if (auto* text = Order_Mode_Text.try_get()) text->text = progress_text(Order_Mode_Int);
+    Free_Mode_Text->text = progress_text(Free_Mode_Int);
+    Order_Mode_Text->text = progress_text(Order_Mode_Int);
 }
 
 void Order_Mode_Simple_Mode::Free_Mode_Dish_Finished() {

@@ -97,10 +97,8 @@ void SplashAnimation::Straight_Lines_Settle() {
 }
 
 void SplashAnimation::Face_Drops_In() {
-    auto* face = FacialParent.try_get();
-    if (!face) return;
-    face->set_active(true);
-    move_xy(*face, 0, -1, 1, Ease::OutBounce).on_complete(then(&SplashAnimation::Eye_And_Name));
+    FacialParent->set_active(true);
+    move_xy(*FacialParent, 0, -1, 1, Ease::OutBounce).on_complete(then(&SplashAnimation::Eye_And_Name));
 }
 
 void SplashAnimation::Eye_And_Name() {
