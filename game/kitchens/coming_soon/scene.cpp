@@ -16,6 +16,7 @@ using namespace common;
 
 namespace {
 constexpr Vec3 kDish{0, -0.6f, 0};
+constexpr int kDishOrder = 5;
 constexpr Place kBanner{{0, -110}, {820, 160}, {0.5f, 1}};
 constexpr Place kHome{{0, 110}, {170, 170}, {0.5f, 0}};
 }  // namespace
@@ -25,7 +26,7 @@ void build_coming_soon(World& world, const std::string& scene_name) {
     camera(world);
     background(world, "kitchen_bg");
     add_cue_objects(world);
-    sprite(world, "Coming_Soon_Dish", "pasta_bowl_full", kDish, 5);
+    sprite(world, "Coming_Soon_Dish", "pasta_bowl_full", kDish, kDishOrder);
 
     Ref<GameObject> controller = world.create("Coming_Soon");
     auto home = controller->add_component<Home_Btn>();

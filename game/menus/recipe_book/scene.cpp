@@ -83,7 +83,7 @@ void build_order_book(World& world) {
         book->_inst_order_select.order_make.push_back(dish);
     }
 
-    Ref<GameObject> panels = canvas(world, "Filling_Bar_Canvas", 30, holder);
+    Ref<GameObject> panels = canvas(world, "Filling_Bar_Canvas", layer::bars, holder);
     book->Filling_Bar_Canvas = panels;
 
     Ref<GameObject> bar = ui_group(world, "Filling_Bar_Book", panels, kBar);
