@@ -105,7 +105,8 @@ TEST_F(SettingsFile, TheShippedFileGivesEveryLinkAndTheInternetDefault) {
         std::string why;
         EXPECT_TRUE(engine::is_openable_url(*link, &why)) << *link << ": " << why;
     }
-    EXPECT_EQ(s.Internet, "true");
+    // The game needs no network: the no-internet check is off unless a configuration asks for it.
+    EXPECT_EQ(s.Internet, "false");
 }
 
 TEST_F(SettingsFile, AMissingBrokenOrWrongEntryKeepsTheDefaultsWithOneLine) {

@@ -268,6 +268,8 @@ TEST_F(Menus, TheSoundSwitchFollowsTheGlobalVolumeAcrossVisits) {
 
 TEST_F(Menus, TheNoInternetPopupStopsTheGameUntilRetryFindsTheNetwork) {
     world.prefs().set_int("PrivacyPolicy", 1);
+    // A configuration that asks for the check.
+    services.remote_config().set_string("Internet", "true");
     load(game::scene::Main_Menu);
     services.reachable = false;
     advance(10.1);
@@ -285,6 +287,26 @@ TEST_F(Menus, TheNoInternetPopupStopsTheGameUntilRetryFindsTheNetwork) {
 
     load(game::scene::Main_Menu);
     EXPECT_TRUE(shown("Sound_on"));
+}
+
+// Offline is normal: with the shipped settings the check stays off, the clock and the sound go
+// on, and the child plays on from the main menu into the mode selection.
+TEST_F(Menus, WithoutANetworkPlayGoesOnByDefault) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    services.reachable = false;
+    load(game::scene::Main_Menu);
+    double start = world.time();
+    advance(25);
+    EXPECT_FALSE(any_named("No_Internet_Pop_Up")->active_in_hierarchy());
+    EXPECT_EQ(world.time_scale(), 1);
+    EXPECT_EQ(world.volume(), 1);
+    EXPECT_NEAR(world.time() - start, 25, 0.05);
+
+    hand().tap("Play_Btn");
+    hand().wait_for("Tap_To_Continue");
+    hand().tap("Loading_Panel");
+    hand().frames(2);
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Mode_Selection);
 }
 
 TEST_F(Menus, TheMenuLinksOpenTheirSettingsAddresses) {
