@@ -98,12 +98,16 @@ PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas_object, std::fun
 ExitPopup exit_popup(World& world, Ref<GameObject> parent) {
     ExitPopup made;
     Popup popup = ui_popup(world, "Exit_Panel_Pop_Up", parent, "panel_bg", kCard);
-    ui_text(world, "Exit_Question", popup.card, "Leave the kitchen?", {{0, 110}, {700, 80}}, 54, color::tomato);
-    ui_text(world, "Exit_Hint", popup.card, "Your pasta will wait for you.", {{0, 30}, {700, 60}}, 32);
-    made.yes =
-        ui_button(world, "Exit_Panel_Yes_Btn", popup.card, "btn_yes", {{-140, -95}, {150, 150}})->game_object().ref();
+    ui_text(world, "Exit_Question", popup.card, "Leave the game?", {{0, 150}, {700, 80}}, 54, color::tomato);
+    ui_text(world, "Exit_Hint", popup.card, "Come back and cook again soon!", {{0, 75}, {700, 60}}, 32);
+    // The door leaves the game; the pot stays and keeps cooking.
+    made.yes = ui_button(world, "Exit_Panel_Yes_Btn", popup.card, "btn_leave_door", {{-150, -80}, {150, 150}})
+                   ->game_object()
+                   .ref();
+    ui_text(world, "Exit_Yes_Label", popup.card, "Leave", {{-150, -185}, {260, 60}}, 38);
     made.no =
-        ui_button(world, "Exit_Panel_No_Btn", popup.card, "btn_no", {{140, -95}, {150, 150}})->game_object().ref();
+        ui_button(world, "Exit_Panel_No_Btn", popup.card, "btn_stay", {{150, -80}, {150, 150}})->game_object().ref();
+    ui_text(world, "Exit_No_Label", popup.card, "Stay", {{150, -185}, {260, 60}}, 38);
     made.root = popup.root;
     return made;
 }

@@ -10,7 +10,9 @@
 #include "game/autoplay/player.h"
 #include "game/core/game_manager.h"
 #include "game/core/loading_handeler_wj.h"
+#include "game/core/scene_parts.h"
 #include "game/core/settings.h"
+#include "game/core/way_home.h"
 #include "game/menus/mode_selection/controller.h"
 #include "game/menus/recipe_book/controller.h"
 #include "game/menus/recipe_book/page_curl_book.h"
@@ -425,3 +427,89 @@ TEST_F(Menus, TheSplashOpensTheMainMenuAfterThreeSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back key of every scene below the main menu: it asks, and Yes goes one level up (a
+// kitchen to the mode selection); on the splash it leaves the game at once.
+struct WayOut {
+    std::string_view scene;
+    // Empty: the game quits.
+    std::string_view leaves_to;
+    bool asks;
+};
+
+class WayHome : public Menus {
+protected:
+    void press_back() {
+        world.input().back_down();
+        frame();
+        world.input().back_up();
+        frame();
+    }
+};
+
+}  // namespace
+
+TEST_F(WayHome, TheBackKeyAsksThenGoesOneLevelUp) {
+    const WayOut cases[] = {
+        {game::scene::Mode_Selection, game::scene::Main_Menu, true},
+        {game::scene::Book_Selection, game::scene::Mode_Selection, true},
+        {game::scene::Pasta_Selection, game::scene::Mode_Selection, true},
+        {game::scene::Pasta_Dough_Rolling, game::scene::Mode_Selection, true},
+        // Last: the hand stops once the game quits.
+        {game::scene::Splash, {}, false},
+    };
+    for (const WayOut& c : cases) {
+        SCOPED_TRACE(std::string(c.scene));
+        load(c.scene);
+        trace.clear();
+        press_back();
+        if (!c.asks) {
+            EXPECT_EQ(services.quit_calls, 1);
+            continue;
+        }
+        ASSERT_TRUE(shown("Leave_Dialog"));
+        // The back key again, or the pot, stays.
+        press_back();
+        EXPECT_FALSE(shown("Leave_Dialog"));
+        press_back();
+        hand().tap("Leave_No_Btn");
+        EXPECT_FALSE(shown("Leave_Dialog"));
+        EXPECT_EQ(world.scenes().active_name(), c.scene);
+
+        press_back();
+        hand().tap("Leave_Yes_Btn");
+        frame();
+        EXPECT_EQ(world.scenes().active_name(), c.leaves_to);
+        EXPECT_EQ(services.quit_calls, 0);
+    }
+}
+
+// The main menu keeps its own question, whose door quits the game; its words promise nothing.
+TEST_F(WayHome, TheMainMenuAsksBeforeQuitting) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load(game::scene::Main_Menu);
+    EXPECT_EQ(any_named("Leave_Dialog"), nullptr);
+    press_back();
+    ASSERT_TRUE(shown("Exit_Panel_Pop_Up"));
+    EXPECT_EQ(any_named("Exit_Panel_Yes_Btn")->component<engine::Image>()->sprite, "btn_leave_door");
+    any_named("Exit_Panel_Yes_Btn")->component<engine::Button>()->click();
+    EXPECT_EQ(services.quit_calls, 1);
+}
+
+// A kitchen's home button opens the same dialog; any scene with a canvas can have it.
+TEST_F(WayHome, AKitchensHomeButtonAsksThenGoesToTheModeSelection) {
+    world.scenes().add("Kitchen_Fixture", [](engine::World& w) {
+        game::scenes::common::camera(w);
+        game::add_way_home(w, game::scenes::common::canvas(w));
+    });
+    load("Kitchen_Fixture");
+    hand().tap("Home_Btn");
+    ASSERT_TRUE(shown("Leave_Dialog"));
+    EXPECT_EQ(find("Leave_Question")->component<engine::Text>()->text, "Leave the kitchen?");
+    EXPECT_EQ(find("Leave_Yes_Btn")->component<engine::Image>()->sprite, "btn_home");
+    hand().tap("Leave_Yes_Btn");
+    frame();
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Mode_Selection);
+}

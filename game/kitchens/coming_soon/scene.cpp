@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
 #include "game/scene_builders.h"
@@ -36,6 +37,8 @@ void build_coming_soon(World& world, const std::string& scene_name) {
     ui_text(world, "Coming_Soon_Text", banner->game_object().ref(), "More cooking soon!", {{0, 12}, {640, 90}}, 42,
             color::cream, true);
     ui_button(world, "Home_Btn", ui, "btn_home", kHome, menu::click_then(call(home, &Home_Btn::Home_Btn_Main)));
+    // Like every kitchen, the back key asks, then goes to the mode selection.
+    add_way_home(world, ui, {.home_button = false});
 }
 
 }  // namespace game::scenes

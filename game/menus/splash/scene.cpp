@@ -3,6 +3,7 @@
 // the main menu opens.
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/loading_scene_script.h"
 #include "game/menus/splash/splash_animation.h"
@@ -89,6 +90,9 @@ void build_splash(World& world) {
     sprite(world, "vexor", "name_word_2", kSecondWord, kLineOrder, name_parent)->transform().set_local_scale(kWordStart);
 
     Ref<GameObject> ui = canvas(world);
+    // The logo lasts three seconds and nothing is started yet: the back key leaves the game at
+    // once (a question would vanish under the child's finger when the main menu comes).
+    add_way_home(world, ui, {.home_button = false, .leave_to = {}, .ask = false});
     auto track = ui_image(world, "Loading_Bar", ui, "loading_bar_bg", kBarTrack);
     track->preserve_aspect = false;
     auto fill =
