@@ -4,11 +4,17 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/pointer.h"
 #include "engine/world.h"
 #include "game/core/ad_calls.h"
 #include "game/core/hidden_button_access.h"
 
 namespace game {
+
+namespace {
+// How long the scene a loading screen opens lets presses pass by.
+constexpr double kSettleSeconds = 0.5;
+}  // namespace
 
 void LoadingHandeler_WJ::on_enable() {
     Hide_Achievements_Button();
@@ -63,6 +69,9 @@ void LoadingHandeler_WJ::Continue() {
     if (!sceneToLoad) return;
     // Releasing the held activation lets the loaded scene replace this one at the end of the frame.
     sceneToLoad->allow_activation = true;
+    // A child's tap on "Tap to continue!" often bounces: the second touch, a moment later, would
+    // land on whatever the next scene has under the finger (the order tile of the mode selection).
+    world().pointer().hold_presses(kSettleSeconds);
 }
 
 void LoadingHandeler_WJ::LoadNextScene() { Continue(); }

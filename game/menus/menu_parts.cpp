@@ -85,10 +85,12 @@ PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas_object, std::fun
             "Pasta Kitchen keeps your child's progress on this device. Please read our privacy policy, "
             "then tap Accept to start cooking.",
             {{0, 60}, {740, 160}}, 30);
-    auto link = ui_button(world, "Privacy_Policy_Btn", card, "btn_privacy", {{-150, -55}, {100, 100}},
+    // The shield and the words are one button: a tap on either opens the policy.
+    auto link = ui_button(world, "Privacy_Policy_Btn", card, "btn_privacy_pill", {{0, -55}, {420, 110}},
                           click_then(std::move(read_policy)));
-    ui_text(world, "Privacy_Policy_Label", card, "Privacy policy", {{50, -55}, {300, 60}}, 34, color::outline);
-    (void)link;
+    Ref<GameObject> pill = link->game_object().ref();
+    ui_image(world, "Privacy_Policy_Icon", pill, "btn_privacy", {{-150, 0}, {90, 90}});
+    ui_text(world, "Privacy_Policy_Label", pill, "Privacy policy", {{45, 0}, {300, 60}}, 34, color::outline);
     auto accept = ui_button(world, "Accept_Btn", card, "btn_accept", {{0, -170}, {360, 110}});
     ui_text(world, "Accept_Label", accept->game_object().ref(), "Accept", {{0, 4}, {300, 80}}, 46, color::white, true);
     made.accept = accept->game_object().ref();

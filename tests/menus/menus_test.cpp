@@ -513,3 +513,31 @@ TEST_F(WayHome, AKitchensHomeButtonAsksThenGoesToTheModeSelection) {
     frame();
     EXPECT_EQ(world.scenes().active_name(), game::scene::Mode_Selection);
 }
+
+// The tap that continues a loading screen ends there: the scene it opens answers only to a
+// press that begins in it, however quickly the child's finger bounces back onto the glass.
+TEST_F(Menus, ATapThatContinuesALoadingScreenPressesNothingInTheNextScene) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load(game::scene::Main_Menu);
+    hand().tap("Play_Btn");
+    hand().wait_for("Tap_To_Continue");
+    // The order tile of the mode selection lies right under "Tap to continue!".
+    engine::Vec2 at = hand().screen_point("Tap_Word");
+    hand().press_at(at);
+    hand().release();
+    hand().tap_at(at);
+    hand().frames(30);
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Mode_Selection);
+    EXPECT_EQ(game::GameManager::Instance().G_Order_Mode, 0);
+    EXPECT_FALSE(traced(test_support::load_line(game::scene::Order_Generate)));
+}
+
+// The words "Privacy policy" belong to the link as much as its shield does.
+TEST_F(Menus, TappingThePrivacyPolicyWordsOpensThePolicy) {
+    load(game::scene::Main_Menu);
+    hand().tap("Privacy_Policy_Label");
+    ASSERT_EQ(services.opened_urls.size(), 1u);
+    EXPECT_EQ(services.opened_urls[0], game::settings().privacypolicy);
+    hand().tap("Privacy_Policy_Icon");
+    EXPECT_EQ(services.opened_urls.size(), 2u);
+}
