@@ -27,6 +27,15 @@ TEST_F(CoreTest, TheGameStateIsOneObjectThatOutlivesScenes) {
     load("Pasta_Selection");
     load("Ingredients");
     EXPECT_EQ(GameManager::Instance().G_Pasta_Shape, 6);
+
+    // A new world is a new run: the same object, every field back to zero.
+    first.G_Order_Mode = 1;
+    first.is_old_position = {1, 2, 3};
+    engine::World next_run;
+    EXPECT_EQ(&first, &GameManager::Instance());
+    EXPECT_EQ(first.G_Pasta_Shape, 0);
+    EXPECT_EQ(first.G_Order_Mode, 0);
+    EXPECT_FLOAT_EQ(first.is_old_position.x, 0);
 }
 
 TEST_F(CoreTest, ModeProgressCountsFinishedDishesUpToFiveAndSavesEachChange) {
@@ -96,7 +105,8 @@ TEST_F(SettingsFile, TheShippedFileGivesEveryLinkAndTheInternetDefault) {
         std::string why;
         EXPECT_TRUE(engine::is_openable_url(*link, &why)) << *link << ": " << why;
     }
-    EXPECT_EQ(s.Internet, "true");
+    // The game needs no network: the no-internet check is off unless a configuration asks for it.
+    EXPECT_EQ(s.Internet, "false");
 }
 
 TEST_F(SettingsFile, AMissingBrokenOrWrongEntryKeepsTheDefaultsWithOneLine) {

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 void enable_animator(const engine::Ref<engine::GameObject>& object) {
-    if (auto animator = object->component<engine::Animator>()) animator->set_enabled(true);
+    object->component<engine::Animator>()->set_enabled(true);
 }
 
 }  // namespace
@@ -88,6 +88,21 @@ const engine::Operations* Main::operations() const {
         {"Menu_Btn", &Main::Menu_Btn},
     });
     return &ops;
+}
+
+void Main::fields(engine::FieldList& f) const {
+    f.add("Plate_Anim", Plate_Anim)
+        .add("Pasta_Shape", Pasta_Shape)
+        .add("Salt_Main", Salt_Main)
+        .add("Salt_Anim", Salt_Anim)
+        .add("Spoon_Main_Item", Spoon_Main_Item)
+        .add("Spoon_Anim_Item", Spoon_Anim_Item)
+        .add("Pasta_Shape_Anim", Pasta_Shape_Anim)
+        .add("Tittle", Tittle)
+        .add("Sound_on", Sound_on)
+        .add("Sound_off", Sound_off)
+        .add("Other_Btn", Other_Btn)
+        .add("Loading_Panel", Loading_Panel);
 }
 
 }  // namespace game
