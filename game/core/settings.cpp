@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/services.h"
+#include "engine/world.h"
 
 namespace game {
 
@@ -74,6 +76,14 @@ const std::string& settings_path() { return path_slot(); }
 void set_settings_path(std::string path) {
     path_slot() = std::move(path);
     loaded_slot().reset();
+}
+
+void open_settings_link(std::string_view key, const std::string& url) {
+    if (url.empty()) {
+        engine::log_line("settings: the link " + std::string(key) + " is not set; nothing to open");
+        return;
+    }
+    engine::world().services().open_url(url);
 }
 
 }  // namespace game

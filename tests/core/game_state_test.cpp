@@ -98,13 +98,12 @@ protected:
 
 }  // namespace
 
-TEST_F(SettingsFile, TheShippedFileGivesEveryLinkAndTheInternetDefault) {
+TEST_F(SettingsFile, TheShippedFileNamesNoOutsideAddressAndNeedsNoNetwork) {
     game::Settings s = game::load_settings(std::string(PK_SOURCE_DIR) + "/assets/settings.json");
     EXPECT_TRUE(log.empty()) << log.front();
-    for (const std::string* link : {&s.rates_us, &s.moreGames, &s.privacypolicy, &s.store_page}) {
-        std::string why;
-        EXPECT_TRUE(engine::is_openable_url(*link, &why)) << *link << ": " << why;
-    }
+    // A build nobody configured never leaves the machine: a release sets its own pages.
+    for (const std::string* link : {&s.rates_us, &s.moreGames, &s.privacypolicy, &s.store_page})
+        EXPECT_EQ(*link, "");
     // The game needs no network: the no-internet check is off unless a configuration asks for it.
     EXPECT_EQ(s.Internet, "false");
 }
@@ -145,11 +144,12 @@ TEST_F(SettingsFile, AMissingBrokenOrWrongEntryKeepsTheDefaultsWithOneLine) {
 
 TEST_F(SettingsFile, ALinkThatIsNotAPlainWebAddressIsNeverOpened) {
     // The settings file is outside input: whatever it says goes through the safe open-link.
-    game::Settings s = game::load_settings(write(R"({"links": {"privacypolicy": "file:///etc/passwd; rm -rf ~"}})"));
+    game::Settings s = game::load_settings(write(
+        R"({"links": {"privacypolicy": "file:///etc/passwd; rm -rf ~", "rates_us": "https://store.test/rate"}})"));
     EXPECT_FALSE(world.services().open_url(s.privacypolicy));
     EXPECT_TRUE(services.opened_urls.empty());
     EXPECT_TRUE(world.services().open_url(s.rates_us));
-    EXPECT_EQ(services.opened_urls, std::vector<std::string>{s.rates_us});
+    EXPECT_EQ(services.opened_urls, std::vector<std::string>{"https://store.test/rate"});
 }
 
 TEST_F(CoreTest, FillUpFastFillsFromEmptyInTwentyFramesEachTimeItIsEnabled) {

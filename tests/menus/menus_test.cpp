@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/animation.h"
 #include "engine/prefs.h"
@@ -18,6 +22,7 @@
 #include "game/menus/recipe_book/page_curl_book.h"
 #include "game/serving/book_checking_controller.h"
 #include "menus/menu_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -311,7 +316,22 @@ TEST_F(Menus, WithoutANetworkPlayGoesOnByDefault) {
     EXPECT_EQ(world.scenes().active_name(), game::scene::Mode_Selection);
 }
 
-TEST_F(Menus, TheMenuLinksOpenTheirSettingsAddresses) {
+// A release points the menus' links at its pages through the settings file.
+class MenuLinks : public Menus {
+protected:
+    void SetUp() override {
+        std::ofstream(path_) << R"({"links": {"rates_us": "https://store.test/rate", "moreGames": "https://store.test/more",
+                                   "privacypolicy": "https://store.test/privacy", "store_page": "https://store.test/page"}})";
+        game::set_settings_path(path_);
+    }
+    void TearDown() override {
+        game::set_settings_path(PK_SOURCE_DIR "/assets/settings.json");
+        std::filesystem::remove(path_);
+    }
+    std::string path_ = testing::TempDir() + "menu_links_" + std::to_string(::getpid()) + ".json";
+};
+
+TEST_F(MenuLinks, TheMenuLinksOpenTheirSettingsAddresses) {
     world.prefs().set_int("PrivacyPolicy", 1);
     load(game::scene::Main_Menu);
     hand().tap("Rate_Us_Btn");
@@ -322,8 +342,18 @@ TEST_F(Menus, TheMenuLinksOpenTheirSettingsAddresses) {
     EXPECT_FALSE(shown("Other_Btn"));
     load(game::scene::Mode_Selection);
     hand().tap("Rate_Us_Btn");
-    const game::Settings& s = game::settings();
-    EXPECT_EQ(services.opened_urls, (std::vector<std::string>{s.rates_us, s.moreGames, s.privacypolicy, s.store_page}));
+    EXPECT_EQ(services.opened_urls, (std::vector<std::string>{"https://store.test/rate", "https://store.test/more",
+                                                              "https://store.test/privacy", "https://store.test/page"}));
+}
+
+// The shipped settings name no outside address: the link buttons say so in the log and open nothing.
+TEST_F(Menus, AnUnsetLinkOpensNothing) {
+    test_support::LogCapture log;
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load(game::scene::Main_Menu);
+    hand().tap("Rate_Us_Btn");
+    EXPECT_TRUE(services.opened_urls.empty());
+    EXPECT_TRUE(log.mentions("the link rates_us is not set"));
 }
 
 TEST_F(Menus, TheIdleAnimationPlaysOncePerVisit) {
@@ -533,11 +563,11 @@ TEST_F(Menus, ATapThatContinuesALoadingScreenPressesNothingInTheNextScene) {
 }
 
 // The words "Privacy policy" belong to the link as much as its shield does.
-TEST_F(Menus, TappingThePrivacyPolicyWordsOpensThePolicy) {
+TEST_F(MenuLinks, TappingThePrivacyPolicyWordsOpensThePolicy) {
     load(game::scene::Main_Menu);
     hand().tap("Privacy_Policy_Label");
     ASSERT_EQ(services.opened_urls.size(), 1u);
-    EXPECT_EQ(services.opened_urls[0], game::settings().privacypolicy);
+    EXPECT_EQ(services.opened_urls[0], "https://store.test/privacy");
     hand().tap("Privacy_Policy_Icon");
     EXPECT_EQ(services.opened_urls.size(), 2u);
 }

@@ -69,11 +69,11 @@ void Main::Sound_Off_Btn() {
     set_active(Sound_off, false);
 }
 
-void Main::Rate_Us_Btn() { world().services().open_url(settings().rates_us); }
+void Main::Rate_Us_Btn() { open_settings_link("rates_us", settings().rates_us); }
 
-void Main::More_Btn() { world().services().open_url(settings().moreGames); }
+void Main::More_Btn() { open_settings_link("moreGames", settings().moreGames); }
 
-void Main::Privacy_Btn() { world().services().open_url(settings().privacypolicy); }
+void Main::Privacy_Btn() { open_settings_link("privacypolicy", settings().privacypolicy); }
 
 void Main::Menu_Btn() { Other_Btn->set_active(!Other_Btn->active_self()); }
 

@@ -95,7 +95,7 @@ void Order_Mode_Simple_Mode::Book_Mode_Lock_F() {
     // The coin shop pop-up of the lock pop-ups is closed here once the locks are built.
 }
 
-void Order_Mode_Simple_Mode::Rate_Us_Btn() { world().services().open_url(settings().store_page); }
+void Order_Mode_Simple_Mode::Rate_Us_Btn() { open_settings_link("store_page", settings().store_page); }
 
 void Order_Mode_Simple_Mode::Unlock_Book_Mode() {
     Book_Mode_Lock->set_active(false);
