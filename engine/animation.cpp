@@ -120,7 +120,7 @@ bool ClipPlayer::fire(GameObject& root, double from, double to, bool from_inclus
             std::find(reported_.begin(), reported_.end(), e->operation) == reported_.end()) {
             reported_.push_back(e->operation);
             log_error("'" + root.name + "' animation '" + clip->name + "': no component takes the event '" +
-                     e->operation + "'");
+                      e->operation + "'");
         }
         if (generation_ != generation) return false;
     }

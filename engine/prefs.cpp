@@ -252,7 +252,7 @@ void Prefs::move_aside(const std::string& reason) {
     if (::rename(path_.c_str(), aside.c_str()) != 0) {
         // Keep the player's file where it is rather than write over it.
         log_warning("prefs: " + path_ + " " + reason + " and could not be moved to " + aside + " (" + errno_text() +
-                 "); starting from defaults, and this run's settings will not be saved");
+                    "); starting from defaults, and this run's settings will not be saved");
         read_only_ = true;
         return;
     }

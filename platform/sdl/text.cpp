@@ -45,7 +45,7 @@ bool TextCache::open_font(const std::vector<std::string>& candidates) {
     std::string looked;
     for (const std::string& path : candidates) looked += (looked.empty() ? "" : ", ") + path;
     engine::log_warning("text: the Comfortaa font is missing (looked for " + looked +
-                     "); install the Debian package fonts-comfortaa. The game runs, but draws no texts.");
+                        "); install the Debian package fonts-comfortaa. The game runs, but draws no texts.");
     return false;
 }
 
@@ -59,7 +59,7 @@ TTF_Font* TextCache::font(int pixel_size) {
         TTF_OpenFontRW(SDL_RWFromConstMem(font_data_.data(), static_cast<int>(font_data_.size())), 1, pixel_size);
     if (!f) {
         engine::log_error(std::string("text: cannot open the font at size ") + std::to_string(pixel_size) + ": " +
-                         TTF_GetError());
+                          TTF_GetError());
         return nullptr;
     }
     fonts_[pixel_size] = f;

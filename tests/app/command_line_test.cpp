@@ -190,17 +190,10 @@ TEST_F(CommandLine, MistakesExitTwoWithAReason) {
 }
 
 TEST(Options, ReadsEveryFlagOfTheContract) {
-    std::vector<std::string_view> args{"--headless",     "--trace",
-                                       "--autoplay",     "free",
-                                       "--monkey",       "9",
-                                       "--shape",        "3",
-                                       "--seed",         "42",
-                                       "--prefs",        "p.json",
-                                       "--max-seconds",  "2.5",
-                                       "--size=800x600", "--fullscreen",
-                                       "--screenshots",  "shots",
-                                       "--scene",        "S",
-                                       "--assets",       "a"};
+    std::vector<std::string_view> args{
+        "--headless",    "--trace", "--autoplay", "free",   "--monkey",      "9",   "--shape",        "3",
+        "--seed",        "42",      "--prefs",    "p.json", "--max-seconds", "2.5", "--size=800x600", "--fullscreen",
+        "--screenshots", "shots",   "--scene",    "S",      "--assets",      "a"};
     std::string error;
     auto o = app::parse_options(args, &error);
     ASSERT_TRUE(o) << error;

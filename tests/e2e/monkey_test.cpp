@@ -45,11 +45,19 @@ struct Injector : engine::Component {
         draws.push_back(world().random().value());
         if (++frames != 30) return;
         switch (fault) {
-            case Fault::None: break;
-            case Fault::Throws: throw std::runtime_error("the pot boiled over");
-            case Fault::ErrorLine: engine::log_error("Injector: the pot has no lid"); break;
-            case Fault::NegativeCoins: world().prefs().set_int(game::pref::TotalCoin, -3); break;
-            case Fault::SavesThenFileBreaks: world().prefs().set_int("Score", 1); break;
+            case Fault::None:
+                break;
+            case Fault::Throws:
+                throw std::runtime_error("the pot boiled over");
+            case Fault::ErrorLine:
+                engine::log_error("Injector: the pot has no lid");
+                break;
+            case Fault::NegativeCoins:
+                world().prefs().set_int(game::pref::TotalCoin, -3);
+                break;
+            case Fault::SavesThenFileBreaks:
+                world().prefs().set_int("Score", 1);
+                break;
             case Fault::WarningsAndNotices:
                 engine::log_warning("Injector: no sound device; playing silently");
                 engine::log_line("Injector: a notice");
@@ -95,9 +103,8 @@ struct MonkeyRun {
 class MonkeyFixture : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("pk_monkey_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::path(testing::TempDir()) / ("pk_monkey_" + std::to_string(::getpid()) + "_" +
+                                               testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         engine::set_log_sink([](std::string_view) {});
