@@ -78,7 +78,7 @@ play_seed() {
     bad=1
   else
     case "$code" in
-      0) ended="the game quit" ;;
+      0) if grep -q '^autoplay done' "$out"; then ended="route done"; else ended="the game quit"; fi ;;
       1) ended="$(grep -m1 '^autoplay stuck' "$out" || echo 'route stuck')" ;;
       3) ended="time up" ;;
       4) ended="FAULT: $(grep -m1 '^monkey fault: ' "$err" | sed 's/^monkey fault: //')"; bad=1 ;;
