@@ -157,7 +157,12 @@ int run(const app::Options& o, Clock::time_point started) {
     }
 
     engine::WorldConfig config;
-    config.prefs_path = o.prefs.empty() ? default_prefs_path() : o.prefs;
+    // A monkey run never touches the child's own coins and unlocks: without --prefs its settings
+    // live in memory only.
+    if (!o.prefs.empty())
+        config.prefs_path = o.prefs;
+    else if (!o.monkey)
+        config.prefs_path = default_prefs_path();
     config.seed = o.seed;
     config.screen_size = {float(o.width), float(o.height)};
     // The monkey taps every button, the menus' outside links too: those stay closed.

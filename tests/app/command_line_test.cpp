@@ -163,6 +163,19 @@ TEST_F(CommandLine, TheMonkeyRunEndsWithExitZeroWhenTheExitPanelsYesQuits) {
     EXPECT_GE(quits, 1);
 }
 
+TEST_F(CommandLine, TheMonkeyLeavesThePlayersOwnSettingsAlone) {
+    // No --prefs: a person's game would keep its settings in the user's data folder.
+    std::string home = dir_ + "/home";
+    std::vector<std::string> env{"HOME=" + home, "XDG_DATA_HOME=" + home + "/data"};
+    AppRun monkey = run_app({"--headless", "--monkey", "1", "--max-seconds", "30"}, env);
+    EXPECT_EQ(monkey.exit_code, 3) << monkey.err;
+    EXPECT_FALSE(std::filesystem::exists(home));
+    // The same run without the monkey does keep them there.
+    AppRun game = run_app({"--headless", "--autoplay", "engine_test", "--scene", "Engine_Test_Scene"}, env);
+    EXPECT_EQ(game.exit_code, 0) << game.err;
+    EXPECT_TRUE(std::filesystem::exists(home + "/data/PastaKitchen/pasta-kitchen/prefs.json"));
+}
+
 TEST_F(CommandLine, MistakesExitTwoWithAReason) {
     struct Case {
         std::vector<std::string> args;
