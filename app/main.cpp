@@ -216,3 +216,8 @@ int main(int argc, char** argv) {
     SDL_Quit();
     return code;
 }
+
+// In a sanitizer build: SDL's audio start-up opens a D-Bus connection (for the audio thread's
+// priority) when there is a display, and libdbus keeps a small buffer of it for the life of the
+// process. That is the system's, not ours; a windowed monkey run under asan would end on it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
