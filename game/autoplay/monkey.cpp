@@ -103,7 +103,6 @@ void Monkey::between_frames() {
 }
 
 void Monkey::act() {
-    ++actions_;
     int roll = random_.range(0, 100);
     if (roll < kTapPercent)
         tap();

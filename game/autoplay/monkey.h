@@ -18,7 +18,8 @@ struct Broken : std::runtime_error {
 };
 
 // A random player that shakes the game: every few frames it taps, drags, holds, tilts the device
-// or (rarely) presses the back key, through the same injected input as the scripted player. It
+// (now and then tapping or dragging while it is leant) or, rarely, presses the back key, through
+// the same injected input as the scripted player. It
 // prefers what can be touched right now (active colliders, interactable buttons), so it finds
 // its way through the menus into the kitchens. Its choices come from its own generator seeded
 // with its seed, never from the game's random service: the game draws what it would draw anyway,
@@ -42,9 +43,6 @@ public:
     void between_frames();
     // Throws Broken when something broke since the last look; call it after every frame.
     void check();
-
-    std::uint64_t seed() const { return seed_; }
-    int actions() const { return actions_; }
 
 private:
     struct Touchable {
@@ -70,7 +68,7 @@ private:
     Player& player_;
     std::uint64_t seed_;
     engine::Random random_;
-    int actions_ = 0;
+    // Frames until the next action between a route's moves.
     int wait_ = 0;
     std::string problem_;
     std::uint64_t prefs_saves_ = 0;
