@@ -11,6 +11,7 @@
 #include "engine/scenes.h"
 #include "engine/sequence_state.h"
 #include "engine/services.h"
+#include "engine/slot.h"
 #include "engine/tween.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ std::string describe(const GameObject* object, std::string_view what) {
 }  // namespace
 
 World::World(WorldConfig config) : screen_size_(config.screen_size), random_(config.seed) {
+    // A new world is a new run: the game's class-wide slots start empty again.
+    SlotBase::reset_all();
     g_current = this;
     tweens_ = std::make_unique<TweenService>(*this);
     physics_ = std::make_unique<Physics>(*this);
@@ -85,7 +88,9 @@ void World::guarded(const GameObject* object, std::string_view what, const std::
 }
 
 void World::report_fault(const GameObject* object, std::string_view what, std::string_view error) const {
-    log_line(describe(object, what) + ": " + std::string(error));
+    std::string line = describe(object, what) + ": " + std::string(error);
+    if (fault_watcher_) fault_watcher_(line);
+    log_error(line);
 }
 
 // --- objects ---
@@ -354,7 +359,7 @@ SequenceHandle World::start_sequence(Component& owner, Sequence sequence) {
     if (!h) return {};
     GameObject& o = owner.game_object();
     if (owner.destroyed() || !o.active_in_hierarchy()) {
-        log_line(describe(&o, "") + ": a sequence cannot start on an inactive or destroyed object");
+        log_error(describe(&o, "") + ": a sequence cannot start on an inactive or destroyed object");
         h.destroy();
         return {};
     }

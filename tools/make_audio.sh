@@ -406,6 +406,61 @@ mixp wr2m wr2 wr2b
 joinp wr wr1m wrgap wr2m
 emit wrong wr -8 "soft uh-oh for a wrong try" lowpass 2000
 
+# ---------------------------------------------------------------- dough and cutting
+
+# Rolling pin on the dough: a soft floury rumble that swells back and forth
+# twice a second. The swell fits the 2 s window exactly (four rolls) and the
+# filters have settled, so the loop has no seam.
+syn rl_a synth 3 brownnoise lowpass 500
+syn rl_b synth 3 pinknoise band 1200 600 vol 0.25
+mixp rl_m rl_a rl_b
+fx rl rl_m tremolo 2 60
+emit roll_loop rl -8 "rolling pin rolling over the dough, soft rumble, seamless 2 s loop" trim 0.5 2
+
+# Pasta cutter pressed into the dough: a soft low thunk with a tiny squish.
+syn mp_a synth 0.22 sine 190-70 fade h 0.002 fade l 0 0.22 0.2
+syn mp_b synth 0.02 pinknoise band 1800 900 fade h 0 0.02 0.018 vol 0.5
+syn mp_c synth 0.12 brownnoise lowpass 1000 fade q 0.01 0.12 0.09 vol 0.6
+at mp_cd mp_c 0.03
+mixp mp mp_a mp_b mp_cd
+emit mold_press mp -3 "pasta cutter pressed into the dough, soft thunk"
+
+# Knife chop: a crisp slice through the vegetable, then a tap of the blade on the board.
+syn kc_a synth 0.06 whitenoise highpass 2500 fade h 0.003 0.06 0.05 vol 0.7
+syn kc_b synth 0.09 sine 240-130 fade h 0.001 fade l 0 0.09 0.085
+syn kc_c synth 0.015 pinknoise band 1400 700 fade h 0 0.015 0.013 vol 0.6
+mixp kc_bc kc_b kc_c
+at kc_bcd kc_bc 0.045
+mixp kc kc_a kc_bcd
+emit knife_chop kc -3 "knife chopping through a vegetable onto the board"
+
+# A slice tipping over onto the board: a small wet plop.
+syn sp_a synth 0.11 sine 420-150 fade h 0.003 fade l 0 0.11 0.1
+syn sp_b synth 0.04 brownnoise lowpass 1500 fade q 0.004 0.04 0.03 vol 0.6
+mixp sp sp_a sp_b
+emit slice_plop sp -4 "a slice falling over onto the board, small plop"
+
+# Noodle machine crank: a ratchet ticking eight times a second over a low
+# gear hum. Every tick and hum cycle fits the 2 s window exactly, so the loop
+# has no seam.
+syn cr_t synth 0.012 square 1900 highpass 1200 fade h 0 0.012 0.011 vol 0.7
+silence cr_tg 0.113
+joinp cr_unit cr_t cr_tg
+fx cr_ticks cr_unit repeat 23
+syn cr_h synth 3 sawtooth 64 lowpass 500 vol 0.5
+syn cr_r synth 3 pinknoise band 600 300 vol 0.2
+mixp cr_hr cr_h cr_r
+fx cr_hum cr_hr tremolo 1 30
+fx cr_tk cr_ticks trim 0 3
+mixp cr cr_tk cr_hum
+emit crank_loop cr -9 "noodle machine crank turning, ratchet ticks over a gear hum, seamless 2 s loop" trim 0.5 2
+
+# Noodles sliding out of the machine: a soft squishy slither with a gentle wobble.
+syn no_a synth 0.9 pinknoise band 700 400 fade q 0.08 0.9 0.3 tremolo 9 40
+syn no_b synth 0.9 sine 330-180 fade q 0.05 0.9 0.4 tremolo 6 50 vol 0.5
+mixp no no_a no_b
+emit noodles_out no -5 "noodles sliding out of the machine, soft squishy slither"
+
 # ---------------------------------------------------------------- music
 
 # A gentle tune in C over twelve bars (C G Am F, C G Am F, C G F G) with a
@@ -553,6 +608,25 @@ vo_choose_your_pasta|Choose your pasta!
 vo_pick_a_recipe|Pick a recipe!
 vo_put_the_groceries_on_the_shelf|Put the groceries on the shelf!
 vo_tap_to_continue|Tap to continue!
+EOF
+
+# Rolling, cutting and shaping the dough, the noodle machine and the vegetables.
+while IFS='|' read -r name text; do
+    [ -n "$name" ] || continue
+    say "$name" "$text" "voice: \"$text\""
+done <<'EOF'
+vo_roll_the_dough|Roll the dough!
+vo_press_the_mold|Press the mold!
+vo_tap_the_arrow|Tap the arrow!
+vo_slide_it_into_shape|Slide it into shape!
+vo_hold_the_button|Hold the button!
+vo_swipe_to_cut|Swipe to cut!
+vo_cut_along_the_line|Cut along the line!
+vo_feed_the_dough|Feed the dough!
+vo_press_the_button|Press the button!
+vo_turn_the_handle|Turn the handle!
+vo_cut_the_onion|Cut the onion!
+vo_cut_the_tomato|Cut the tomato!
 EOF
 
 # ---------------------------------------------------------------- install

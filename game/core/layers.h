@@ -15,6 +15,8 @@ inline constexpr const char* Over = "Default_2";
 
 // --- world orders on the "Default" layer ---
 
+// The background picture at the back of the world.
+inline constexpr int Background = -100;
 inline constexpr int Backdrop = 0;
 // A bowl or pan, its layers of content, and its front wall that hides what is inside.
 inline constexpr int Bowl = 1;
@@ -54,7 +56,10 @@ inline constexpr int Canvas_Bars = 30;
 inline constexpr int Canvas_Hints = 40;
 // Pop-ups (leave dialog, level failed, recipe hint), over every bar and hint.
 inline constexpr int Canvas_Popups = 50;
-// The no-internet pop-up, over everything.
+// The no-internet pop-up, over everything the scene shows.
 inline constexpr int Canvas_Top = 60;
+// The leave dialog of the back key and the home button comes over everything, so there is
+// always a way out.
+inline constexpr int Canvas_Leave_Dialog = 70;
 
 }  // namespace game::layers

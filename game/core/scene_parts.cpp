@@ -33,7 +33,7 @@ Ref<GameObject> camera(World& world) {
 }
 
 Ref<GameObject> background(World& world, std::string sprite_name, std::string name) {
-    return sprite(world, std::move(name), std::move(sprite_name), {0, 0, 20}, -100);
+    return sprite(world, std::move(name), std::move(sprite_name), {0, 0, 20}, layers::Background);
 }
 
 Ref<GameObject> group(World& world, std::string name, Vec3 local, Ref<GameObject> parent) {

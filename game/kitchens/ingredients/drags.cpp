@@ -13,7 +13,7 @@ namespace {
 engine::Ref<Ingrediants_Step_Controller> ingrediants_controller(const engine::Ref<Ingrediants_Step_Controller>& wired,
                                                                 const engine::GameObject& item) {
     auto controller = find_step_controller(wired);
-    if (!controller) engine::log_line(item.name + ": no ingredients step controller in the scene");
+    if (!controller) engine::log_error(item.name + ": no ingredients step controller in the scene");
     return controller;
 }
 
