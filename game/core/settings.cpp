@@ -29,7 +29,7 @@ const nlohmann::json* section(const nlohmann::json& doc, const char* name, const
     if (!doc.contains(name)) return nullptr;
     const auto& value = doc.at(name);
     if (value.is_object()) return &value;
-    engine::log_line("settings: '" + std::string(name) + "' in " + path + " is not an object; keeping its defaults");
+    engine::log_error("settings: '" + std::string(name) + "' in " + path + " is not an object; keeping its defaults");
     return nullptr;
 }
 

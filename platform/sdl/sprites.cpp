@@ -286,7 +286,7 @@ Sprite SpriteCache::load(const std::string& name) {
     // binary file, or a write cut short and padded with zeroes) would not be drawn as measured,
     // and SDL2_image leaks the picture it parsed when the part before the NUL has no size.
     if (text.find('\0') != std::string::npos) {
-        engine::log_line("sprite '" + name + "': " + svg_path + " is not an SVG text (it holds a NUL byte)");
+        engine::log_error("sprite '" + name + "': " + svg_path + " is not an SVG text (it holds a NUL byte)");
         return placeholder(name);
     }
     auto size = svg_size(text);
