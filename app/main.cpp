@@ -103,7 +103,9 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
     } catch (const OutOfTime&) {
         return kExitMaxSeconds;
     } catch (const game::Stopped&) {
-        // The monkey found the exit panel's Yes (or the window was closed).
+        // The monkey found the exit panel's Yes (or the window was closed). A long soak starts
+        // the game again for the time that is left, so it says how long this one played.
+        if (monkey) std::fprintf(stderr, "monkey: the game quit after %.2f s of game time\n", world.time());
         return kExitDone;
     } catch (const game::Broken& broken) {
         std::fprintf(stderr, "monkey fault: %s\n", broken.what());

@@ -9,6 +9,7 @@
 #   GAME OPTIONS  passed on to the game, e.g. --autoplay free --shape 3 (the monkey then acts
 #            between the route's steps)
 #
+# Every seed plays all of SECONDS: a game the monkey quits starts again on the same settings file.
 # Prints one line per seed as it ends (seed, actions, scenes entered, how it ended, exit code)
 # and a last line with the totals. Exits 1 when a seed ended in a fault or a crash; the logs of
 # those seeds are kept and their folder is named.
@@ -63,16 +64,33 @@ export PK_MONKEY_GAME="$game" PK_MONKEY_LOGS="$logs" PK_MONKEY_SECONDS="$seconds
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}exitcode=86"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:exitcode=86"
 
-# One seed: plays it, then prints its line. Its logs stay only when it went wrong.
+# One seed: plays it for its whole game time, then prints its line. When the monkey finds the
+# exit panel's Yes before the time is up, the game starts again on the same settings file (so the
+# coins and unlocks of the earlier runs carry over) with the next seed of its own, SEED + 1000000 x
+# RESTART, for the time that is left. Its logs stay only when it went wrong.
 play_seed() {
   local seed="$1"
   shift
   local out="$PK_MONKEY_LOGS/$seed.trace" err="$PK_MONKEY_LOGS/$seed.err" code=0
-  "$PK_MONKEY_GAME" --headless --trace --monkey "$seed" --prefs "$PK_MONKEY_LOGS/$seed.prefs.json" \
-    --max-seconds "$PK_MONKEY_SECONDS" "$@" >"$out" 2>"$err" || code=$?
-  local actions scenes ended bad=0
+  local left="$PK_MONKEY_SECONDS" restarts=0 run_seed="$seed" played
+  : >"$out"
+  : >"$err"
+  while :; do
+    code=0
+    "$PK_MONKEY_GAME" --headless --trace --monkey "$run_seed" --prefs "$PK_MONKEY_LOGS/$seed.prefs.json" \
+      --max-seconds "$left" "$@" >>"$out" 2>>"$err" || code=$?
+    [ "$code" -eq 0 ] || break
+    played=$(tail -n 5 "$err" | sed -n 's/^monkey: the game quit after \([0-9.]*\) s of game time$/\1/p' | tail -n 1)
+    [ -n "$played" ] || break
+    left=$(awk -v l="$left" -v p="$played" 'BEGIN { r = l - p; if (r < 1) r = 0; printf "%.2f", r }')
+    [ "$left" != "0.00" ] || break
+    restarts=$((restarts + 1))
+    run_seed=$((seed + 1000000 * restarts))
+  done
+  local actions scenes ended bad=0 again=""
   actions=$(grep -c '^monkey ' "$out" || true)
   scenes=$(grep -c '^scene ' "$out" || true)
+  [ "$restarts" -eq 0 ] || again=", $restarts restarts after the game quit"
   if grep -qE 'Sanitizer|runtime error:' "$err"; then
     ended="CRASH: $(grep -m1 -E 'Sanitizer|runtime error:' "$err")"
     bad=1
@@ -85,7 +103,7 @@ play_seed() {
       *) ended="CRASH: exit $code, $(tail -n1 "$err")"; bad=1 ;;
     esac
   fi
-  echo "seed $seed: $actions actions, $scenes scenes entered, $ended, exit $code"
+  echo "seed $seed: $actions actions, $scenes scenes entered, $ended$again, exit $code"
   if [ "$bad" -eq 0 ]; then
     rm -f "$out" "$err" "$PK_MONKEY_LOGS/$seed.prefs.json"*
   else

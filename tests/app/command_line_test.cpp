@@ -152,6 +152,8 @@ TEST_F(CommandLine, TheMonkeyRunEndsWithExitZeroWhenTheExitPanelsYesQuits) {
         ASSERT_TRUE(run.exit_code == 0 || run.exit_code == 3) << run.exit_code << run.err;
         if (run.exit_code != 0) continue;
         ++quits;
+        // A long soak reads how long the game played before it quit, to start it again.
+        EXPECT_NE(run.err.find("monkey: the game quit after "), std::string::npos) << run.err;
         std::vector<std::string> actions;
         for (auto& line : run.lines())
             if (line.starts_with("monkey ")) actions.push_back(line);
