@@ -109,6 +109,28 @@ Ref<GameObject> hint(World& world, HintDef def);
 // Makes a hint's hand point at `target`: it shows only while the target is shown and touchable.
 void point_at(const Ref<GameObject>& hint, const Ref<GameObject>& target);
 
+// --- the counter ---
+
+// What the stations of one kitchen share: where they are carried to and how they are shown the way.
+struct Counter {
+    // The drop place they park on, found by its name.
+    std::string place{};
+    // Where a group that is not on the counter yet waits until its step slides it in.
+    Vec3 off_screen{};
+    // Where a station's hand glides from and to.
+    Vec3 hand_from{};
+    Vec3 hand_to{};
+    // The tilt-the-device card shown while a parked container waits for a tilt.
+    Ref<GameObject> tilt_card{};
+    // What the layers lie in (the bowl's contents).
+    Ref<GameObject> contents{};
+    // Spoken when a container that pours only on a tap parks.
+    std::string tap_prompt{};
+};
+
+// A hand gliding from `from` to the counter's place: carry this there.
+HintDef glide(const Counter& counter, std::string name, Ref<GameObject> parent, bool shown, Vec3 from);
+
 // --- carried items ---
 
 struct CarriedDef {
@@ -243,3 +265,12 @@ Ref<R> parks(Ref<GameObject> item, ParkDef def) {
 }
 
 }  // namespace game::scenes::kit
+
+// The kit's larger pieces, each in its own file: stations and the bowl they are carried to,
+// bottles and drop-ins, eggs, machines and their mixtures, and the sound tables. Each includes this
+// header first and builds only on what is above.
+#include "game/interaction/kit_eggs.h"
+#include "game/interaction/kit_machine.h"
+#include "game/interaction/kit_pour_in.h"
+#include "game/interaction/kit_sounds.h"
+#include "game/interaction/kit_station.h"
