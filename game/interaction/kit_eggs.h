@@ -18,12 +18,12 @@ namespace game::scenes::kit {
 // A button drawn in the kitchen itself, inside a hint holder that taps on it: the holder shows
 // and hides the button with its hand.
 struct WorldButtonDef {
-    std::string name{}, sprite{};
-    std::string hint{};
+    std::string name = "Egg_Btn", sprite = "btn_crack";
+    std::string hint = "Hand_Egg_Btn";
     Vec3 at{};
     // The hint's hand stands nearer the camera, over the button.
     float hint_z = -3;
-    Vec3 box{};
+    Vec3 box{1.5f, 1.5f, 4};
     std::function<void()> on_tap;
 };
 struct WorldButton {
@@ -41,13 +41,13 @@ struct EggsDef {
     // The middle of the row of eggs on the plate; the first egg `first_dx` from it, each next
     // one `spacing` further. Their hands start in the air above them.
     Vec3 at{};
-    float first_dx{}, spacing{};
+    float first_dx = -0.8f, spacing = 0.8f;
     float hand_y = 0, hand_z = -3;
     // The air over the bowl where an egg is held to be cracked, and the height a cracked egg lies at.
     Vec3 over{};
     float lying_y{};
     // The first cracked egg in the bowl (from `over`'s x), and the step to the next.
-    float lying_dx{}, lying_spacing{};
+    float lying_dx = -0.7f, lying_spacing = 0.7f;
     WorldButtonDef crack{};
 };
 
@@ -90,10 +90,7 @@ Eggs<R> eggs(World& world, const Counter& counter, EggsDef def) {
                                .touchable = i == 0,
                                .tag = "egg",
                                .order = layers::Egg_On_Plate});
-        auto drop = egg->template add_component<R>();
-        drop->Game_Object = egg->name;
-        drop->Col_Game_Object = counter.place;
-        drop->Hand = parts.hands[i];
+        auto drop = receives<R>(egg, counter.place, parts.hands[i]);
         drop->Anim_item = parts.held;
         made.on_plate.push_back(egg);
         made.drops.push_back(drop);

@@ -79,6 +79,9 @@ struct DropIn {
     Ref<GameObject> group{}, hand{}, anim{}, layer{};
 };
 
+// A picture that falls from `from_y` to `to_y` and melts away flat there, in 2.1 s.
+std::shared_ptr<engine::AnimationClip> melt(std::string picture, float from_y, float to_y);
+
 // The animation group of a drop-in, hidden until the item arrives.
 Ref<GameObject> drop_in_anim(World& world, const DropInDef& def);
 
@@ -95,10 +98,7 @@ DropIn drop_in(World& world, DropInDef def) {
     made.anim = drop_in_anim(world, def);
     def.layer.parent = def.in;
     made.layer = layer(world, def.layer);
-    auto drop = item->template add_component<R>();
-    drop->Game_Object = item->name;
-    drop->Col_Game_Object = def.place;
-    drop->Hand = made.hand;
+    auto drop = receives<R>(item, def.place, made.hand);
     drop->Anim_item = made.anim;
     drop->Active_Item = made.layer;
     drop->Next_item = def.next;

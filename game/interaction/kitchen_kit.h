@@ -158,6 +158,11 @@ struct ParkDef {
     Ref<GameObject> till_indication{};
     float x = 0, y = 0;
 };
+// Gives a carried item its drop receiver R, which knows the item's name, the place it must touch
+// and the hand that points at it.
+template <class R>
+Ref<R> receives(Ref<GameObject> item, std::string place, Ref<GameObject> hand);
+
 // Gives a carried item its snap-and-tilt receiver R and its tilt component T (off until it parks).
 template <class R, class T>
 Ref<R> parks(Ref<GameObject> item, ParkDef def);
@@ -222,6 +227,16 @@ struct Bar {
 // World bars draw under hint hands (layers.h) and must stand clear of the canvas bars at the top.
 Bar progress_bar(World& world, BarDef def);
 
+// --- steps ---
+
+// A press that starts the controller's step of that name, while the controller is there.
+template <class C>
+std::function<void()> step(Ref<C> controller, std::string name) {
+    return [controller, name] {
+        if (auto* c = controller.try_get()) c->start_step(name);
+    };
+}
+
 // --- the Next button ---
 
 struct NextDef {
@@ -248,12 +263,18 @@ Ref<GameObject> carried(World& world, CarriedDef def) {
     return item;
 }
 
-template <class R, class T>
-Ref<R> parks(Ref<GameObject> item, ParkDef def) {
+template <class R>
+Ref<R> receives(Ref<GameObject> item, std::string place, Ref<GameObject> hand) {
     auto receiver = item->template add_component<R>();
     receiver->Game_Object = item->name;
-    receiver->Col_Game_Object = def.place;
-    receiver->Hand = def.hand;
+    receiver->Col_Game_Object = std::move(place);
+    receiver->Hand = std::move(hand);
+    return receiver;
+}
+
+template <class R, class T>
+Ref<R> parks(Ref<GameObject> item, ParkDef def) {
+    auto receiver = receives<R>(item, def.place, def.hand);
     receiver->till_indication = def.till_indication;
     receiver->x_pos = def.x;
     receiver->y_pos = def.y;

@@ -104,19 +104,26 @@ const std::vector<kit::StationDef<K>> kStations{
      .layer_field = &K::Flour_Box_In_Bowl},
 };
 
-// The two jugs of water, drawn full and then half-full: the second comes when the first pass of mixing is over.
-const kit::PourDef kWater{.particle = "particle_drop", .mouth = {-0.64f, 0.45f, 0}, .stream = "stream_water"};
+// A jug of water, drawn full and then half-full, which pours at a tilt.
+kit::StationDef<K> jug(kit::StationDef<K> row) {
+    row.hand_shown = false;
+    row.item.at = waiting(1.1f);
+    row.item.box = {2.0f, 2.2f, 4};
+    row.park_x = 0.3f;
+    row.park_y = 1.2f;
+    row.pour = {.name = row.pour.name, .particle = "particle_drop", .mouth = {-0.64f, 0.45f, 0}, .stream = "stream_water"};
+    return row;
+}
+// The second jug comes when the first pass of mixing is over.
 const std::vector<kit::StationDef<K>> kJugs{
-    {.group = "Water_Main", .group_field = &K::Water_Main, .hand = "Hand_Water_Jug", .hand_field = &K::Hand_Water_Jug, .hand_shown = false,
-     .item = {.name = "jug_All_Items", .at = waiting(1.1f), .box = {2.0f, 2.2f, 4}}, .item_field = &K::Jug_coll,
-     .pictures = {.full = "Water_Full_In_Jug", .full_sprite = "water_jug", .part = "Water_Half_In_Jug", .part_sprite = "water_jug_half"},
-     .full_field = &K::Water_Full_In_Jug, .part_field = &K::Water_Half_In_Jug, .park_x = 0.3f, .park_y = 1.2f,
-     .pour = {.name = "Water_Particle", .particle = kWater.particle, .mouth = kWater.mouth, .stream = kWater.stream}, .pour_field = &K::Water_Particle},
-    {.group = "Water_Main_2", .group_field = &K::Water_Main_2, .hand = "Hand_Water_Jug_2", .hand_field = &K::Hand_Water_Jug_2, .hand_shown = false,
-     .item = {.name = "jug_All_Items_2", .at = waiting(1.1f), .box = {2.0f, 2.2f, 4}}, .item_field = &K::Jug_coll_2,
-     .pictures = {.full = "Water_Full_In_Jug_2", .full_sprite = "water_jug_2", .part = "Water_Half_In_Jug_2", .part_sprite = "water_jug_2_half"},
-     .full_field = &K::Water_Full_In_Jug_2, .part_field = &K::Water_Half_In_Jug_2, .park_x = 0.3f, .park_y = 1.2f,
-     .pour = {.name = "Water_Particle_2", .particle = kWater.particle, .mouth = kWater.mouth, .stream = kWater.stream}, .pour_field = &K::Water_Particle_2},
+    jug({.group = "Water_Main", .group_field = &K::Water_Main, .hand = "Hand_Water_Jug", .hand_field = &K::Hand_Water_Jug,
+         .item = {.name = "jug_All_Items"}, .item_field = &K::Jug_coll,
+         .pictures = {.full = "Water_Full_In_Jug", .full_sprite = "water_jug", .part = "Water_Half_In_Jug", .part_sprite = "water_jug_half"},
+         .full_field = &K::Water_Full_In_Jug, .part_field = &K::Water_Half_In_Jug, .pour = {.name = "Water_Particle"}, .pour_field = &K::Water_Particle}),
+    jug({.group = "Water_Main_2", .group_field = &K::Water_Main_2, .hand = "Hand_Water_Jug_2", .hand_field = &K::Hand_Water_Jug_2,
+         .item = {.name = "jug_All_Items_2"}, .item_field = &K::Jug_coll_2,
+         .pictures = {.full = "Water_Full_In_Jug_2", .full_sprite = "water_jug_2", .part = "Water_Half_In_Jug_2", .part_sprite = "water_jug_2_half"},
+         .full_field = &K::Water_Full_In_Jug_2, .part_field = &K::Water_Half_In_Jug_2, .pour = {.name = "Water_Particle_2"}, .pour_field = &K::Water_Particle_2}),
 };
 
 const std::vector<kit::SoundRow<K>> kEffects{
@@ -138,17 +145,10 @@ const std::vector<kit::SoundRow<K>> kVoices{
 };
 // clang-format on
 
-// The batter of one mixing pass: its clip runs while the beater is in the bowl, and its events
-// close the pass.
-Ref<GameObject> batter(World& world, const char* name, const char* first_sprite,
-                       std::shared_ptr<engine::AnimationClip> clip, const char* hide_event, const char* end_event) {
-    return kit::mixture<Mixture_In_Bowl_Anim_Script>(world, {.name = name,
-                                                             .sprite = first_sprite,
-                                                             .at = bowl_at(0, 0),
-                                                             .clip = std::move(clip),
-                                                             .events = {{0.3f, hide_event}, {kMixSeconds, end_event}}});
-}
-
+// The two mixing passes: the batter of each, whose clip runs while the beater is in the bowl and
+// whose events close the pass, its bar with "Mix it!" and a hand showing the way down into the
+// bowl; then the beater, which rests off to the right, comes in above the bowl and is dragged
+// down into it, its whisks behind the bowl's front wall.
 void mixing(World& world, K& c) {
     const float t = kMixSeconds;
     auto first = kit::once_clip("first_pass", t,
@@ -156,45 +156,28 @@ void mixing(World& world, K& c) {
                                  track(AnimProperty::LocalScaleY, {{0, 0.3f}, {0.3f, 0.9f}, {t, 1}}),
                                  track(AnimProperty::LocalEulerZ, {{0, 0}, {1, 4}, {2, -4}, {3, 4}, {4, -4}, {t, 0}})});
     first->sprites.push_back({"", {{0, "batter_1"}, {t * 0.6f, "batter_2"}}});
-    c.Anim_1 = batter(world, "Anim_1", "batter_1", first, "Deactive_item_In_Bowl", "Deactive_Drag_Beater_Machine");
     auto second = kit::once_clip(
         "second_pass", t,
         {track(AnimProperty::LocalEulerZ, {{0, 0}, {1, -4}, {2, 4}, {3, -4}, {4, 4}, {t, 0}}),
          track(AnimProperty::LocalPositionY, {{0, kLayerY}, {t * 0.8f, kLayerY}, {t * 0.85f, kLayerY + 0.05f}})});
     second->sprites.push_back({"", {{0, "batter_2"}, {t * 0.4f, "batter_3"}, {t * 0.85f, "dough_ball"}}});
-    Ref<GameObject> batter_2 = batter(world, "Anim_2_Mixture", "batter_2", second, "Deactive_item_2_In_Bowl",
-                                      "Deactive_Drag_2_Beater_Machine");
-
-    // "Mix it!" when a bar comes up, and a hand showing the way down into the bowl.
+    // clang-format off
+    c.Anim_1 = kit::mixture<Mixture_In_Bowl_Anim_Script>(world, {.name = "Anim_1", .sprite = "batter_1", .at = bowl_at(0, 0), .clip = first,
+        .events = {{0.3f, "Deactive_item_In_Bowl"}, {t, "Deactive_Drag_Beater_Machine"}}});
+    Ref<GameObject> batter_2 = kit::mixture<Mixture_In_Bowl_Anim_Script>(world, {.name = "Anim_2_Mixture", .sprite = "batter_2",
+        .at = bowl_at(0, 0), .clip = second, .events = {{0.3f, "Deactive_item_2_In_Bowl"}, {t, "Deactive_Drag_2_Beater_Machine"}}});
     for (auto [order, panel, front] : {std::tuple{"First", &K::First_Loading_Panel, &K::First_Loading_Bar_Front},
                                        std::tuple{"Second", &K::Second_Loading_Panel, &K::Second_Loading_Bar_Front}}) {
-        kit::Bar bar = kit::progress_bar(
-            world,
-            {.panel = std::string(order) + "_Loading_Panel",
-             .front = std::string(order) + "_Loading_Bar_Front",
-             .at = kBar,
-             .seconds = t,
-             .size = 0.6f,
-             .prompt = {.name = "vo_mix_it", .clip = "vo_mix_it"},
-             .hand = {
-                 .name = "Hand_Beater", .motion = kit::Motion::Beat, .at = {-1, 0.9f, -3}, .to = {-1, -0.6f, -3}}});
+        kit::Bar bar = kit::progress_bar(world, {.panel = std::string(order) + "_Loading_Panel", .front = std::string(order) + "_Loading_Bar_Front",
+            .at = kBar, .seconds = t, .size = 0.6f, .prompt = {.name = "vo_mix_it", .clip = "vo_mix_it"},
+            .hand = {.name = "Hand_Beater", .motion = kit::Motion::Beat, .at = {-1, 0.9f, -3}, .to = {-1, -0.6f, -3}}});
         c.*panel = bar.panel;
         c.*front = bar.front;
     }
-
-    // The beater rests off to the right and comes in above the bowl; it is dragged down into it.
-    // The whisks go down behind the bowl's front wall.
-    kit::Machine beater = kit::machine<Drag_Generic_Pasta_Making_Ingrediant>(
-        world, {.name = "Beater_Machine",
-                .sprite = "beater_body",
-                .at = {10, 1.3f, -1},
-                .box = {1.6f, 3.0f, 4},
-                .hum_clip = "beater_loop",
-                .tool = "Beater_Coll",
-                .tool_sprite = "beater_whisks",
-                .run_sprite = "beater_whisk_spin",
-                .tool_at = {0, 0, 0.5f},
-                .tool_box = {.size = {0.8f, 0.8f, 4}, .trigger = true, .center = {0, -1.0f, 0}}});
+    kit::Machine beater = kit::machine<Drag_Generic_Pasta_Making_Ingrediant>(world, {.name = "Beater_Machine", .sprite = "beater_body",
+        .at = {10, 1.3f, -1}, .box = {1.6f, 3.0f, 4}, .hum_clip = "beater_loop", .tool = "Beater_Coll", .tool_sprite = "beater_whisks",
+        .run_sprite = "beater_whisk_spin", .tool_at = {0, 0, 0.5f}, .tool_box = {.size = {0.8f, 0.8f, 4}, .trigger = true, .center = {0, -1.0f, 0}}});
+    // clang-format on
     c.Beater_Machine = beater.body;
     c.Beater_Coll = beater.tool;
     auto beating = c.Beater_Coll->add_component<Beater_Coll_Making_2>();
@@ -210,67 +193,36 @@ void build_Pasta_Making_Ingrediants(World& world) {
     kit::Kitchen room = kit::kitchen(world, {.background = "kitchen_bg", .background_name = "Kitchen_Bg"});
     auto c = world.create("Donut_Making_2_Main_KX")->add_component<Donut_Making_2_Main_KX>();
     K& k = c.get();
-
     Ref<GameObject> sounds = common::group(world, "Sounds", {0, 0, 0});
     kit::sounds(world, k, kEffects, {.parent = sounds, .all = &K::All_Effect_Sounds});
     kit::sounds(world, k, kVoices, {.parent = sounds, .spoken = true, .all = &K::All_vo});
 
-    c->All_Item_In_Bowl =
-        kit::bowl(world, {.name = "Mixing_Bowl",
-                          .sprite = "mixing_bowl",
-                          .front = "Bowl_Front",
-                          .front_sprite = "bowl_front",
-                          .at = kBowl,
-                          .place = {.name = kPlace, .at = kBowlPlace, .size = {2.6f, 2.2f, 4}},
-                          .work_area = {.name = "Bowl_Mix_Area", .at = {-0.9f, -1.0f, 0}, .size = {3.0f, 1.0f, 4}},
-                          .contents = "All_Item_In_Bowl"});
+    // clang-format off
+    c->All_Item_In_Bowl = kit::bowl(world, {.name = "Mixing_Bowl", .sprite = "mixing_bowl", .front = "Bowl_Front", .front_sprite = "bowl_front",
+        .at = kBowl, .place = {.name = kPlace, .at = kBowlPlace, .size = {2.6f, 2.2f, 4}},
+        .work_area = {.name = "Bowl_Mix_Area", .at = {-0.9f, -1.0f, 0}, .size = {3.0f, 1.0f, 4}}, .contents = "All_Item_In_Bowl"});
     // The tilt-the-device card: on the wall between the window and a parked container.
     c->till_indication = kit::tilt_card(world, {.at = {-1.8f, 2.55f, 0}});
-    const kit::Counter counter{.place = kPlace,
-                               .off_screen = {10, 0, 0},
-                               .hand_from = {kWaitX, 0.1f, -3},
-                               .hand_to = {-0.6f, 0.9f, -3},
-                               .tilt_card = c->till_indication,
-                               .contents = c->All_Item_In_Bowl,
-                               .tap_prompt = "vo_tap_to_pour"};
-
+    const kit::Counter counter{.place = kPlace, .off_screen = {10, 0, 0}, .hand_from = {kWaitX, 0.1f, -3}, .hand_to = {-0.6f, 0.9f, -3},
+                               .tilt_card = c->till_indication, .contents = c->All_Item_In_Bowl, .tap_prompt = "vo_tap_to_pour"};
     std::vector<Ref<GameObject>> hands =
-        kit::stations<Drag, Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(world, k, counter,
-                                                                                            kStations);
+        kit::stations<Drag, Collider_Script_Donut_Making_2_KX, Till_Script_Donut_Making_KX>(world, k, counter, kStations);
     Ref<GameObject> salt_main = common::group(world, "Salt_Main", counter.off_screen);
     Ref<GameObject> oil_main = common::group(world, "Oil_Main", counter.off_screen);
+
     // The butter melts in the bowl; its hand then shows the salt the way, from where the butter waited.
-    kit::DropIn butter = kit::drop_in<Drag, Collider_Script_Butter_Donut_Making_2_KX>(
-        world, {.group = "Butter_Board",
-                .group_at = counter.off_screen,
-                .hand = kit::glide(counter, "Hand_Butter", {}, true, counter.hand_from),
-                .item = {.name = "Butter", .sprite = "butter", .at = waiting(0.55f), .box = {1.8f, 1.1f, 4}},
-                .place = kPlace,
-                .x = kBowlPlace.x,
-                .y = kBowlPlace.y,
-                .anim = "Butter_Anim",
-                .in = c->All_Item_In_Bowl,
-                .picture = "Butter_Drop",
-                .picture_sprite = "butter_block",
-                .picture_at = {kBowlPlace.x, kBowlPlace.y, 0},
-                .sound = "butter_plop",
-                .clip = kit::once_clip(
-                    "melt", 2.1f,
-                    {track(AnimProperty::LocalPositionY, {{0, kBowlPlace.y}, {0.8f, kLayerY + 0.05f}}, "Butter_Drop"),
-                     track(AnimProperty::LocalScaleX, {{0, 1}, {0.8f, 0.9f}, {1.9f, 0.4f}}, "Butter_Drop"),
-                     track(AnimProperty::LocalScaleY, {{0, 1}, {0.8f, 0.8f}, {1.9f, 0.2f}}, "Butter_Drop"),
-                     track(AnimProperty::Active, {{0, 1}, {2.0f, 0}}, "Butter_Drop")}),
-                .layer = {.name = "Butter_In_Bowl",
-                          .sprite = "layer_butter",
-                          .at = bowl_at(-0.2f, 0.08f),
-                          .order = layers::Bowl_Layer + 1,
-                          .hidden = true},
-                .next = salt_main});
+    kit::DropIn butter = kit::drop_in<Drag, Collider_Script_Butter_Donut_Making_2_KX>(world, {.group = "Butter_Board",
+        .group_at = counter.off_screen, .hand = kit::glide(counter, "Hand_Butter", {}, true, counter.hand_from),
+        .item = {.name = "Butter", .sprite = "butter", .at = waiting(0.55f), .box = {1.8f, 1.1f, 4}}, .place = kPlace,
+        .x = kBowlPlace.x, .y = kBowlPlace.y, .anim = "Butter_Anim", .in = counter.contents, .picture = "Butter_Drop",
+        .picture_sprite = "butter_block", .picture_at = {kBowlPlace.x, kBowlPlace.y, 0}, .sound = "butter_plop",
+        .clip = kit::melt("Butter_Drop", kBowlPlace.y, kLayerY + 0.05f),
+        .layer = {.name = "Butter_In_Bowl", .sprite = "layer_butter", .at = bowl_at(-0.2f, 0.08f), .order = layers::Bowl_Layer + 1, .hidden = true},
+        .next = salt_main});
     c->Butter_Board = butter.group;
     c->Butter_Anim = butter.anim;
     c->Butter_Active = butter.layer;
     Ref<GameObject> hand_oil = kit::hint(world, kit::glide(counter, "Hand_Oil", oil_main, false, counter.hand_from));
-    // clang-format off
     kit::bottle<Drag>(world, {.name = "Salt_Bottle", .at = waiting(1.6f / 2), .box = {0.9f, 1.6f, 4}, .group = salt_main, .hand = butter.hand,
                               .place = kPlace, .sound_clip = "pour_powder",
                               .anim = {.name = "Salt_Pour_Anim", .bottle_sprite = "salt_bottle", .bottle_at = {0.2f, 1.1f, 0}, .angle = 120,
@@ -283,29 +235,11 @@ void build_Pasta_Making_Ingrediants(World& world) {
                                        .pour = {.particle = "particle_oil", .mouth = {-0.73f, 0.92f, 0}, .stream = "stream_oil"},
                                        .layer = {.sprite = "layer_oil", .at = bowl_at(0, -0.05f), .order = layers::Bowl_Layer + 3}, .parent = counter.contents},
                               .next_group = world.find("Milk_Main"), .next_hand = hands[1], .next_prompt = kit::sound_named(world, "vo_add_milk")});
-    // clang-format on
 
     // The eggs: carried one by one over the bowl, then cracked with the button (or a tap on the egg).
-    Ref<K> ctl = c;
-    auto eggs =
-        kit::eggs<Drag, Collider_Script_Egg_Donut_Making_2_KX>(world, counter,
-                                                               {.plate_at = {kWaitX, kCounterTop + 0.3f, 0},
-                                                                .at = waiting(0.95f),
-                                                                .first_dx = -0.8f,
-                                                                .spacing = 0.8f,
-                                                                .over = kBowlPlace,
-                                                                .lying_y = kLayerY + 0.1f,
-                                                                .lying_dx = -0.7f,
-                                                                .lying_spacing = 0.7f,
-                                                                .crack = {.name = "Egg_Btn",
-                                                                          .sprite = "btn_crack",
-                                                                          .hint = "Hand_Egg_Btn",
-                                                                          .at = {kCrackAt.x, kCrackAt.y, -1},
-                                                                          .box = {1.5f, 1.5f, 4},
-                                                                          .on_tap = [ctl] {
-                                                                              if (auto* controller = ctl.try_get())
-                                                                                  controller->start_step("Egg_Btn");
-                                                                          }}});
+    auto eggs = kit::eggs<Drag, Collider_Script_Egg_Donut_Making_2_KX>(world, counter, {.plate_at = {kWaitX, kCounterTop + 0.3f, 0},
+        .at = waiting(0.95f), .over = kBowlPlace, .lying_y = kLayerY + 0.1f,
+        .crack = {.at = {kCrackAt.x, kCrackAt.y, -1}, .on_tap = kit::step(c, "Egg_Btn")}});
     c->Egg_Main_Plate = eggs.plate;
     c->Hand_Egg_1 = eggs.first_hand;
     c->Egg_Anim_1 = eggs.held;
@@ -319,21 +253,14 @@ void build_Pasta_Making_Ingrediants(World& world) {
     }
 
     kit::stations<Drag, Col_Jug_water, Till_Script_Donut_Making_KX>(world, k, counter, kJugs);
-    c->Water_In_Bowl = kit::layer(world, {.name = "Water_In_Bowl",
-                                          .sprite = "layer_water",
-                                          .at = bowl_at(0, -0.05f),
-                                          .order = layers::Bowl_Layer + 13,
-                                          .parent = counter.contents});
+    c->Water_In_Bowl = kit::layer(world, {.name = "Water_In_Bowl", .sprite = "layer_water", .at = bowl_at(0, -0.05f),
+                                          .order = layers::Bowl_Layer + 13, .parent = counter.contents});
     // The second water lies on the first mixture and is beaten into it.
-    c->Water_In_Bowl_2 = kit::layer(world, {.name = "Water_In_Bowl_2",
-                                            .sprite = "layer_water",
-                                            .at = bowl_at(0, 0.1f),
+    c->Water_In_Bowl_2 = kit::layer(world, {.name = "Water_In_Bowl_2", .sprite = "layer_water", .at = bowl_at(0, 0.1f),
                                             .order = layers::Bowl_Mixture + 1});
-    common::animator(c->Water_In_Bowl_2,
-                     kit::once_clip("mix_in", kMixSeconds,
-                                    {track(AnimProperty::LocalScaleX, {{0, 1}, {kMixSeconds * 0.6f, 0.5f}}),
-                                     track(AnimProperty::LocalScaleY, {{0, 1}, {kMixSeconds * 0.6f, 0}})}),
-                     false);
+    common::animator(c->Water_In_Bowl_2, kit::once_clip("mix_in", kMixSeconds, {track(AnimProperty::LocalScaleX, {{0, 1}, {kMixSeconds * 0.6f, 0.5f}}),
+                                                                                track(AnimProperty::LocalScaleY, {{0, 1}, {kMixSeconds * 0.6f, 0}})}), false);
+    // clang-format on
     mixing(world, k);
 
     c->All_Particle = {c->Milk_Particle,      c->Sugar_Particle,  c->Flour_Particle, c->Baking_Soda_Particle,
