@@ -14,7 +14,6 @@ namespace game {
 
 using engine::GameObject;
 using engine::Ref;
-using engine::set_active;
 
 namespace {
 
@@ -85,10 +84,11 @@ engine::Sequence Knife_Coll_Core::Next_Task() {
 
 engine::Sequence Knife_Coll_1::After_Cut() {
     GameManager& gm = GameManager::Instance();
-    if (gm.loading_task <= 5) set_active(Next_Bar, true);
+    if (gm.loading_task <= 5) Next_Bar->set_active(true);
 
     Current_knife->set_active(false);
-    set_active(Next_knife, true);
+    // The last cut of a stage has no next knife picture.
+    if (Next_knife) Next_knife->set_active(true);
     // Two cuts finish the penne.
     if (gm.loading_task == 3) {
         Ref<Shape_Knife_Step_Controller> scene = find_step_controller(Controller);
@@ -103,7 +103,7 @@ engine::Sequence Knife_Coll_1_Onion::After_Cut() {
     GameManager& gm = GameManager::Instance();
     Ref<Cutting_Step_Controller> scene = find_step_controller(Controller);
     if (gm.G_Count == 1) {
-        if (gm.loading_task <= 9) set_active(Next_Bar, true);
+        if (gm.loading_task <= 9) Next_Bar->set_active(true);
         // Nine cuts: the onion's things slide away and the tomato's come in.
         if (gm.loading_task == 10) {
             engine::tween_local_move(scene->onion_items(), {10, 0, 0}, 1.5);
@@ -114,7 +114,7 @@ engine::Sequence Knife_Coll_1_Onion::After_Cut() {
             engine::tween_local_move(scene->tomato_items(), {0, 0, 0}, 0.5);
         }
     } else if (gm.G_Count == 2) {
-        if (gm.loading_task <= 7) set_active(Next_Bar, true);
+        if (gm.loading_task <= 7) Next_Bar->set_active(true);
         // Seven cuts: the tomato is done, and so is the scene.
         if (gm.loading_task == 8) {
             Slide_In_Next_Btn(scene->next_btn());
@@ -126,7 +126,8 @@ engine::Sequence Knife_Coll_1_Onion::After_Cut() {
     }
 
     Current_knife->set_active(false);
-    set_active(Next_knife, true);
+    // The last cut of a stage has no next knife picture.
+    if (Next_knife) Next_knife->set_active(true);
     if (gm.loading_task == 3) cue().P_Confetty();
 }
 

@@ -17,7 +17,6 @@
 #include "game/kitchens/cutting/tomato_flower_swipe.h"
 #include "game/kitchens/cutting/tomato_rotate_swipe.h"
 #include "interaction/fixture.h"
-#include "support/game_state.h"
 
 namespace {
 
@@ -187,7 +186,6 @@ struct Cutting_Scene {
     Stage onion, tomato;
 
     Cutting_Scene() {
-        test_support::reset_game_state();
         next_btn = k.plain("Next_Btn");
         next_btn->add_component<RectTransform>()->anchored_position = {300, -150};
         onion = build_stage<game::Drag_Main_Knife_Onion, game::Knife_Coll_1_Onion>(k, "Onion_Items", 9, 9);
@@ -331,7 +329,6 @@ struct Fake_Shape_Scene : Component, game::Shape_Knife_Step_Controller {
 // The penne of shape 5: the Next button comes after the second cut, with the third bar still shown.
 TEST(VegetableCutting, PenneKnifeBringsNextAfterTheSecondCut) {
     Kitchen k;
-    test_support::reset_game_state();
     Knife_Hand hand{k};
     auto next = k.plain("Next_Btn");
     next->add_component<RectTransform>()->anchored_position = {300, -150};
@@ -366,7 +363,6 @@ struct Tomato_Board {
     Ref<game::Berry_Cutting_Main> stage;
 
     Tomato_Board() {
-        test_support::reset_game_state();
         anim = k.plain("Stalk_Anim", false);
         hand = k.plain("Hand");
         knife = k.plain("Knife_Main", false);

@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Ref<Berry_Cutting_Main> Berry_Cutting_Main::_inst;
+engine::Slot<engine::Ref<Berry_Cutting_Main>> Berry_Cutting_Main::_inst;
 
 void Berry_Cutting_Main::start() {
     if (!_inst) _inst = ref<Berry_Cutting_Main>();

@@ -2,6 +2,7 @@
 
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 // the tomato's knife and its hint, which the swipe on the tomato brings out.
 class Berry_Cutting_Main : public engine::Component {
 public:
-    static engine::Ref<Berry_Cutting_Main> _inst;
+    static engine::Slot<engine::Ref<Berry_Cutting_Main>> _inst;
 
     engine::Ref<engine::GameObject> Knife_Main, Knife_Indication;
 

@@ -2,7 +2,7 @@
 
 namespace game {
 
-engine::Ref<Cutting_Scene_Main> Cutting_Scene_Main::_inst;
+engine::Slot<engine::Ref<Cutting_Scene_Main>> Cutting_Scene_Main::_inst;
 
 void Cutting_Scene_Main::start() {
     if (!_inst) _inst = ref<Cutting_Scene_Main>();

@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/slot.h"
 #include "game/interaction/step_controller_link.h"
 
 namespace game {
@@ -16,7 +17,7 @@ class Cutting_Scene_Main : public engine::Component, public Cutting_Step_Control
 public:
     using Object = engine::Ref<engine::GameObject>;
 
-    static engine::Ref<Cutting_Scene_Main> _inst;
+    static engine::Slot<engine::Ref<Cutting_Scene_Main>> _inst;
 
     // Everything of the first stage (the onion, its bars and knife pictures), and of the second.
     Object Onion_Items, Tomato_Items;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Ref<Onion_Cutting_Main> Onion_Cutting_Main::_inst;
+engine::Slot<engine::Ref<Onion_Cutting_Main>> Onion_Cutting_Main::_inst;
 
 void Onion_Cutting_Main::start() {
     if (!_inst) _inst = ref<Onion_Cutting_Main>();
