@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/ease.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/tween.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "game/interaction/next_slide.h"
 
 namespace game {
 
@@ -22,11 +22,6 @@ void set_box(const Ref<GameObject>& mark, bool on) {
 }
 
 }  // namespace
-
-void Slide_In_Next_Btn(const Ref<GameObject>& next_btn) {
-    if (auto rect = next_btn->component<engine::RectTransform>())
-        engine::tween_anchor_x(rect, -620, 1.5).ease(engine::Ease::OutBounce);
-}
 
 void Knife_Coll_Core::fields(engine::FieldList& f) const {
     f.add("Current_Loading_Bar", Current_Loading_Bar)
@@ -92,7 +87,7 @@ engine::Sequence Knife_Coll_1::After_Cut() {
     // Two cuts finish the penne.
     if (gm.loading_task == 3) {
         Ref<Shape_Knife_Step_Controller> scene = find_step_controller(Controller);
-        Slide_In_Next_Btn(scene->next_btn());
+        slide_in_next(scene->next_btn());
         cue().Celebration_s();
         cue().New_P_Ballon();
     }
@@ -117,7 +112,7 @@ engine::Sequence Knife_Coll_1_Onion::After_Cut() {
         if (gm.loading_task <= 7) Next_Bar->set_active(true);
         // Seven cuts: the tomato is done, and so is the scene.
         if (gm.loading_task == 8) {
-            Slide_In_Next_Btn(scene->next_btn());
+            slide_in_next(scene->next_btn());
             cue().Celebration_s();
             cue().New_P_Ballon();
             engine::tween_scale(scene->tomato_knife(), {0, 0, 0}, 0);

@@ -72,7 +72,4 @@ protected:
     engine::Sequence After_Cut() override;
 };
 
-// Slides a kitchen's Next button in from the right, with a bounce.
-void Slide_In_Next_Btn(const engine::Ref<engine::GameObject>& next_btn);
-
 }  // namespace game

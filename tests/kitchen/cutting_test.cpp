@@ -117,32 +117,12 @@ Stage build_stage(Kitchen& k, const std::string& name, int tasks, int knife_task
         }
     }
     // The knife's task fields, 1 to knife_tasks.
-    Ref<GameObject>* pictures[] = {&drag->Drag_knife_1, &drag->Drag_knife_2, &drag->Drag_knife_3, &drag->Drag_knife_4,
-                                   &drag->Drag_knife_5};
-    Ref<GameObject>* bars[] = {&drag->loading_bar_1, &drag->loading_bar_2, &drag->loading_bar_3, &drag->loading_bar_4,
-                               &drag->loading_bar_5};
-    std::vector<Ref<GameObject>>* lists[] = {&drag->loading_bar_1_piece, &drag->loading_bar_2_piece,
-                                             &drag->loading_bar_3_piece, &drag->loading_bar_4_piece,
-                                             &drag->loading_bar_5_piece};
-    for (int n = 1; n <= std::min(tasks, 5); ++n) {
+    for (int n = 1; n <= std::min(tasks, knife_tasks); ++n) {
         auto i = static_cast<std::size_t>(n - 1);
-        *pictures[i] = s.knives[i];
-        *bars[i] = s.bars[i];
-        *lists[i] = s.marks[i];
-    }
-    if constexpr (std::is_same_v<Knife, game::Drag_Main_Knife_Onion>) {
-        Ref<GameObject>* more_pictures[] = {&drag->Drag_knife_6, &drag->Drag_knife_7, &drag->Drag_knife_8,
-                                            &drag->Drag_knife_9};
-        Ref<GameObject>* more_bars[] = {&drag->loading_bar_6, &drag->loading_bar_7, &drag->loading_bar_8,
-                                        &drag->loading_bar_9};
-        std::vector<Ref<GameObject>>* more_lists[] = {&drag->loading_bar_6_piece, &drag->loading_bar_7_piece,
-                                                      &drag->loading_bar_8_piece, &drag->loading_bar_9_piece};
-        for (int n = 6; n <= std::min(tasks, knife_tasks); ++n) {
-            auto i = static_cast<std::size_t>(n - 1);
-            *more_pictures[n - 6] = s.knives[i];
-            *more_bars[n - 6] = s.bars[i];
-            *more_lists[n - 6] = s.marks[i];
-        }
+        game::Knife_Drag_Core::Task_Fields f = drag->Fields_Of(n);
+        *f.knife = s.knives[i];
+        *f.bar = s.bars[i];
+        *f.pieces = s.marks[i];
     }
     return s;
 }
