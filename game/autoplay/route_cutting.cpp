@@ -50,8 +50,22 @@ void swipe(Player& player, std::string_view part) {
     player.advance(0.8);
 }
 
-// One stroke of the knife down the marks of the vegetable's bar `cut`, held from start to end.
-void stroke(Player& player, std::string_view vegetable, int cut) {
+// The cut the vegetable waits for: one past the last cut it shows (another hand may have cut
+// between the route's moves).
+int next_cut(Player& player, const std::string& vegetable, int cuts) {
+    for (int cut = cuts; cut >= 1; --cut)
+        if (player.world().find(vegetable + "_Cut_" + std::to_string(cut))) return cut + 1;
+    return 1;
+}
+
+void cut_up(Player& player, const std::string& vegetable, int cuts) {
+    for (int cut = next_cut(player, vegetable, cuts); cut <= cuts; cut = next_cut(player, vegetable, cuts))
+        cut_once(player, vegetable, cut);
+}
+
+}  // namespace
+
+void cut_once(Player& player, std::string_view vegetable, int cut) {
     engine::World& world = player.world();
     std::string v(vegetable);
     std::string knife_name = v + "_Knife";
@@ -78,12 +92,6 @@ void stroke(Player& player, std::string_view vegetable, int cut) {
     player.release();
     player.wait_until("cut", [&] { return static_cast<bool>(world.find(v + "_Cut_" + std::to_string(cut))); });
 }
-
-void cut_up(Player& player, std::string_view vegetable, int cuts) {
-    for (int cut = 1; cut <= cuts; ++cut) stroke(player, vegetable, cut);
-}
-
-}  // namespace
 
 void play_vegetable_cutting(Player& player) {
     player.wait_scene(scene::Vegetable_Cutting);
