@@ -69,6 +69,8 @@ struct Vegetable {
     // The pieces that fly off when the part is swiped: sprite, where to and turn.
     const char* flake_sprite{};
     std::vector<Vec3> flakes{};
+    // Where the swipe hint starts and ends, from the vegetable's centre.
+    Vec3 swipe_from{}, swipe_to{};
     // Spoken as the stage starts.
     const char* prompt{};
 };
@@ -88,14 +90,14 @@ const Vegetable kOnion{
     .cuts = {.at = {-0.9f, -0.95f, kPartZ}, .x = cut_x(9, 0.15f, 0.08f), .top = 1.0f, .bottom = -1.0f},
     .part = "Onion_Skin", .part_sprite = "onion_whole", .part_box = {1.9f, 1.9f, 4},
     .flake_sprite = "onion_skin_flake", .flakes = {{-1.6f, 1.2f, 40}, {1.7f, 1.0f, -35}, {0.3f, 1.9f, 15}},
-    .prompt = "vo_cut_the_onion"};
+    .swipe_from = {-0.7f, 0.5f, 0}, .swipe_to = {1.2f, 1.0f, 0}, .prompt = "vo_cut_the_onion"};
 const Vegetable kTomato{
     .name = "Tomato", .body = "tomato_no_stem", .done = "tomato_sliced", .scale = 1.4f,
     .body_half = {0.9f, 0.72f},
     .cuts = {.at = {-0.9f, -1.0f, kPartZ}, .x = cut_x(7, 0.22f, 0.05f), .top = 0.9f, .bottom = -0.9f},
     .part = "Tomato_Stem", .part_sprite = "tomato_stem", .part_box = {0.8f, 0.5f, 4}, .part_box_center = {0, 0.55f, 0},
     .flake_sprite = "tomato_stem", .flakes = {{1.4f, 2.2f, -160}},
-    .prompt = "vo_cut_the_tomato"};
+    .swipe_from = {0, 0.85f, 0}, .swipe_to = {1.3f, 1.6f, 0}, .prompt = "vo_cut_the_tomato"};
 // clang-format on
 
 struct Stage {
@@ -134,13 +136,13 @@ Stage stage(World& world, const Vegetable& v, Ref<GameObject> group, Ref<engine:
     s.part->transform().set_local_scale({v.scale, v.scale, 1});
     kit::box(s.part, {.size = v.part_box, .center = v.part_box_center});
 
-    // A hand that swipes across the vegetable, from its left to its upper right.
-    Vec3 at = v.cuts.at;
+    // A hand that swipes the part off, up and to the right.
+    Vec3 from = v.cuts.at + v.swipe_from, to = v.cuts.at + v.swipe_to;
     s.hand = kit::hint(world, {.name = "Hand_" + name,
                                .parent = group,
                                .shown = true,
-                               .at = {at.x - 0.7f, at.y + 0.5f, kHintZ},
-                               .to = {at.x + 1.2f, at.y + 1.0f, kHintZ}});
+                               .at = {from.x, from.y, kHintZ},
+                               .to = {to.x, to.y, kHintZ}});
     kit::point_at(s.hand, s.part);
 
     // The knife's hint, shown when the knife comes: the first cut's guide and "Cut along the line!".
