@@ -29,7 +29,6 @@ struct Machine_Scene {
     Ref<GameObject> sheet;
 
     Machine_Scene() {
-        Six_Shape_Making_Pasta::_inst = nullptr;
         k.w.begin_build();
         auto controller_object = k.plain("Six_Shape_Making_Pasta");
         c = controller_object->add_component<Six_Shape_Making_Pasta>();

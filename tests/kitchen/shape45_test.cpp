@@ -45,8 +45,6 @@ struct Shaping_Scene {
     Ref<GameObject> strip_1, strip_2;
 
     explicit Shaping_Scene(int shape) {
-        Glaze_Donut_Making_3_KX::_inst = nullptr;
-        game::Glaze_Donut_3_Complete_Anim_KX::count = 0;
         GameManager::Instance().G_Pasta_Shape = shape;
         World& w = k.w;
         w.begin_build();

@@ -12,7 +12,7 @@ namespace game {
 using engine::tween_scale_y;
 using engine::wait;
 
-engine::Ref<Six_Shape_Making_Pasta> Six_Shape_Making_Pasta::_inst;
+engine::Slot<engine::Ref<Six_Shape_Making_Pasta>> Six_Shape_Making_Pasta::_inst;
 
 void Six_Shape_Making_Pasta::start() {
     if (!_inst) _inst = ref<Six_Shape_Making_Pasta>();

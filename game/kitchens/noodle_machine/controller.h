@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class Six_Shape_Making_Pasta : public engine::Component {
 public:
     using Object = engine::Ref<engine::GameObject>;
 
-    static engine::Ref<Six_Shape_Making_Pasta> _inst;
+    static engine::Slot<engine::Ref<Six_Shape_Making_Pasta>> _inst;
 
     // The start button: its Press_Hold_Button (off until the sheet is in), box collider and
     // "on" picture; and the "off" picture.

@@ -21,7 +21,7 @@ using engine::tween_local_move_x;
 using engine::tween_local_move_y;
 using engine::wait;
 
-engine::Ref<Glaze_Donut_Making_3_KX> Glaze_Donut_Making_3_KX::_inst;
+engine::Slot<engine::Ref<Glaze_Donut_Making_3_KX>> Glaze_Donut_Making_3_KX::_inst;
 
 namespace {
 

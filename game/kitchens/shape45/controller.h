@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class Glaze_Donut_Making_3_KX : public engine::Component {
 public:
     using Object = engine::Ref<engine::GameObject>;
 
-    static engine::Ref<Glaze_Donut_Making_3_KX> _inst;
+    static engine::Slot<engine::Ref<Glaze_Donut_Making_3_KX>> _inst;
 
     // Per-shape parts. Entries 0 and 1 are shown at start for the chosen shape. Shape 5's
     // entries 2 to 4 bring the knife stage: the rolled tubes with the knife's bars, the knife

@@ -8,7 +8,7 @@
 
 namespace game {
 
-int Glaze_Donut_3_Complete_Anim_KX::count = 0;
+engine::Slot<int> Glaze_Donut_3_Complete_Anim_KX::count;
 
 namespace {
 

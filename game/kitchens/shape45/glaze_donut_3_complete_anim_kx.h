@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 class Glaze_Donut_3_Complete_Anim_KX : public engine::Component {
 public:
     // Shaping animations completed in this scene; set to 0 whenever one of these starts.
-    static int count;
+    static engine::Slot<int> count;
 
     void start() override;
     const engine::Operations* operations() const override;
