@@ -8,7 +8,7 @@ namespace game {
 
 void Knife_Drag_Core::Pressed() {
     Task task = Task_Of(GameManager::Instance().loading_task);
-    if (!task.pieces) return;
+    if (!task.wired()) return;
     task.bar->set_active(true);
     task.knife->set_active(true);
     Knife_Drag->set_active(false);
@@ -18,7 +18,7 @@ void Knife_Drag_Core::Released() {
     GameManager& gm = GameManager::Instance();
     int n = gm.loading_task;
     Task task = Task_Of(n);
-    if (task.pieces) {
+    if (task.wired()) {
         task.bar->set_active(false);
         task.knife->set_active(false);
         // Letting go empties the bar: the cut starts again from its first piece.

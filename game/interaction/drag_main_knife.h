@@ -20,6 +20,9 @@ public:
         engine::Ref<engine::GameObject> knife;
         engine::Ref<engine::GameObject> bar;
         const std::vector<engine::Ref<engine::GameObject>>* pieces = nullptr;
+        // A stage may use fewer bars than the knife has (the tomato takes seven of nine): a task
+        // the scene left without its bar or picture is no task.
+        bool wired() const { return pieces && knife && bar; }
     };
     // Task n (1-based); an empty task for a number outside the knife's tasks.
     virtual Task Task_Of(int n) const = 0;
