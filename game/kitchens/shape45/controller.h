@@ -7,6 +7,7 @@
 #include "engine/ref.h"
 #include "engine/sequence.h"
 #include "engine/slot.h"
+#include "game/interaction/step_controller_link.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ namespace game {
 // slides in and the first piece turns into a shaping piece, which the child slides sideways or
 // shapes by holding the button. Fusilli are done then. Penne go on: two dough strips are swiped
 // into tubes and the knife cuts them; the Next button comes after the second cut.
-class Glaze_Donut_Making_3_KX : public engine::Component {
+class Glaze_Donut_Making_3_KX : public engine::Component, public Shape_Knife_Step_Controller {
 public:
     using Object = engine::Ref<engine::GameObject>;
 
@@ -75,6 +76,7 @@ public:
     void Knife_Indication_Active();
     // Slides the Next button in.
     void Next_Btn_Comes();
+    engine::Ref<engine::GameObject> next_btn() const override { return Next_Btn; }
 
 private:
     const std::vector<Object>* Shape_Things() const;
