@@ -22,7 +22,7 @@ constexpr float kGuideLength = 2.4f;
 constexpr Vec3 kMarkBox{0.5f, 0.3f, 2};
 constexpr Vec3 kBladeBox{0.45f, 0.2f, 4};
 constexpr Vec3 kKnifeBox{3.0f, 1.0f, 4};
-constexpr float kArrowAside = 0.45f;
+constexpr float kArrowAside = 0.75f;
 constexpr int kGuideOrder = layers::Item + 6;
 constexpr int kMarkOrder = layers::Item + 7;
 constexpr int kKnifeOrder = layers::Item_Held;
