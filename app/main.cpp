@@ -135,7 +135,7 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
         // A demo plays at the game's own pace; the hands on the mouse do not disturb it.
         window->set_user_input(false);
         // With --screenshots a route also leaves a picture of the screen at each of its steps,
-        // taken as the step begins: DIR/step_NNN_LABEL.png.
+        // drawn as the step begins, before its first touch: DIR/step_NNN_LABEL.png.
         if (!o.screenshots.empty() && !o.autoplay.empty()) {
             world.set_trace([print = o.trace, dir = o.screenshots, w = window.get(), n = 0](std::string_view line) mutable {
                 if (print) print_line(line);
@@ -147,6 +147,7 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
                 for (char& ch : label)
                     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                 w->request_screenshot(dir + "/step_" + number + "_" + label + ".png");
+                w->end_frame();
             });
         }
         window->begin_frame();

@@ -22,6 +22,8 @@ using engine::Vec3;
 
 namespace {
 
+// A child looks first: the prompt and the hint hand come with each step.
+constexpr double kLook = 1.2;
 // How far a finger slides the shaping piece either way, and how long it goes on sliding.
 constexpr float kSlide = 0.8f;
 constexpr int kSlideFrames = 20;
@@ -43,11 +45,11 @@ bool button_on(engine::World& world, std::string_view name) {
 // Carries the cutter onto a place and presses it there.
 void cut_at(Player& player, std::string_view place) {
     wait_ready(player, "Mold_Drag");
-    player.advance(0.5);
+    player.advance(kLook);
     player.step("cutter to " + std::string(place));
     player.drag("Mold_Drag", place);
     player.wait_until("cutter settled", [&] { return button_on(player.world(), "Mold_Drag"); });
-    player.advance(0.3);
+    player.advance(kLook);
     player.step("press the cutter");
     player.tap("Mold_Drag");
 }
@@ -55,7 +57,7 @@ void cut_at(Player& player, std::string_view place) {
 // Slides the piece on the tray to and fro, then holds the shaping button until it is shaped.
 void shape_piece(Player& player, std::string_view what, const std::function<bool()>& shaped) {
     Ref<GameObject> piece = wait_ready(player, "Active_Dough_1_For_shape");
-    player.advance(0.5);
+    player.advance(kLook);
     player.step("slide the piece");
     Vec3 at = piece->transform().position();
     Vec3 left = at - Vec3{kSlide, 0, 0}, right = at + Vec3{kSlide, 0, 0};
@@ -64,9 +66,11 @@ void shape_piece(Player& player, std::string_view what, const std::function<bool
     player.move_along(player.world_to_screen(left), player.world_to_screen(right), kSlideFrames);
     player.move_along(player.world_to_screen(right), player.world_to_screen(at), kSlideFrames / 2);
     player.release();
-    player.advance(0.5);
+    player.advance(kLook);
     player.step("hold the shaping button");
     player.press("For_Shape_Btn");
+    player.advance(1);
+    player.step("shaping");
     player.wait_until(what, shaped);
     player.release();
 }
@@ -78,7 +82,7 @@ void knife_stroke(Player& player, int n) {
     Vec3 blade = task.knife->transform().position() - knife->transform().position();
     Vec3 first = task.pieces->front()->transform().position() - blade + Vec3{0, kOvershoot, 0};
     Vec3 last = task.pieces->back()->transform().position() - blade - Vec3{0, kOvershoot, 0};
-    player.advance(0.5);
+    player.advance(kLook);
     player.step("cut tube " + std::to_string(n));
     Vec2 from = player.screen_point(*knife);
     player.press_at(from);
@@ -101,7 +105,7 @@ void play_shape45(Player& player) {
         shape_piece(player, "penne shaped", [&] { return shown(world, "Active_Dough_2_For_Shape"); });
         for (const char* strip : {"Dough_Strip_1", "Dough_Strip_2"}) {
             Ref<GameObject> s = wait_ready(player, strip);
-            player.advance(0.5);
+            player.advance(kLook);
             player.step("swipe " + std::string(strip));
             player.drag(strip, s->transform().position() + kSwipe, 12);
         }
@@ -120,13 +124,16 @@ void play_noodle_machine(Player& player) {
     player.wait_scene(scene::Pasta_Making_Shape6);
     player.frames(2);
     wait_ready(player, "Full_Dough");
-    player.advance(0.5);
+    player.advance(kLook);
     player.step("feed the dough");
     player.drag("Full_Dough", "Machine_Feed");
     player.wait_until("start button on", [&] { return button_on(player.world(), "Machine_on_btn"); });
-    player.advance(0.5);
+    player.advance(kLook);
     player.step("start the machine");
     player.tap("Machine_on_btn");
+    // A child watches the noodles come out.
+    player.advance(4);
+    player.step("noodles");
     tap_next(player);
 }
 

@@ -58,7 +58,9 @@ constexpr float kNextY = -150;
 constexpr int kStrands = 18;
 constexpr int kBody = 20;
 constexpr int kOnBody = 22;
-constexpr int kCover = 24;
+// The heap is drawn lower than its picture, so that grown to twice its height it stays a heap.
+constexpr float kHeapSquash = 0.55f;
+constexpr int kCover = 21;
 constexpr int kPlateOrder = 26;
 constexpr int kHeap = 27;
 
@@ -66,7 +68,9 @@ Ref<GameObject> machine(World& world, K& c) {
     Ref<GameObject> body = sprite(world, "Noodle_Machine", "noodle_machine", kMachine, kBody);
     auto crank = sprite(world, "Machine_Crank", "noodle_machine_crank", kCrank, kOnBody, body);
     crank->add_component<Crank_Turn>()->Machine_Sound = c.Machine_Sound;
-    sprite(world, "Noodle_Cover", "noodle_cover", {0, kOutletY, -0.1f}, kCover, body);
+    sprite(world, "Noodle_Cover", "noodle_cover", {0, kOutletY - 0.1f, -0.1f}, kCover, body)
+        ->transform()
+        .set_local_scale({0.8f, 0.8f, 1});
 
     Ref<GameObject> lid_frame = common::group(world, "Machine_Top", kLidFrame, body);
     c.Machine_Cap = sprite(world, "Machine_Cap", "noodle_machine_cap", kLidAway, kOnBody, lid_frame);
@@ -104,7 +108,9 @@ void noodles(World& world, K& c, Ref<GameObject> body) {
 
     sprite(world, "Noodle_Plate", "egg_plate", kPlate, kPlateOrder);
     c.Noodle_01_In_Plate = common::group(world, "Noodle_01_In_Plate", kPlate + Vec3{0, 0.05f, -0.1f});
-    sprite(world, "Noodle_Heap", "noodle_heap", {0, kHeapHalf, 0}, kHeap, c.Noodle_01_In_Plate);
+    sprite(world, "Noodle_Heap", "noodle_heap", {0, kHeapHalf * kHeapSquash, 0}, kHeap, c.Noodle_01_In_Plate)
+        ->transform()
+        .set_local_scale({1, kHeapSquash, 1});
     c.Noodle_01_In_Plate->transform().set_local_scale({1, 0, 1});
     // Kept for the scene: the heap's later pictures are the same heap grown.
     c.Noodle_1_In_Plate = c.Noodle_01_In_Plate;
