@@ -1,4 +1,5 @@
 // pasta-kitchen: the game in a window, or headless for tests and tools.
+#include <cctype>
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -135,6 +136,22 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
     if (!o.autoplay.empty() || o.monkey) {
         // A demo plays at the game's own pace; the hands on the mouse do not disturb it.
         window->set_user_input(false);
+        // With --screenshots a route also leaves a picture of the screen at each of its steps,
+        // drawn as the step begins, before its first touch: DIR/step_NNN_LABEL.png.
+        if (!o.screenshots.empty() && !o.autoplay.empty()) {
+            world.set_trace([print = o.trace, dir = o.screenshots, w = window.get(), n = 0](std::string_view line) mutable {
+                if (print) print_line(line);
+                constexpr std::string_view kStep = "autoplay ";
+                if (line.substr(0, kStep.size()) != kStep) return;
+                char number[8];
+                std::snprintf(number, sizeof number, "%03d", ++n);
+                std::string label(line.substr(kStep.size()));
+                for (char& ch : label)
+                    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                w->request_screenshot(dir + "/step_" + number + "_" + label + ".png");
+                w->end_frame();
+            });
+        }
         window->begin_frame();
         return play_by_itself(world, o, window.get());
     }

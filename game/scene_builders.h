@@ -23,6 +23,10 @@ void build_Mini_Game_Place_Items(engine::World& world);  // "Mini_Game_Place_Ite
 void build_Pasta_Making_Ingrediants(engine::World& world);  // "2_Pasta_Making_Ingrediants"
 // Vegetable cutting: an onion, then a tomato.
 void build_Vegetable_Cutting(engine::World& world);  // "6_Vegetable_Cutting"
+// Shapes 4 and 5: cut, shaped and, for penne, rolled and cut with the knife.
+void build_Pasta_Dough_Shape45(engine::World& world);  // "4b_Pasta_Dough_Shape45"
+// Shape 6: the noodle machine.
+void build_Pasta_making_Shape6(engine::World& world);  // "4c_Pasta_making_Shape6"
 
 // A kitchen still to be built: a finished dish and a Home button, so no child is left on an
 // empty screen.

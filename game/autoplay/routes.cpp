@@ -2,8 +2,11 @@
 
 #include "game/autoplay/player.h"
 #include "game/autoplay/route_cutting.h"
+#include "game/autoplay/route_shaping.h"
 #include "game/autoplay/routes_kitchen.h"
 #include "game/autoplay/routes_menus.h"
+#include "game/core/game_manager.h"
+#include "game/core/scene_names.h"
 
 namespace game {
 
@@ -13,12 +16,20 @@ void register_all_routes() {
         play_to_dish_selection(player, Mode::Free);
         choose_shape(player, Mode::Free, options.shape);
         play_first_kitchen(player);
+        play_shaping(player);
     });
     // Book mode: recipe page 1, shape N, on to the ingredients.
     register_route("book", [](Player& player, const RouteOptions& options) {
         play_to_dish_selection(player, Mode::Book, 1);
         choose_shape(player, Mode::Book, options.shape);
         play_first_kitchen(player);
+        play_shaping(player);
+    });
+    // Shapes 4 and 5 on their own: straight into the shaping scene with shape N (4 unless 5).
+    register_route("shape45", [](Player& player, const RouteOptions& options) {
+        GameManager::Instance().G_Pasta_Shape = options.shape == 5 ? 5 : 4;
+        player.load_scene(scene::Pasta_Dough_Shape45);
+        play_shape45(player);
     });
     // Order mode: to the customer's telephone order.
     register_route("order", [](Player& player, const RouteOptions&) { play_to_dish_selection(player, Mode::Order); });

@@ -31,24 +31,6 @@ constexpr float kTilt = -0.5f;
 
 bool shown(engine::World& world, std::string_view name) { return static_cast<bool>(world.find(name)); }
 
-// Until the object is on screen, at rest, and can be touched.
-Ref<GameObject> wait_ready(Player& player, std::string_view name) {
-    engine::World& world = player.world();
-    Vec3 last{1e9f, 1e9f, 1e9f};
-    Ref<GameObject> found;
-    player.wait_until(std::string(name) + " ready", [&] {
-        found = world.find(name);
-        if (!found) return false;
-        auto box = found->component<engine::BoxCollider>();
-        if (!box || !box->enabled()) return false;
-        Vec3 now = found->transform().position();
-        bool still = now == last;
-        last = now;
-        return still && std::abs(now.x) < 6.0f;
-    });
-    return found;
-}
-
 // Carries a container onto the bowl, where it parks or pours by itself.
 void carry_to_bowl(Player& player, std::string_view name) {
     wait_ready(player, name);
@@ -118,6 +100,24 @@ void beat(Player& player, std::string_view panel) {
 }
 
 }  // namespace
+
+// Until the object is on screen, at rest, and can be touched.
+Ref<GameObject> wait_ready(Player& player, std::string_view name) {
+    engine::World& world = player.world();
+    Vec3 last{1e9f, 1e9f, 1e9f};
+    Ref<GameObject> found;
+    player.wait_until(std::string(name) + " ready", [&] {
+        found = world.find(name);
+        if (!found) return false;
+        auto box = found->component<engine::BoxCollider>();
+        if (!box || !box->enabled()) return false;
+        Vec3 now = found->transform().position();
+        bool still = now == last;
+        last = now;
+        return still && std::abs(now.x) < 6.0f;
+    });
+    return found;
+}
 
 void tap_next(Player& player) {
     Ref<GameObject> next = player.wait_for("Next_Btn");

@@ -4,7 +4,9 @@
 
 namespace game {
 
-// Waits for a kitchen's Next button to slide all the way in, then taps it.
+// Until the object is on screen, at rest, and can be touched.
+engine::Ref<engine::GameObject> wait_ready(Player& player, std::string_view name);
+// Until the Next button has slid in, then taps it.
 void tap_next(Player& player);
 
 // Free mode's shelf game: puts each of the four groceries onto its outline, then taps Next.

@@ -1,0 +1,190 @@
+#include "game/kitchens/shape45/controller.h"
+
+#include <string>
+
+#include "engine/animation.h"
+#include "engine/log.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/tween.h"
+#include "engine/wave.h"
+#include "engine/world.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_manager_own_kx.h"
+#include "game/interaction/drag_variants.h"
+#include "game/interaction/press_hold_button.h"
+
+namespace game {
+
+using engine::tween_local_move;
+using engine::tween_local_move_x;
+using engine::tween_local_move_y;
+using engine::wait;
+
+engine::Slot<engine::Ref<Glaze_Donut_Making_3_KX>> Glaze_Donut_Making_3_KX::_inst;
+
+namespace {
+
+using Object = Glaze_Donut_Making_3_KX::Object;
+
+// An entry of a per-shape list; a list the scene made too short logs and gives nothing.
+Object entry(const std::vector<Object>& list, std::size_t index, const char* list_name) {
+    if (index < list.size()) return list[index];
+    engine::log_line(std::string("Glaze_Donut_Making_3_KX: ") + list_name + " has no entry " + std::to_string(index));
+    return {};
+}
+
+void show_picture(const Object& piece) { piece->component<engine::SpriteRenderer>()->set_enabled(true); }
+
+void set_touch_area(const Object& object, bool on) { object->component<engine::BoxCollider>()->set_enabled(on); }
+
+void set_knob(const Object& mold, bool on) { mold->component<Press_Hold_Button>()->set_enabled(on); }
+
+// The shaping piece's animation and its wobble run together, and pause together where they are.
+void run_shaping(const Object& piece, bool run) {
+    if (auto animator = piece->component<engine::Animator>()) animator->set_enabled(run);
+    if (auto wave = piece->component<engine::WaveEffect>()) wave->enabled = run;
+}
+
+}  // namespace
+
+void Glaze_Donut_Making_3_KX::start() {
+    if (!_inst) _inst = ref<Glaze_Donut_Making_3_KX>();
+    if (const std::vector<Object>* things = Shape_Things()) {
+        const char* name = things == &All_Things_Shape_4 ? "All_Things_Shape_4" : "All_Things_Shape_5";
+        engine::set_active(entry(*things, 0, name), true);
+        engine::set_active(entry(*things, 1, name), true);
+    }
+    count = 0;
+}
+
+const std::vector<Glaze_Donut_Making_3_KX::Object>* Glaze_Donut_Making_3_KX::Shape_Things() const {
+    switch (GameManager::Instance().G_Pasta_Shape) {
+        case 4:
+            return &All_Things_Shape_4;
+        case 5:
+            return &All_Things_Shape_5;
+        default:
+            return nullptr;
+    }
+}
+
+void Glaze_Donut_Making_3_KX::fields(engine::FieldList& f) const {
+    f.add("All_Things_Shape_4", All_Things_Shape_4)
+        .add("All_Things_Shape_5", All_Things_Shape_5)
+        .add("Mold_Drag", Mold_Drag)
+        .add("Hand_Mold_Drag", Hand_Mold_Drag)
+        .add("Hand_Mold_Btn", Hand_Mold_Btn)
+        .add("Active_Dough_1", Active_Dough_1)
+        .add("Active_Dough_2", Active_Dough_2)
+        .add("Full_Dough", Full_Dough)
+        .add("Active_Dough_1_For_Shape", Active_Dough_1_For_Shape)
+        .add("Active_Dough_1_For_Shape_5", Active_Dough_1_For_Shape_5)
+        .add("Active_Dough_2_For_Shape", Active_Dough_2_For_Shape)
+        .add("Hand_Shape_Btn", Hand_Shape_Btn)
+        .add("Hand_Shape_Btn_Child", Hand_Shape_Btn_Child)
+        .add("Trey", Trey)
+        .add("Next_Btn", Next_Btn)
+        .add("swipe_s", swipe_s);
+}
+
+engine::Sequence Glaze_Donut_Making_3_KX::On_Down() {
+    count += 1;
+    set_knob(Mold_Drag, false);
+    Hand_Mold_Btn->set_active(false);
+    tween_local_move_y(Mold_Drag, 0.3f, 0.5);
+    cue().Celebration_s();
+    co_await wait(0.6);
+
+    if (count == 1) show_picture(Active_Dough_1);
+    if (count == 2) show_picture(Active_Dough_2);
+    co_await wait(0.2);
+
+    tween_local_move_y(Mold_Drag, 1.23f, 0.2);
+    co_await wait(0.2);
+
+    tween_local_move(Mold_Drag, {4.48f, 1.19f, 0}, 0.5);
+    co_await wait(0.5);
+
+    if (count == 1) {
+        if (!Mold_Drag->component<Drag_Glaze_Donut_3_Shape_KX>())
+            Mold_Drag->add_component<Drag_Glaze_Donut_3_Shape_KX>();
+        Hand_Mold_Drag->set_active(true);
+        set_touch_area(Active_Dough_2, true);
+        co_return;
+    }
+    if (count != 2) co_return;
+
+    Full_Dough->set_active(false);
+    tween_local_move(Active_Dough_1, {0.25f, -0.41f, 0}, 0.5);
+    tween_local_move(Active_Dough_2, {-4.47f, 1.66f, 0}, 0.5);
+    tween_local_move(Mold_Drag, {14.48f, 1.19f, 0}, 0.5);
+    tween_local_move(Trey, {4.95f, -0.281f, 0}, 1.5).ease(engine::Ease::OutBounce);
+    co_await wait(0.5);
+
+    Active_Dough_1->set_active(false);
+    Active_Dough_1_For_Shape->set_active(true);
+    Hand_Shape_Btn->set_active(true);
+}
+
+engine::Sequence Glaze_Donut_Making_3_KX::On_Up() { co_await wait(0.1); }
+
+engine::Sequence Glaze_Donut_Making_3_KX::For_Shape_Btn_Down() {
+    co_await wait(0.1);
+
+    run_shaping(Active_Dough_1_For_Shape, true);
+    Hand_Shape_Btn->set_active(false);
+}
+
+engine::Sequence Glaze_Donut_Making_3_KX::For_Shape_Btn_Up() {
+    co_await wait(0.1);
+
+    run_shaping(Active_Dough_1_For_Shape, false);
+    Hand_Shape_Btn->set_active(true);
+}
+
+void Glaze_Donut_Making_3_KX::On_Down_F() { start_sequence(On_Down()); }
+void Glaze_Donut_Making_3_KX::On_Up_F() { start_sequence(On_Up()); }
+void Glaze_Donut_Making_3_KX::For_Shape_Btn_Down_F() { start_sequence(For_Shape_Btn_Down()); }
+void Glaze_Donut_Making_3_KX::For_Shape_Btn_Up_F() { start_sequence(For_Shape_Btn_Up()); }
+
+void Glaze_Donut_Making_3_KX::Strip_Swiped(engine::Ref<engine::GameObject> strip, int strokes) {
+    swipe_s->play();
+    if (strokes == 2) {
+        engine::set_active(entry(All_Things_Shape_5, 1, "All_Things_Shape_5"), false);
+        engine::set_active(entry(All_Things_Shape_5, 2, "All_Things_Shape_5"), true);
+        if (Object knife = entry(All_Things_Shape_5, 3, "All_Things_Shape_5")) tween_local_move_x(knife, 2.9f, 1);
+        invoke(1, [this] { Knife_Indication_Active(); });
+    }
+    engine::set_active(strip, false);
+}
+
+void Glaze_Donut_Making_3_KX::Knife_Indication_Active() {
+    engine::set_active(entry(All_Things_Shape_5, 4, "All_Things_Shape_5"), true);
+}
+
+void Glaze_Donut_Making_3_KX::Active_Dough_Second() {
+    Active_Dough_2->set_active(false);
+    Active_Dough_1_For_Shape->set_active(true);
+    Hand_Shape_Btn_Child->set_active(true);
+    Hand_Shape_Btn->set_active(true);
+}
+
+void Glaze_Donut_Making_3_KX::Next_Btn_Comes() {
+    engine::tween_anchor_x(Next_Btn->component<engine::RectTransform>(), -620, 1.5).ease(engine::Ease::OutBounce);
+}
+
+const engine::Operations* Glaze_Donut_Making_3_KX::operations() const {
+    using C = Glaze_Donut_Making_3_KX;
+    static const engine::Operations ops = engine::operations_of<C>({
+        {"On_Down", &C::On_Down_F},
+        {"On_Up", &C::On_Up_F},
+        {"For_Shape_Btn_Down", &C::For_Shape_Btn_Down_F},
+        {"For_Shape_Btn_Up", &C::For_Shape_Btn_Up_F},
+        {"Active_Dough_Second", &C::Active_Dough_Second},
+        {"Knife_Indication_Active", &C::Knife_Indication_Active},
+    });
+    return &ops;
+}
+
+}  // namespace game
