@@ -3,6 +3,9 @@
 #include "game/autoplay/player.h"
 #include "game/autoplay/routes_kitchen.h"
 #include "game/autoplay/routes_menus.h"
+#include "game/autoplay/route_sauce.h"
+#include "game/core/game_manager.h"
+#include "game/core/scene_names.h"
 
 namespace game {
 
@@ -21,6 +24,12 @@ void register_all_routes() {
     });
     // Order mode: to the customer's telephone order.
     register_route("order", [](Player& player, const RouteOptions&) { play_to_dish_selection(player, Mode::Order); });
+    // The sauce kitchen on its own, for the chosen shape, to the sauce on the pasta.
+    register_route("sauce", [](Player& player, const RouteOptions& options) {
+        GameManager::Instance().G_Pasta_Shape = options.shape;
+        player.load_scene(scene::Sauce_Making);
+        play_sauce(player);
+    });
 }
 
 }  // namespace game
