@@ -44,6 +44,11 @@ pk_setup_optional() {
   fi
 }
 
+pk_apt_install() {
+  DEBIAN_FRONTEND=noninteractive apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$@"
+}
+
 # As root, installs what tools/make_audio.sh needs when it is missing.
 pk_setup_asset_tools() {
   local missing
@@ -56,9 +61,8 @@ pk_setup_asset_tools() {
     return 1
   fi
   echo "Installing (asset tools): $missing"
-  DEBIAN_FRONTEND=noninteractive apt-get update -q
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+  pk_apt_install $missing
 }
 
 pk_setup() {
@@ -74,9 +78,8 @@ pk_setup() {
     exit 1
   fi
   echo "Installing: $missing"
-  DEBIAN_FRONTEND=noninteractive apt-get update -q
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+  pk_apt_install $missing
 }
 
 pk_jobs() {
