@@ -46,7 +46,9 @@ void register_scenes(engine::World& world) {
         {scene::Pasta_Making_Shape6, scenes::build_Pasta_making_Shape6},
         {scene::Pasta_Boiling, not_built_yet(scene::Pasta_Boiling)},
         {scene::Vegetable_Cutting, scenes::build_Vegetable_Cutting},
-        {scene::Sauce_Making, not_built_yet(scene::Sauce_Making)},
+        {scene::Sauce_Making, scenes::build_Sauce_Making},
+        {scene::Sauce_On_Pasta, not_built_yet(scene::Sauce_On_Pasta)},
+        {scene::Pasta_Toppings, not_built_yet(scene::Pasta_Toppings)},
         {scene::Decoration, not_built_yet(scene::Decoration)},
         // The coin wallet's Next starts over from the splash; the unlock pop-ups' Next returns
         // to the mode selection.

@@ -629,6 +629,42 @@ vo_cut_the_onion|Cut the onion!
 vo_cut_the_tomato|Cut the tomato!
 EOF
 
+# The sauce kitchen: the stove knob's click, the gas catching, oil sizzling in the pan, and
+# the spoken prompts of the stove, the plates, the soy sauce and the spoon.
+syn hc_a synth 0.04 square 1800 fade h 0 0.04 0.035 highpass 1200 lowpass 6000
+syn hc_b synth 0.06 sine 420-300 fade q 0.002 0.06 0.05 vol 0.7
+at hc_bd hc_b 0.05
+mixp hc hc_a hc_bd
+emit hob_click hc -5 "stove knob clicking round"
+
+syn hf_n synth 1.2 brownnoise lowpass 1400 fade q 0.08 1.2 0.7
+syn hf_w synth 1.2 pinknoise band 600 400 fade t 0.3 1.2 0.6 vol 0.6
+mixp hf hf_n hf_w
+emit hob_fire hf -6 "gas flame catching with a soft whoosh"
+
+syn ps_n synth 2 whitenoise highpass 3000 lowpass 9000 tremolo 17 40
+i=0
+parts=(ps_n)
+for t in 0.1 0.35 0.52 0.8 1.05 1.3 1.48 1.75; do
+    syn "psc$i" synth 0.02 whitenoise highpass 2000 fade h 0 0.02 0.018 vol 0.9
+    at "psd$i" "psc$i" "$t"
+    parts+=("psd$i")
+    i=$((i + 1))
+done
+mixp ps "${parts[@]}"
+emit pan_sizzle ps -9 "oil sizzling in the hot pan, seamless 2 s loop"
+
+while IFS='|' read -r name text; do
+    [ -n "$name" ] || continue
+    say "$name" "$text" "voice: \"$text\""
+done <<'EOF2'
+vo_turn_on_the_stove|Turn on the stove!
+vo_add_the_onion|Add the onion!
+vo_add_the_tomato|Add the tomato!
+vo_add_soy_sauce|Add soy sauce!
+vo_stir_it|Stir it!
+EOF2
+
 # ---------------------------------------------------------------- install
 
 mkdir -p "$OUT"

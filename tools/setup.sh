@@ -15,6 +15,9 @@ PK_PACKAGES=(
 # with a notice without them. libclang-rt-dev is libFuzzer's runtime for the default clang.
 PK_OPTIONAL_PACKAGES=(clang libclang-rt-dev)
 
+# Only for making the sound clips again (tools/make_audio.sh); the game and its tests only load them.
+PK_ASSET_TOOL_PACKAGES=(sox libsox-fmt-all espeak-ng)
+
 pk_missing_packages() {
   local missing=()
   for p in "$@"; do
@@ -41,6 +44,27 @@ pk_setup_optional() {
   fi
 }
 
+pk_apt_install() {
+  DEBIAN_FRONTEND=noninteractive apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$@"
+}
+
+# As root, installs what tools/make_audio.sh needs when it is missing.
+pk_setup_asset_tools() {
+  local missing
+  missing=$(pk_missing_packages "${PK_ASSET_TOOL_PACKAGES[@]}")
+  if [ -z "$missing" ]; then
+    return 0
+  fi
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Making the sound clips needs: sudo apt-get install -y $missing"
+    return 1
+  fi
+  echo "Installing (asset tools): $missing"
+  # shellcheck disable=SC2086
+  pk_apt_install $missing
+}
+
 pk_setup() {
   local missing
   missing=$(pk_missing_packages "${PK_PACKAGES[@]}")
@@ -54,9 +78,8 @@ pk_setup() {
     exit 1
   fi
   echo "Installing: $missing"
-  DEBIAN_FRONTEND=noninteractive apt-get update -q
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+  pk_apt_install $missing
 }
 
 pk_jobs() {

@@ -5,6 +5,7 @@
 #include "game/autoplay/route_shaping.h"
 #include "game/autoplay/routes_kitchen.h"
 #include "game/autoplay/routes_menus.h"
+#include "game/autoplay/route_sauce.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 
@@ -35,6 +36,12 @@ void register_all_routes() {
     register_route("order", [](Player& player, const RouteOptions&) { play_to_dish_selection(player, Mode::Order); });
     // The vegetable cutting scene on its own, to its Next button.
     register_route("cutting", [](Player& player, const RouteOptions&) { play_cutting_route(player); });
+    // The sauce kitchen on its own, for the chosen shape, to the sauce on the pasta.
+    register_route("sauce", [](Player& player, const RouteOptions& options) {
+        GameManager::Instance().G_Pasta_Shape = options.shape;
+        player.load_scene(scene::Sauce_Making);
+        play_sauce(player);
+    });
 }
 
 }  // namespace game

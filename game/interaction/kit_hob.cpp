@@ -1,0 +1,97 @@
+#include "game/interaction/kit_hob.h"
+
+#include "engine/animation.h"
+#include "engine/particles.h"
+#include "game/core/scene_parts.h"
+#include "game/interaction/kitchen_kit.h"
+#include "game/interaction/knob_press.h"
+
+namespace game::scenes::kit {
+
+using common::track;
+using engine::AnimProperty;
+
+namespace {
+
+// The knob sits on the hob's front, right of the middle; the flame ring on its top.
+constexpr Vec3 kKnob{1.5f, -0.12f, -1};
+constexpr Vec3 kFlame{0, 0.5f, 0};
+// A quarter turn to the left lights it.
+constexpr float kKnobTurn = 90;
+
+}  // namespace
+
+Hob hob(World& world, HobDef def) {
+    Hob made;
+    made.body = common::sprite(world, "Stove", "hob", def.at, def.order);
+
+    made.knob = common::sprite(world, def.knob, "hob_knob", kKnob, def.order + 1, made.body);
+    box(made.knob, {.size = {0.9f, 0.9f, 4}});
+    made.knob->add_component<Knob_Press>()->on_press = std::move(def.on_knob);
+    common::animator(made.knob, once_clip("turn", 0.3f, {track(AnimProperty::LocalEulerZ, {{0, 0}, {0.3f, kKnobTurn}})}),
+                     false);
+    made.knob_hint = hint(world, {.name = def.knob_hint,
+                                  .parent = made.body,
+                                  .shown = true,
+                                  .motion = Motion::Tap,
+                                  .at = {kKnob.x + 0.1f, kKnob.y - 0.15f, -3}});
+    point_at(made.knob_hint, made.knob);
+
+    made.fire = common::sprite(world, def.fire, "hob_flame", kFlame, def.order + 1, made.body);
+    common::animator(made.fire, common::looping_clip(
+                                    "flicker", 0.5f,
+                                    {track(AnimProperty::LocalScaleY, {{0, 1}, {0.15f, 1.18f}, {0.3f, 0.92f}, {0.5f, 1}}),
+                                     track(AnimProperty::LocalScaleX, {{0, 1}, {0.25f, 1.04f}, {0.5f, 1}})}));
+    made.fire->set_active(false);
+    return made;
+}
+
+Ref<GameObject> steam(World& world, SteamDef def) {
+    Ref<GameObject> o = common::group(world, std::move(def.name), def.at);
+    o->add_component<engine::ParticleSystem>()->set({.sprite = "steam_puff",
+                                                     .burst_count = 1,
+                                                     .rate = 2.5f,
+                                                     .duration = 2,
+                                                     .looping = true,
+                                                     .lifetime_min = 1.6f,
+                                                     .lifetime_max = 2.4f,
+                                                     .speed_min = 0.5f,
+                                                     .speed_max = 0.9f,
+                                                     .size_min = 0.6f,
+                                                     .size_max = 1.0f,
+                                                     .start_color = {1, 1, 1, 0.75f},
+                                                     .direction_degrees = 90,
+                                                     .spread_degrees = 25,
+                                                     .shape_radius = def.width / 3,
+                                                     .rotation_speed = 15,
+                                                     .sorting_layer = layers::Over,
+                                                     .order = layers::Hint_Hand - 10});
+    o->set_active(false);
+    return o;
+}
+
+Ref<GameObject> bubbles(World& world, BubblesDef def) {
+    Ref<GameObject> o = common::group(world, std::move(def.name), def.at);
+    o->add_component<engine::ParticleSystem>()->set({.sprite = "bubble",
+                                                     .burst_count = 3,
+                                                     .rate = 9,
+                                                     .duration = 1,
+                                                     .looping = true,
+                                                     .lifetime_min = 0.35f,
+                                                     .lifetime_max = 0.7f,
+                                                     .speed_min = 0.1f,
+                                                     .speed_max = 0.35f,
+                                                     .size_min = 0.1f,
+                                                     .size_max = 0.24f,
+                                                     .start_color = {1, 1, 1, 0.95f},
+                                                     .end_alpha = 0.3f,
+                                                     .direction_degrees = 90,
+                                                     .spread_degrees = 60,
+                                                     .shape_radius = def.width / 2,
+                                                     .order = def.order});
+    if (!def.clip.empty()) common::sound(world, o->name + "_Sound", std::move(def.clip), true, true, o);
+    o->set_active(false);
+    return o;
+}
+
+}  // namespace game::scenes::kit
