@@ -1,8 +1,11 @@
 #include "game/autoplay/routes.h"
 
 #include "game/autoplay/player.h"
+#include "game/autoplay/route_boiling.h"
 #include "game/autoplay/routes_kitchen.h"
 #include "game/autoplay/routes_menus.h"
+#include "game/core/game_manager.h"
+#include "game/core/scene_names.h"
 
 namespace game {
 
@@ -21,6 +24,14 @@ void register_all_routes() {
     });
     // Order mode: to the customer's telephone order.
     register_route("order", [](Player& player, const RouteOptions&) { play_to_dish_selection(player, Mode::Order); });
+    // The boiling scene on its own, in free mode with shape N, to the cutting scene.
+    register_route("boiling", [](Player& player, const RouteOptions& options) {
+        GameManager& gm = GameManager::Instance();
+        gm.G_Simple_Mode = 1;
+        gm.G_Pasta_Shape = options.shape;
+        player.load_scene(scene::Pasta_Boiling);
+        play_boiling(player, options.ingredient);
+    });
 }
 
 }  // namespace game
