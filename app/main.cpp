@@ -94,6 +94,7 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
     }
     game::RouteOptions ro;
     ro.shape = o.shape;
+    ro.ingredient = o.ingredient;
     ro.seed = o.seed;
     try {
         if (!route) monkey->play();

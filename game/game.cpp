@@ -44,7 +44,7 @@ void register_scenes(engine::World& world) {
         {scene::Pasta_Dough_Shape123, not_built_yet(scene::Pasta_Dough_Shape123)},
         {scene::Pasta_Dough_Shape45, scenes::build_Pasta_Dough_Shape45},
         {scene::Pasta_Making_Shape6, scenes::build_Pasta_making_Shape6},
-        {scene::Pasta_Boiling, not_built_yet(scene::Pasta_Boiling)},
+        {scene::Pasta_Boiling, scenes::build_Pasta_Boiling},
         {scene::Vegetable_Cutting, scenes::build_Vegetable_Cutting},
         {scene::Sauce_Making, scenes::build_Sauce_Making},
         {scene::Sauce_On_Pasta, not_built_yet(scene::Sauce_On_Pasta)},

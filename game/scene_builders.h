@@ -29,6 +29,8 @@ void build_Pasta_Dough_Shape45(engine::World& world);  // "4b_Pasta_Dough_Shape4
 void build_Pasta_making_Shape6(engine::World& world);  // "4c_Pasta_making_Shape6"
 // The sauce kitchen: stove, oil, onion and tomato, salt, soy sauce, stirring.
 void build_Sauce_Making(engine::World& world);  // "7_Sauce_Making"
+// Boiling the pasta, with a vegetable for the pot.
+void build_Pasta_Boiling(engine::World& world);  // "5_Pasta_Boiling"
 
 // A kitchen still to be built: a finished dish and a Home button, so no child is left on an
 // empty screen.

@@ -654,6 +654,25 @@ done
 mixp ps "${parts[@]}"
 emit pan_sizzle ps -9 "oil sizzling in the hot pan, seamless 2 s loop"
 
+# The boiling pot: the stove's knob, its flame and the boiling water, and the steps' prompts.
+syn sk1 synth 0.03 square 2200 highpass 1500 fade h 0 0.03 0.028
+syn sk2 synth 0.45 pinknoise band 700 400 fade q 0.03 0.45 0.3 vol 0.6
+at sk2d sk2 0.06
+mixp sk sk1 sk2d
+emit stove_click sk -6 "stove knob clicking round and the gas catching with a soft whoosh"
+syn fl synth 2 brownnoise lowpass 900 tremolo 6 30
+emit fire_loop fl -12 "a gas flame's low roar, 2 s loop"
+syn bl_n synth 2 pinknoise band 350 250 tremolo 9 60 vol 0.5
+i=0
+parts=()
+for t in 0.1 0.37 0.6 0.92 1.2 1.45 1.73; do
+    syn "blb$i" synth 0.04 sine "$((220 + i * 31))"-"$((520 + i * 41))" fade q 0.004 0.04 0.03 vol 0.7
+    at "bld$i" "blb$i" "$t"
+    parts+=("bld$i")
+    i=$((i + 1))
+done
+mixp bl bl_n "${parts[@]}"
+emit boil_loop bl -10 "water boiling in the pot, bubbling and popping, 2 s loop" trim 0 2
 while IFS='|' read -r name text; do
     [ -n "$name" ] || continue
     say "$name" "$text" "voice: \"$text\""
@@ -663,6 +682,9 @@ vo_add_the_onion|Add the onion!
 vo_add_the_tomato|Add the tomato!
 vo_add_soy_sauce|Add soy sauce!
 vo_stir_it|Stir it!
+vo_add_the_pasta|Add the pasta!
+vo_choose_an_ingredient|Choose an ingredient!
+vo_put_it_in_the_pot|Put it in the pot!
 EOF2
 
 # ---------------------------------------------------------------- install

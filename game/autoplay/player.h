@@ -86,6 +86,8 @@ private:
 
 struct RouteOptions {
     int shape = 1;
+    // The boiling scene's vegetable for the pot: its grid button number.
+    int ingredient = 1;
     std::uint64_t seed = 1;
 };
 

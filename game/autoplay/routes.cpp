@@ -1,11 +1,12 @@
 #include "game/autoplay/routes.h"
 
 #include "game/autoplay/player.h"
+#include "game/autoplay/route_boiling.h"
 #include "game/autoplay/route_cutting.h"
+#include "game/autoplay/route_sauce.h"
 #include "game/autoplay/route_shaping.h"
 #include "game/autoplay/routes_kitchen.h"
 #include "game/autoplay/routes_menus.h"
-#include "game/autoplay/route_sauce.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 
@@ -41,6 +42,14 @@ void register_all_routes() {
         GameManager::Instance().G_Pasta_Shape = options.shape;
         player.load_scene(scene::Sauce_Making);
         play_sauce(player);
+    });
+    // The boiling scene on its own, in free mode with shape N, to the cutting scene.
+    register_route("boiling", [](Player& player, const RouteOptions& options) {
+        GameManager& gm = GameManager::Instance();
+        gm.G_Simple_Mode = 1;
+        gm.G_Pasta_Shape = options.shape;
+        player.load_scene(scene::Pasta_Boiling);
+        play_boiling(player, options.ingredient);
     });
 }
 

@@ -27,6 +27,10 @@ void Book_Checking_Controller::Compare_New_Shape() {
     // The charge for a wrong shape comes with the recipe-book challenge.
 }
 
+void Book_Checking_Controller::Compare_Topping_Boiling() {
+    // The charge for a wrong boiling topping comes with the recipe-book challenge.
+}
+
 void Book_Checking_Controller::fields(engine::FieldList& f) const {
     f.add("Front_Bar", Front_Bar)
         .add("Front_Bar_Star", Front_Bar_Star)

@@ -41,6 +41,8 @@ public:
 
     // Called right after the child's shape was written into the dish record.
     void Compare_New_Shape();
+    // Called right after the boiling topping the child put in the pot was written into the dish record.
+    void Compare_Topping_Boiling();
 };
 
 }  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/sequence.h"
+#include "game/interaction/scale_and_animate.h"
+
+namespace game {
+
+// The plate of raw pasta: carried onto the pot, it tips the chosen shape in and brings the spoon.
+class Coll_Plate_Boiling_Pasta_Shape : public Scale_And_Animate_Receiver {
+public:
+    engine::Ref<engine::GameObject> Hand_Plate;
+    // Per pasta shape (index = shape - 1): the plate tipping that shape into the pot.
+    std::vector<engine::Ref<engine::GameObject>> Anim_Plate;
+    // The raw pasta in the pot; each lies inside its shape's picture, so only the chosen one shows.
+    std::vector<engine::Ref<engine::GameObject>> Active_Shape_in_Pan;
+    void fields(engine::FieldList& f) const override {
+        f.add("Hand_Plate", Hand_Plate).add("Anim_Plate", Anim_Plate).add("Active_Shape_in_Pan", Active_Shape_in_Pan);
+    }
+
+protected:
+    engine::Sequence Play(engine::Ref<engine::GameObject> other) override;
+};
+
+// The spoon: carried into the pot, it stirs until the pasta is cooked, then the ingredient grid
+// drops in.
+class Coll_Spoon_Pasta_Boiling : public Scale_And_Animate_Receiver {
+public:
+    // The spoon stirring in the pot.
+    engine::Ref<engine::GameObject> Anim_Spoon;
+    engine::Ref<engine::GameObject> Hand;
+    // The cooked pasta in the pot, inside each shape's picture like the raw pasta.
+    std::vector<engine::Ref<engine::GameObject>> Bake_Shape_In_Pan;
+    // The grid of ingredients on the screen, and the part of it that wobbles as it lands.
+    engine::Ref<engine::GameObject> Ingrediant_Grid, Ingrediant_Container;
+    void fields(engine::FieldList& f) const override {
+        f.add("Anim_Spoon", Anim_Spoon).add("Hand", Hand).add("Bake_Shape_In_Pan", Bake_Shape_In_Pan);
+        f.add("Ingrediant_Grid", Ingrediant_Grid).add("Ingrediant_Container", Ingrediant_Container);
+    }
+
+protected:
+    engine::Sequence Play(engine::Ref<engine::GameObject> other) override;
+};
+
+}  // namespace game
