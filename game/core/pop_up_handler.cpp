@@ -17,7 +17,8 @@ void PopUpHandler::fields(engine::FieldList& f) const {
     f.add("DisableBtnObj", DisableBtnObj)
         .add("LevelComplete_CoinPopUp", LevelComplete_CoinPopUp)
         .add("LevelComplete_CoinCounterPopUp", LevelComplete_CoinCounterPopUp)
-        .add("NextBtn", NextBtn);
+        .add("NextBtn", NextBtn)
+        .add("OpenerBtn", OpenerBtn);
 }
 
 void PopUpHandler::start() { Instance = ref<PopUpHandler>(); }
@@ -29,9 +30,7 @@ void PopUpHandler::Active_LevelComplete_CoinPopUp() {
         if (auto& wallet = CoinHandler::Instance; wallet) wallet->StartLevelCompleteCoin();
     });
     // The button that opened the shower takes no second press.
-    if (engine::GameObject* first = transform().child(0))
-        if (engine::GameObject* button = first->transform().child(0))
-            if (auto b = button->component<engine::Button>()) b->interactable = false;
+    if (auto b = OpenerBtn->component<engine::Button>()) b->interactable = false;
 }
 
 void PopUpHandler::ActiveLevelComplete_CoinCounterPopUp() {

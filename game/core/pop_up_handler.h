@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::GameObject> LevelComplete_CoinCounterPopUp;
     // The counter pop-up's Next, shown when the count-up ends.
     engine::Ref<engine::GameObject> NextBtn;
+    // The button that opens the shower (the star pop-up's Next); it takes one press.
+    engine::Ref<engine::GameObject> OpenerBtn;
 
     void fields(engine::FieldList& f) const override;
     void start() override;
