@@ -259,8 +259,9 @@ void CoinHandler::GenerateCoinForBigCoin(Ref<GameObject> from) {
 void CoinHandler::EarnCoinPopUp() { start_sequence(Earn_Coin_Count_Up()); }
 
 Sequence CoinHandler::Earn_Coin_Count_Up() {
-    int earned = GameManager::Instance().TotalEarnCoin;
     co_await wait(1);
+    // Read after the wait: the last big coin's own count comes in just after it opens the pop-up.
+    int earned = GameManager::Instance().TotalEarnCoin;
     play_named_sound("CountCoinSnd");
 
     for (int i = 0; i < earned; ++i) {

@@ -172,7 +172,7 @@ LevelComplete add_level_complete(World& world) {
 
     // The shower of big coins.
     Ref<GameObject> shower = ui_group(world, "LevelComplete_CoinPopUp", handler_object, {{0, 0}, {1280, 720}});
-    ui_text(world, "Coin_Shower_Title", shower, "Tap the coins!", {{0, 280}, {700, 90}}, 60, color::white, true);
+    ui_text(world, "Coin_Shower_Title", shower, "Tap the coins!", {{0, 215}, {700, 90}}, 60, color::white, true);
     Ref<GameObject> slots = ui_group(world, "Coin_Slots", shower, {{0, 0}, {1280, 720}});
     std::vector<Ref<GameObject>> slot_list;
     for (std::size_t i = 0; i < std::size(kCoinSlots); ++i)
