@@ -96,6 +96,24 @@ float image_alpha(const Ref<GameObject>& object) {
     return image ? image->color.a : 0;
 }
 
+// A flying coin or star shrinks into its counter while it spins.
+void shrink_and_spin(const Ref<GameObject>& thing) {
+    if (!thing) return;
+    Vec3 s = thing->transform().local_scale();
+    tween_scale(thing, {0.2f * s.x, 0.2f * s.y, s.z}, 0.7).ease(Ease::Linear);
+    tween_rotate(thing, {0, 0, 90}, 0.7).ease(Ease::Linear).loops(-1, LoopType::Yoyo);
+}
+
+// Then it fades out in ten steps and goes `last_wait` later.
+Sequence Fade_And_Remove(Ref<GameObject> thing, double last_wait) {
+    for (int i = 0; i < 10; ++i) {
+        set_image_alpha(thing, image_alpha(thing) - 0.1f);
+        co_await wait(0.1);
+    }
+    co_await wait(last_wait);
+    if (thing) engine::destroy(thing);
+}
+
 }  // namespace
 
 void play_named_sound(std::string_view object_name) {
@@ -184,21 +202,11 @@ Sequence CoinHandler::Flying_Coin(Ref<GameObject> from) {
     play_own_sound(coin);
     co_await wait(0.8);
 
-    // It shrinks into the counter while it spins.
-    if (coin) {
-        Vec3 s = coin->transform().local_scale();
-        tween_scale(coin, {0.2f * s.x, 0.2f * s.y, s.z}, 0.7).ease(Ease::Linear);
-        tween_rotate(coin, {0, 0, 90}, 0.7).ease(Ease::Linear).loops(-1, LoopType::Yoyo);
-    }
+    shrink_and_spin(coin);
     start_sequence(Balance_Count_Up(1));
     co_await wait(0.5);
 
-    for (int i = 0; i < 10; ++i) {
-        set_image_alpha(coin, image_alpha(coin) - 0.1f);
-        co_await wait(0.1);
-    }
-    co_await wait(0.5);
-    if (coin) engine::destroy(coin);
+    co_await Fade_And_Remove(coin, 0.5);
 }
 
 Sequence CoinHandler::Balance_Count_Up(int amount) {
@@ -308,20 +316,11 @@ Sequence CoinHandler::Flying_Star(Ref<GameObject> from) {
     play_own_sound(star);
     co_await wait(0.8);
 
-    if (star) {
-        Vec3 s = star->transform().local_scale();
-        tween_scale(star, {0.2f * s.x, 0.2f * s.y, s.z}, 0.7).ease(Ease::Linear);
-        tween_rotate(star, {0, 0, 90}, 0.7).ease(Ease::Linear).loops(-1, LoopType::Yoyo);
-    }
+    shrink_and_spin(star);
     start_sequence(FillSkillBar(1));
     co_await wait(0.5);
 
-    for (int i = 0; i < 10; ++i) {
-        set_image_alpha(star, image_alpha(star) - 0.1f);
-        co_await wait(0.1);
-    }
-    co_await wait(0.4);
-    if (star) engine::destroy(star);
+    co_await Fade_And_Remove(star, 0.4);
 }
 
 Sequence CoinHandler::FillSkillBar(int steps) {
