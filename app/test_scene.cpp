@@ -9,6 +9,7 @@
 #include "engine/wave.h"
 #include "engine/world.h"
 #include "game/autoplay/player.h"
+#include "game/serving/level_complete/fixture_scene.h"
 
 namespace app {
 
@@ -145,7 +146,13 @@ void build(World& w) {
 
 }  // namespace
 
-void register_test_scene(World& world) { world.scenes().add(std::string(kTestScene), build); }
+void register_test_scene(World& world) {
+    world.scenes().add(std::string(kTestScene), build);
+    // The end of a dish, to look at: the stars, and the coin shower.
+    world.scenes().add("Level_Complete_Test_Scene",
+                       [](World& w) { game::scenes::level_complete::build_fixture(w, false); });
+    world.scenes().add("Coin_Shower_Test_Scene", [](World& w) { game::scenes::level_complete::build_fixture(w, true); });
+}
 
 void register_test_routes() {
     game::register_route("engine_test", [](game::Player& p, const game::RouteOptions&) {

@@ -50,9 +50,9 @@ void register_scenes(engine::World& world) {
         {scene::Sauce_On_Pasta, not_built_yet(scene::Sauce_On_Pasta)},
         {scene::Pasta_Toppings, not_built_yet(scene::Pasta_Toppings)},
         {scene::Decoration, not_built_yet(scene::Decoration)},
-        // The coin wallet's Next starts over from the splash; the unlock pop-ups' Next returns
-        // to the mode selection.
-        {scene::SplashScene, scenes::build_splash},
+        // The coin counter's Next after a dish and the unlock pop-ups' Next both go back to
+        // the mode selection, to cook again without the splash's wait.
+        {scene::SplashScene, scenes::build_mode_selection},
         {scene::SelectionScene, scenes::build_mode_selection},
     };
     for (const SceneEntry& entry : catalogue) world.scenes().add(std::string(entry.name), entry.builder);

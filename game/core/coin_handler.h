@@ -1,0 +1,104 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/render.h"
+#include "engine/sequence.h"
+#include "engine/slot.h"
+#include "engine/world.h"
+
+namespace game {
+
+// The scene's coin wallet: the balance display, the coins that fly from where they were earned
+// to it, the big coins that rain onto the level-complete pop-up and the earned-coins count-up,
+// and next to the balance the skill bar with its star counter.
+// Every change of the balance is written to "TotalCoin" at once, so no coin is ever lost.
+// The wallet's pieces are UI objects on one canvas: the flying coins and stars live under
+// CoinParent and StarParent, which cover the whole screen, and fly there in canvas units.
+class CoinHandler : public engine::Component {
+public:
+    // The current scene's wallet; the last one started wins.
+    static engine::Slot<engine::Ref<CoinHandler>> Instance;
+
+    engine::Ref<engine::Text> CoinText;
+    engine::Ref<engine::Text> EarnCoinText;
+    engine::Prefab CoinPrefeb;
+    engine::Ref<engine::GameObject> CoinBar;
+    engine::Ref<engine::GameObject> CoinParent;
+    // A big coin: a root whose first child carries the picture, a CoinMethod and the button,
+    // with its burst as that child's own first child.
+    engine::Prefab LevelCompleteCoinPrefeb;
+    std::vector<engine::Ref<engine::GameObject>> LevelCompleteCoinPos;
+    std::vector<int> PositionIndexHolder;
+    int CoinRange = 0;
+    int CountStar = 0;
+
+    // The skill bar.
+    engine::Ref<engine::Image> SkillBar;
+    engine::Ref<engine::GameObject> StarBar;
+    engine::Ref<engine::GameObject> StarParent;
+    engine::Prefab StarPrefeb;
+    float SkillBarSkillSet = 10;
+    engine::Ref<engine::Text> SkillStarText;
+    bool StopCorutine = false;
+
+    void fields(engine::FieldList& f) const override;
+    void start() override;
+
+    // Coins added or spent at once, each written to "TotalCoin" straight away.
+    void AddSimpleCoin(int amount);
+    void DetectCoin(int amount);
+    // One coin flying from `from` to the balance; with a skill star beside it.
+    void GenerateCoin(engine::Ref<engine::GameObject> from);
+    void GenerateCoin_Star(engine::Ref<engine::GameObject> from);
+    void GenerateStar(engine::Ref<engine::GameObject> from);
+    // The level-complete shower of 5 to 7 big coins.
+    void StartLevelCompleteCoin();
+    // A big coin was tapped at `from`.
+    void GenerateCoinForBigCoin(engine::Ref<engine::GameObject> from);
+    // The counter pop-up counts the coins earned in this level up to TotalEarnCoin.
+    void EarnCoinPopUp();
+    // The double-coins button: the level's coins once more, twice over.
+    void DoubleTheEarnCoin();
+    // The counter pop-up's Next: back to cook again.
+    void OnClickNextBtn();
+
+    engine::Sequence FillSkillBar(int steps);
+    engine::Sequence CompleteSkillBar();
+    void ReSet_SkillBar();
+
+    const engine::Operations* operations() const override;
+
+    // True while a skill-bar fill is running; a star that arrives meanwhile waits its turn.
+    bool filling_skill_bar() const { return filling_; }
+
+private:
+    engine::Sequence Flying_Coin(engine::Ref<engine::GameObject> from);
+    engine::Sequence Flying_Star(engine::Ref<engine::GameObject> from);
+    engine::Sequence Balance_Count_Up(int amount);
+    engine::Sequence Level_Complete_Coin();
+    engine::Sequence Earn_Coin_Count_Up();
+    engine::Sequence Pulse_Coin_Text();
+    void show_balance(int balance);
+    void write_balance(int balance);
+    bool filling_ = false;
+};
+
+// The big level-complete coin: it idles until tapped, then pays its coin.
+class CoinMethod : public engine::Component {
+public:
+    void AssignEffect();
+    void DestroyCoin();
+    const engine::Operations* operations() const override;
+
+private:
+    engine::Sequence Destroy_Coin();
+    bool tapped_ = false;
+};
+
+// Plays the sound on the named scene object, when the scene has one.
+void play_named_sound(std::string_view object_name);
+
+}  // namespace game

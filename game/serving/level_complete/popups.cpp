@@ -1,0 +1,216 @@
+#include "game/serving/level_complete/popups.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/render.h"
+#include "game/core/coin_handler.h"
+#include "game/core/cue_setup.h"
+#include "game/core/layers.h"
+#include "game/core/pop_up_handler.h"
+#include "game/core/scene_parts.h"
+#include "game/effects/ui_burst.h"
+#include "game/serving/level_complete/star_controller.h"
+
+namespace game::scenes::level_complete {
+
+namespace {
+
+using namespace common;
+using engine::Vec2;
+
+// Screen layout, canvas units.
+constexpr Place kHud{{250, -62}, {440, 100}, {0, 1}};
+constexpr Place kCoinPill{{-100, 0}, {220, 84}};
+constexpr Place kCoinIcon{{-170, 0}, {86, 86}};
+constexpr Place kCoinText{{-80, 2}, {140, 70}};
+constexpr Place kBarBack{{110, 0}, {200, 40}};
+constexpr Place kBarStar{{200, 0}, {82, 82}};
+constexpr Place kBarStarText{{0, -44}, {80, 40}};
+constexpr Vec2 kStarCard{760, 520};
+constexpr Vec2 kStarSize{170, 170};
+constexpr float kStarXs[] = {-200, 0, 200};
+constexpr float kStarYs[] = {40, 80, 40};
+// The Next button's lane: the button rests at anchored (-620, 672) from the lane's bottom
+// right (543 in the recipe book), in lane units of half a canvas unit.
+constexpr Place kNextLane{{0, -286}, {1240, 1000}};
+constexpr Vec2 kNextBtnStart{900, 672};
+constexpr Vec2 kNextBtn{360, 200};
+constexpr Vec2 kCounterCard{640, 480};
+// The landing slots of the big coins, spread over the shower.
+constexpr Vec2 kCoinSlots[] = {{-420, 120}, {-210, -60}, {0, 140}, {210, -60}, {420, 120},
+                               {-320, -220}, {320, -220}, {0, -200}};
+constexpr Vec2 kBigCoin{150, 150};
+
+Ref<engine::AudioSource> add_sound(Ref<GameObject> object, const char* clip_name, bool loop = false) {
+    auto source = object->add_component<engine::AudioSource>();
+    source->clip = clip_name;
+    source->loop = loop;
+    return source;
+}
+
+Ref<UiBurst> add_burst(World& world, std::string name, Ref<GameObject> parent, Place place, const char* sprite,
+                       bool on_show) {
+    Ref<GameObject> o = ui_group(world, std::move(name), parent, place);
+    auto burst = o->add_component<UiBurst>();
+    burst->sprite = sprite;
+    burst->play_on_enable = on_show;
+    return burst;
+}
+
+engine::Prefab flying(const char* name, const char* sprite, const char* clip_name) {
+    return [name, sprite, clip_name](World& world) {
+        Ref<GameObject> o = world.create(name);
+        o->add_component<engine::RectTransform>()->size = {70, 70};
+        auto image = o->add_component<engine::Image>();
+        image->sprite = sprite;
+        image->raycast_target = false;
+        add_sound(o, clip_name);
+        return o;
+    };
+}
+
+Ref<GameObject> big_coin(World& world) {
+    Ref<GameObject> root = world.create("Big_Coin");
+    root->add_component<engine::RectTransform>()->size = kBigCoin;
+    Ref<GameObject> face = world.create("Big_Coin_Face", root);
+    face->add_component<engine::RectTransform>()->size = kBigCoin;
+    face->add_component<engine::Image>()->sprite = "coin_big";
+    auto method = face->add_component<CoinMethod>();
+    face->add_component<engine::Button>()->add_listener(call(method, &CoinMethod::DestroyCoin));
+    add_burst(world, "Big_Coin_Burst", face, {{0, 0}, {10, 10}}, "particle_sparkle", false);
+    return root;
+}
+
+Ref<GameObject> fly_layer(World& world, const char* name, Ref<GameObject> parent) {
+    return ui_group(world, name, parent, {{0, 0}, {1280, 720}});
+}
+
+}  // namespace
+
+CoinWallet add_coin_wallet(World& world) {
+    CoinWallet out;
+    out.canvas = canvas(world, "Coin_Canvas", layers::Canvas_Popups);
+    out.popups_layer = ui_group(world, "Coin_Popups", out.canvas, {{0, 0}, {1280, 720}});
+
+    Ref<GameObject> hud = ui_group(world, "Coin_Wallet", out.canvas, kHud);
+    ui_image(world, "Coin_Pill", hud, "coin_counter_pill", kCoinPill);
+    auto icon = ui_image(world, "Coin_Icon", hud, "coin", kCoinIcon);
+    auto coin_text = ui_text(world, "Coin_Text", hud, "0", kCoinText, 44, color::outline);
+    ui_image(world, "Skill_Bar_Back", hud, "skill_bar_bg", kBarBack);
+    auto bar = ui_image(world, "Skill_Bar", hud, "skill_bar_fill", kBarBack);
+    bar->fill_method = engine::FillMethod::Horizontal;
+    bar->fill_amount = 0;
+    auto star = ui_image(world, "Skill_Star", hud, "skill_star", kBarStar);
+    auto star_text =
+        ui_text(world, "Skill_Star_Text", star->game_object().ref(), "0", kBarStarText, 36, color::white, true);
+    add_sound(star_text->game_object().ref(), "celebration_3");
+    add_burst(world, "CoinBarParticle", icon->game_object().ref(), {{0, 0}, {10, 10}}, "particle_sparkle", false);
+
+    Ref<GameObject> coins_layer = fly_layer(world, "Flying_Coins", out.canvas);
+    Ref<GameObject> stars_layer = fly_layer(world, "Flying_Stars", out.canvas);
+    for (auto [name, clip_name, loop] : {std::tuple{"COINSOUND", "coin", false}, std::tuple{"CountCoinSnd", "tick", true},
+                                         std::tuple{"CountCoinSnd1", "coin", false},
+                                         std::tuple{"DropCoinSnd", "whoosh", false}})
+        add_sound(world.create(name), clip_name, loop);
+
+    Ref<GameObject> holder = world.create("CoinHandler");
+    out.wallet = holder->add_component<CoinHandler>();
+    CoinHandler& w = out.wallet.get();
+    w.CoinText = coin_text;
+    w.CoinBar = icon->game_object().ref();
+    w.CoinParent = coins_layer;
+    w.CoinPrefeb = flying("Flying_Coin", "coin", "coin");
+    w.LevelCompleteCoinPrefeb = big_coin;
+    w.SkillBar = bar;
+    w.StarBar = star->game_object().ref();
+    w.StarParent = stars_layer;
+    w.StarPrefeb = flying("Flying_Star", "skill_star", "pop");
+    w.SkillStarText = star_text;
+    w.SkillBarSkillSet = 10;
+    return out;
+}
+
+LevelComplete add_level_complete(World& world) {
+    LevelComplete out;
+    out.coins = add_coin_wallet(world);
+    Ref<GameObject> layer = out.coins.popups_layer;
+    add_sound_halper(world);
+
+    Ref<GameObject> handler_object = ui_group(world, "Level_Complete_Popups", layer, {{0, 0}, {1280, 720}});
+    out.popups = handler_object->add_component<PopUpHandler>();
+    auto blocker = ui_veil(world, "Disable_Btn_Obj", handler_object);
+    blocker->game_object().set_active(false);
+
+    // The stars.
+    Popup stars = ui_popup(world, "Level_Cmp_Pop_Up", handler_object, "panel_bg", kStarCard);
+    out.star_popup = stars.root;
+    ui_text(world, "Level_Cmp_Title", stars.card, "Well done!", {{0, 190}, {600, 90}}, 64, color::tomato, false);
+    out.stars = stars.root->add_component<Star_Controller>();
+    Star_Controller& sc = out.stars.get();
+    for (int i = 0; i < 3; ++i) {
+        std::string n = std::to_string(i + 1);
+        Place place{{kStarXs[i], kStarYs[i]}, kStarSize};
+        ui_image(world, "Star_Slot_" + n, stars.card, "star_empty", place);
+        auto gold = ui_image(world, "Star_" + n, stars.card, "star_gold", place);
+        gold->game_object().set_active(false);
+        sc.Star.push_back(gold->game_object().ref());
+        auto burst = add_burst(world, "Star_Particle_" + n, stars.card, place, "particle_star", true);
+        burst->game_object().set_active(false);
+        sc.StarParticle.push_back(burst->game_object().ref());
+    }
+    sc.CointText = ui_text(world, "Level_Cmp_Text", stars.card, "Yummy pasta!", {{0, -110}, {600, 70}}, 44);
+    sc.Celebration_s = add_sound(stars.root, "celebration_2");
+    add_sound(world.create("Star_Voice", stars.root), "vo_great_job")->play_on_awake = true;
+    Ref<GameObject> lane = ui_group(world, "Next_Lane", stars.root, kNextLane);
+    lane->transform().set_local_scale({0.5f, 0.5f, 1});
+    auto next = ui_button(world, "Level_Cmp_Next_Btn", lane, "next_button", {kNextBtnStart, kNextBtn, {1, 0}},
+                          call(out.popups, &PopUpHandler::Active_LevelComplete_CoinPopUp));
+    sc.Next_Scene_Btn = next->game_object().ref();
+
+    // The shower of big coins.
+    Ref<GameObject> shower = ui_group(world, "LevelComplete_CoinPopUp", handler_object, {{0, 0}, {1280, 720}});
+    ui_text(world, "Coin_Shower_Title", shower, "Tap the coins!", {{0, 215}, {700, 90}}, 60, color::white, true);
+    Ref<GameObject> slots = ui_group(world, "Coin_Slots", shower, {{0, 0}, {1280, 720}});
+    std::vector<Ref<GameObject>> slot_list;
+    for (std::size_t i = 0; i < std::size(kCoinSlots); ++i)
+        slot_list.push_back(ui_group(world, "Coin_Slot_" + std::to_string(i + 1), slots, {kCoinSlots[i], {10, 10}}));
+    ui_image(world, "Coin_Shower_Hand", shower, "hint_hand", {{80, -10}, {140, 140}});
+    shower->set_active(false);
+
+    // The counter.
+    Popup counter = ui_popup(world, "LevelComplete_CoinCounterPopUp", handler_object, "panel_bg", kCounterCard);
+    counter.root->transform().set_local_scale({0, 0, 1});
+    ui_text(world, "Counter_Title", counter.card, "You earned", {{0, 160}, {520, 80}}, 52, color::outline);
+    ui_image(world, "Counter_Coin", counter.card, "coin_big", {{-90, 30}, {140, 140}});
+    auto earned = ui_text(world, "Earn_Coin_Text", counter.card, "0", {{70, 30}, {200, 120}}, 90, color::pasta, true);
+    auto counter_next = ui_button(world, "Counter_Next_Btn", counter.card, "next_button", {{150, -150}, {180, 100}});
+    counter_next->game_object().set_active(false);
+    counter_next->game_object().transform().set_local_scale({0, 0, 1});
+    auto twice = ui_button(world, "Double_Coins_Btn", counter.card, "btn_double_coins", {{-140, -150}, {200, 100}});
+
+    CoinHandler& wallet = out.coins.wallet.get();
+    wallet.EarnCoinText = earned;
+    wallet.LevelCompleteCoinPos = slot_list;
+    for (int i = 0; i < static_cast<int>(slot_list.size()); ++i) wallet.PositionIndexHolder.push_back(i);
+    counter_next->add_listener(call(out.coins.wallet, &CoinHandler::OnClickNextBtn));
+    // The level's coins double once; the button then goes away.
+    twice->add_listener([wallet = out.coins.wallet, button = twice] {
+        if (!button || !button->interactable) return;
+        button->interactable = false;
+        button->game_object().set_active(false);
+        wallet->DoubleTheEarnCoin();
+    });
+
+    PopUpHandler& p = out.popups.get();
+    p.DisableBtnObj = blocker->game_object().ref();
+    p.LevelComplete_CoinPopUp = shower;
+    p.LevelComplete_CoinCounterPopUp = counter.root;
+    p.NextBtn = counter_next->game_object().ref();
+    p.OpenerBtn = next->game_object().ref();
+    return out;
+}
+
+}  // namespace game::scenes::level_complete

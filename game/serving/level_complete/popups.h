@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/world.h"
+
+namespace game {
+class CoinHandler;
+class PopUpHandler;
+class Star_Controller;
+}  // namespace game
+
+// The end-of-dish pieces a scene adds with one call: the coin counter with the skill bar, and
+// the level-complete pop-ups (the stars, the shower of big coins, the earned-coins counter with
+// its double-coins button and its Next).
+namespace game::scenes::level_complete {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::World;
+
+// The coin counter and skill bar at the top of the screen, on a canvas of their own over the
+// scene, with the layers the flying coins and stars cross the screen in.
+struct CoinWallet {
+    Ref<GameObject> canvas;
+    // Pop-ups go in here, under the counter, so the coins fly over them into it.
+    Ref<GameObject> popups_layer;
+    Ref<CoinHandler> wallet;
+};
+CoinWallet add_coin_wallet(World& world);
+
+// The wallet and the pop-ups. Showing `star_popup` (the topping scene's Level_Cmp_Pop_Up)
+// starts the stars; its Next opens the coin shower.
+struct LevelComplete {
+    CoinWallet coins;
+    Ref<GameObject> star_popup;
+    Ref<Star_Controller> stars;
+    Ref<PopUpHandler> popups;
+};
+LevelComplete add_level_complete(World& world);
+
+}  // namespace game::scenes::level_complete
