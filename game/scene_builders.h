@@ -32,6 +32,10 @@ void build_Sauce_Making(engine::World& world);  // "7_Sauce_Making"
 // Boiling the pasta, with a vegetable for the pot.
 void build_Pasta_Boiling(engine::World& world);  // "5_Pasta_Boiling"
 
+// The mini-games: balloon pop and fruit catch.
+void build_Mini_Game_Balloon_Pop(engine::World& world);  // "Mini_Game_Balloon_Pop"
+void build_Mini_Game_Fruit_Catch(engine::World& world);  // "Mini_Game_Fruit_Catch"
+
 // A kitchen still to be built: a finished dish and a Home button, so no child is left on an
 // empty screen.
 void build_coming_soon(engine::World& world, const std::string& scene_name);

@@ -2,6 +2,7 @@
 
 #include "engine/render.h"
 #include "game/core/layers.h"
+#include "game/effects/multi_rez.h"
 
 namespace game::scenes::common {
 
@@ -29,6 +30,8 @@ Ref<GameObject> camera(World& world) {
     auto c = cam->add_component<engine::Camera>();
     c->half_height = 3.6f;
     c->background = color::cream;
+    // Every scene's camera fits itself to the screen's shape.
+    cam->add_component<MultiRez>();
     return cam;
 }
 

@@ -47,7 +47,7 @@ Kitchen kitchen(World& world, KitchenDef def) {
 
     Kitchen made;
     made.canvas = common::canvas(world, "Canvas", layers::Canvas_Scene);
-    add_way_home(world, made.canvas, {});
+    add_way_home(world, made.canvas, def.way_home);
     auto again = common::ui_button(world, "Say_It_Again_Btn", made.canvas, "btn_say_again", kSayAgain);
     auto say = again->game_object().add_component<Say_It_Again>();
     common::on_click(again->game_object().ref(), common::call(say, &Say_It_Again::Say_Again));

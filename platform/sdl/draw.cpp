@@ -217,6 +217,7 @@ void SceneDrawer::draw(engine::World& world, const SDL_Rect& view) {
     wv.view = view;
     float half_height = camera && camera->half_height > 0 ? camera->half_height : 3.6f;
     wv.ppu = view.h / (2 * half_height);
+    wv.ppu_x = camera && camera->aspect > 0 ? view.w / (2 * half_height * camera->aspect) : wv.ppu;
     if (camera) {
         Vec3 c = camera->transform().position();
         wv.cx = c.x;
