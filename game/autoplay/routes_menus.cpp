@@ -54,7 +54,7 @@ void turn_to_page(Player& player, int page) {
 
 }  // namespace
 
-void play_to_mode_selection(Player& player) {
+void play_to_main_menu(Player& player) {
     player.step("splash");
     player.wait_scene(scene::Main_Menu);
 
@@ -62,6 +62,10 @@ void play_to_mode_selection(Player& player) {
     // A first start asks the grown-up to accept the privacy policy before the menu shows.
     player.frames(2);
     if (shown(player, "Accept_Btn")) player.tap("Accept_Btn");
+}
+
+void play_to_mode_selection(Player& player) {
+    play_to_main_menu(player);
     player.tap("Play_Btn");
 
     player.step("main menu loading");

@@ -10,6 +10,9 @@
 #include "game/core/cue_setup.h"
 #include "game/core/exit_panel.h"
 #include "game/core/loading_handeler_wj.h"
+#include "game/core/next_btn_mini_game.h"
+#include "game/effects/motion_effects.h"
+#include "game/effects/rotation_manager.h"
 #include "game/menus/no_internet_popup.h"
 #include "game/menus/main_menu/privacy_panel_ownn.h"
 #include "game/core/scene_names.h"
@@ -58,6 +61,24 @@ constexpr Place kSoundBtn{{-90, -85}, {130, 130}, {1, 1}};
 constexpr Place kRateBtn{{-235, -85}, {130, 130}, {1, 1}};
 constexpr Place kMenuBtn{{90, -85}, {130, 130}, {0, 1}};
 constexpr float kFoldStep = 145;
+// The row of mini-games, under the Play button.
+constexpr Place kGamesRow{{0, -238}, {330, 150}};
+constexpr Place kBalloonGame{{-80, 0}, {140, 140}};
+constexpr Place kFruitGame{{80, 0}, {140, 140}};
+// The spin wheel stands over the empty plate on the left of the counter.
+constexpr Vec3 kWheel{-4.2f, 0.55f, 0};
+constexpr Vec3 kWheelPointer{-4.2f, 1.72f, -0.1f};
+constexpr int kWheelOrder = 9;
+
+// A button of the mini-game row: a click, then the game.
+void game_button(World& world, std::string name, Ref<GameObject> row, std::string sprite, Place place,
+                 std::string_view scene_name) {
+    Ref<GameObject> button = ui_button(world, name, row, std::move(sprite), place)->game_object().ref();
+    auto loader = button->add_component<Next_Btn_Mini_Game>();
+    loader->Scene_Name = std::string(scene_name);
+    on_click(button, click_then(call(loader, &Next_Btn_Mini_Game::Next_Mini_game)));
+    button->add_component<ButtonEffect>();
+}
 }  // namespace
 
 void build_main_menu(World& world) {
@@ -114,6 +135,11 @@ void build_main_menu(World& world) {
                            track(AnimProperty::LocalPositionX, {{0, -0.15f}, {0.7f, 0.2f}, {1.4f, -0.15f}})}),
              false);
     main->Spoon_Main_Item = spoon;
+    // A wheel the child can spin with a finger while the menu waits.
+    Ref<GameObject> wheel = sprite(world, "Spin_Wheel", "spin_wheel", kWheel, kWheelOrder);
+    sprite(world, "Spin_Wheel_Pointer", "spin_wheel_pointer", kWheelPointer, kWheelOrder + 1);
+    auto spinner = wheel->add_component<RotationManager>();
+    spinner->object_to_be_rotated = wheel;
     main->Spoon_Anim_Item = stirring;
     for (auto& piece : {main->Plate_Anim, main->Pasta_Shape, main->Pasta_Shape_Anim}) piece->set_active(false);
 
@@ -137,6 +163,10 @@ void build_main_menu(World& world) {
 
     Ref<GameObject> rate_panel = ui_group(world, "Rate_Us_Panel", buttons, {{0, 0}, {1280, 720}});
     ui_button(world, "Rate_Us_Btn", rate_panel, "btn_rate", kRateBtn, click_then(call(main, &Main::Rate_Us_Btn)));
+
+    Ref<GameObject> games = ui_group(world, "Mini_Games_Row", buttons, kGamesRow);
+    game_button(world, "Balloon_Game_Btn", games, "btn_game_balloon", kBalloonGame, scene::Mini_Game_Balloon_Pop);
+    game_button(world, "Fruit_Game_Btn", games, "btn_game_fruit", kFruitGame, scene::Mini_Game_Fruit_Catch);
 
     ui_button(world, "Menu_Btn", buttons, "btn_menu", kMenuBtn, click_then(call(main, &Main::Menu_Btn)));
     Ref<GameObject> fold = ui_group(world, "Other_Btn", buttons, {{0, 0}, {1280, 720}});

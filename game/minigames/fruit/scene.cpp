@@ -171,8 +171,8 @@ void build_Mini_Game_Fruit_Catch(World& world) {
     Ref<GameObject> hint = kit::hint(world, {.name = "Hand_Basket",
                                              .shown = true,
                                              .motion = kit::Motion::Glide,
-                                             .at = {-1.5f, kBasketY - 0.1f, -3},
-                                             .to = {1.5f, kBasketY - 0.1f, -3}});
+                                             .at = {-1.5f, kBasketY + 0.1f, -3},
+                                             .to = {1.5f, kBasketY + 0.1f, -3}});
     drag->Hand = hint;
     kit::point_at(hint, basket);
     // Once the basket has been moved, the child knows: the hand goes for the rest of the round.
