@@ -3,6 +3,8 @@
 #include "engine/render.h"
 #include "game/core/cue_setup.h"
 #include "game/core/way_home.h"
+#include "game/effects/motion_effects.h"
+#include "game/effects/room_props.h"
 #include "game/interaction/hint_at_once.h"
 #include "game/interaction/say_it_again.h"
 
@@ -39,6 +41,8 @@ Ref<GameObject> place(World& world, PlaceDef def) {
 
 Kitchen kitchen(World& world, KitchenDef def) {
     common::camera(world);
+    // The kitchen's own room twinkles round the sun in its window.
+    if (def.background == "kitchen_bg") add_window_twinkles(world);
     common::background(world, std::move(def.background), std::move(def.background_name));
     if (!def.table_sprite.empty())
         common::sprite(world, "Table_Top", std::move(def.table_sprite), def.table_at, layers::Backdrop);
@@ -213,6 +217,8 @@ Ref<GameObject> next_button(World& world, NextDef def) {
     // above the strip where a small wrist rests.
     auto button = common::ui_button(world, "Next_Btn", def.canvas, "next_button",
                                     {{300, def.y}, {240, 120}, {1.0f, 0.5f}}, std::move(def.on_click));
+    // A Next button that has come in breathes, so the child sees where to go on.
+    button->game_object().add_component<ScaleBtnEffect>();
     return button->game_object().ref();
 }
 

@@ -69,6 +69,16 @@ Room room(World& world, RoomDef def) {
     return made;
 }
 
+Ref<GameObject> game_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite, Place place,
+                            std::string_view scene_name) {
+    Ref<GameObject> button = ui_button(world, std::move(name), parent, std::move(sprite), place)->game_object().ref();
+    auto loader = button->add_component<Next_Btn_Mini_Game>();
+    loader->Scene_Name = std::string(scene_name);
+    on_click(button, menu::click_then(call(loader, &Next_Btn_Mini_Game::Next_Mini_game)));
+    button->add_component<ButtonEffect>();
+    return button;
+}
+
 void wire_wallet(const Room& room, const EndPopup& won) {
     CoinHandler& wallet = room.coins.wallet.get();
     wallet.EarnCoinText = won.coins;

@@ -8,6 +8,7 @@
 #include "engine/ref.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/core/scene_parts.h"
 #include "game/effects/panel_effects.h"
 #include "game/serving/level_complete/popups.h"
 
@@ -52,6 +53,10 @@ struct EndPopup {
 };
 // Hidden until the game shows it.
 EndPopup end_popup(World& world, EndPopupDef def);
+
+// A round button that loads a mini-game, with a click and a little rock to say "play me".
+Ref<GameObject> game_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite,
+                            common::Place place, std::string_view scene_name);
 
 // The wallet of a round that ends in `won`: the round's coin count is its earned-coins text,
 // and the pop-up's stars are where its big coins would land.

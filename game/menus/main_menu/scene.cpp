@@ -10,9 +10,8 @@
 #include "game/core/cue_setup.h"
 #include "game/core/exit_panel.h"
 #include "game/core/loading_handeler_wj.h"
-#include "game/core/next_btn_mini_game.h"
-#include "game/effects/motion_effects.h"
 #include "game/effects/rotation_manager.h"
+#include "game/minigames/minigame_parts.h"
 #include "game/menus/no_internet_popup.h"
 #include "game/menus/main_menu/privacy_panel_ownn.h"
 #include "game/core/scene_names.h"
@@ -70,15 +69,6 @@ constexpr Vec3 kWheel{-4.2f, 0.55f, 0};
 constexpr Vec3 kWheelPointer{-4.2f, 1.72f, -0.1f};
 constexpr int kWheelOrder = 9;
 
-// A button of the mini-game row: a click, then the game.
-void game_button(World& world, std::string name, Ref<GameObject> row, std::string sprite, Place place,
-                 std::string_view scene_name) {
-    Ref<GameObject> button = ui_button(world, name, row, std::move(sprite), place)->game_object().ref();
-    auto loader = button->add_component<Next_Btn_Mini_Game>();
-    loader->Scene_Name = std::string(scene_name);
-    on_click(button, click_then(call(loader, &Next_Btn_Mini_Game::Next_Mini_game)));
-    button->add_component<ButtonEffect>();
-}
 }  // namespace
 
 void build_main_menu(World& world) {
@@ -165,8 +155,9 @@ void build_main_menu(World& world) {
     ui_button(world, "Rate_Us_Btn", rate_panel, "btn_rate", kRateBtn, click_then(call(main, &Main::Rate_Us_Btn)));
 
     Ref<GameObject> games = ui_group(world, "Mini_Games_Row", buttons, kGamesRow);
-    game_button(world, "Balloon_Game_Btn", games, "btn_game_balloon", kBalloonGame, scene::Mini_Game_Balloon_Pop);
-    game_button(world, "Fruit_Game_Btn", games, "btn_game_fruit", kFruitGame, scene::Mini_Game_Fruit_Catch);
+    minigame::game_button(world, "Balloon_Game_Btn", games, "btn_game_balloon", kBalloonGame,
+                          scene::Mini_Game_Balloon_Pop);
+    minigame::game_button(world, "Fruit_Game_Btn", games, "btn_game_fruit", kFruitGame, scene::Mini_Game_Fruit_Catch);
 
     ui_button(world, "Menu_Btn", buttons, "btn_menu", kMenuBtn, click_then(call(main, &Main::Menu_Btn)));
     Ref<GameObject> fold = ui_group(world, "Other_Btn", buttons, {{0, 0}, {1280, 720}});
