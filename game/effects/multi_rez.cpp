@@ -1,5 +1,6 @@
 #include "game/effects/multi_rez.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render.h"
@@ -15,6 +16,13 @@ constexpr float kSixteenNine = 1.7777778f;
 float screen_ratio(engine::Vec2 screen) {
     if (screen.y <= 0) return 0;
     return std::round(screen.x / screen.y * 100) / 100;
+}
+
+void MultiRez::Fit_Canvases(float r) {
+    float match = r < kSixteenNine ? 0.0f : 1.0f;
+    for (auto& object : world().objects())
+        if (!object->destroyed())
+            if (auto canvas = object->component<engine::Canvas>()) canvas->match_width_or_height = match;
 }
 
 float MultiRez::Half_Height_For(float r) {
@@ -43,6 +51,7 @@ void MultiRez::Fit() {
     if (!camera) return;
     float r = screen_ratio(world().screen_size());
     fitted_ratio_ = r;
+    if (fit_all_canvases) Fit_Canvases(r);
     float half = Half_Height_For(r);
     if (half > 0) {
         camera->half_height = half;
@@ -60,6 +69,18 @@ void MultiRez::Fit() {
     for (const auto& canvas : {canvasObj1, canvasObj2})
         if (canvas)
             if (auto c = canvas->component<engine::Canvas>()) c->match_width_or_height = 1;
+}
+
+}  // namespace game
+
+namespace game {
+
+void Background_Cover::update() {
+    engine::Camera* camera = world().main_camera();
+    if (!camera || Picture.x <= 0 || Picture.y <= 0) return;
+    float cover = std::max({1.0f, 2 * camera->half_width() / Picture.x, 2 * camera->half_height / Picture.y});
+    engine::Vec3 s = transform().local_scale();
+    if (s.x != cover || s.y != cover) transform().set_local_scale({cover, cover, s.z});
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ public:
     engine::Ref<engine::GameObject> canvasObj1, canvasObj2;
     bool notstreach = false;
     engine::Ref<engine::GameObject> blackLayer;
+    // Every canvas of the scene keeps its whole 1280 x 720 layout on screen: on a screen
+    // narrower than 16:9 it matches the width, on a wider one the height.
+    bool fit_all_canvases = false;
 
     void awake() override;
     void start() override;
@@ -25,10 +28,24 @@ public:
 
 private:
     void Fit();
+    void Fit_Canvases(float ratio);
     float fitted_ratio_ = -1;
 };
 
 // The screen's width / height rounded to 2 decimals.
 float screen_ratio(engine::Vec2 screen);
+
+}  // namespace game
+
+namespace game {
+
+// A full-screen background that grows to cover the camera's view when the view is taller or
+// wider than the picture (a 4:3 tablet), so no empty band shows at its edges.
+class Background_Cover : public engine::Component {
+public:
+    // The picture's size in world units.
+    engine::Vec2 Picture{12.8f, 7.2f};
+    void update() override;
+};
 
 }  // namespace game

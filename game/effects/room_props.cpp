@@ -11,15 +11,15 @@
 namespace game::scenes {
 
 namespace {
-// Round the sun of the kitchen's window (kitchen_bg), in world units.
-constexpr std::array<engine::Vec3, 4> kTwinkles{{{-3.1f, 2.7f, 19}, {-3.95f, 2.05f, 19}, {-3.05f, 1.9f, 19}, {-4.4f, 2.6f, 19}}};
+// Round the sun of the kitchen's window (kitchen_bg), on the picture, in world units.
+constexpr std::array<engine::Vec3, 4> kTwinkles{{{-3.1f, 2.7f, -1}, {-3.95f, 2.05f, -1}, {-3.05f, 1.9f, -1}, {-4.4f, 2.6f, -1}}};
 constexpr float kTwinkleSize = 0.6f;
 // Just in front of the background, behind everything else.
 constexpr int kTwinkleOrder = layers::Background + 1;
 }  // namespace
 
-void add_window_twinkles(engine::World& world) {
-    engine::Ref<engine::GameObject> holder = common::group(world, "Window_Twinkles", {0, 0, 0});
+void add_window_twinkles(engine::World& world, engine::Ref<engine::GameObject> room) {
+    engine::Ref<engine::GameObject> holder = common::group(world, "Window_Twinkles", {0, 0, 0}, room);
     auto turns = holder->add_component<TreeEffectForThree>();
     std::array<engine::Ref<engine::GameObject>, 4> sparkles;
     for (std::size_t i = 0; i < kTwinkles.size(); ++i) {

@@ -41,9 +41,10 @@ Ref<GameObject> place(World& world, PlaceDef def) {
 
 Kitchen kitchen(World& world, KitchenDef def) {
     common::camera(world);
+    bool kitchen_room = def.background == "kitchen_bg";
+    Ref<GameObject> room = common::background(world, std::move(def.background), std::move(def.background_name));
     // The kitchen's own room twinkles round the sun in its window.
-    if (def.background == "kitchen_bg") add_window_twinkles(world);
-    common::background(world, std::move(def.background), std::move(def.background_name));
+    if (kitchen_room) add_window_twinkles(world, room);
     if (!def.table_sprite.empty())
         common::sprite(world, "Table_Top", std::move(def.table_sprite), def.table_at, layers::Backdrop);
     add_cue_objects(world);

@@ -33,8 +33,9 @@ using namespace common;
 using engine::AnimProperty;
 using engine::Color;
 
-// World layout: balloons set off below the screen and the bunting hangs across the top.
-constexpr float kSpawnY = -4.6f;
+// World layout: balloons set off below the screen (a 4:3 screen too) and the bunting hangs
+// across the top.
+constexpr float kSpawnY = -5.6f;
 constexpr float kSpawnMinX = -5.2f, kSpawnMaxX = 5.2f;
 constexpr float kLineY = 2.0f;
 constexpr engine::Vec2 kLineBox{16, 0.3f};

@@ -27,9 +27,9 @@ namespace {
 using namespace common;
 using engine::AnimProperty;
 
-// World layout: the drops start above the screen, the basket slides along the grass and the
-// floor lies just below the screen.
-constexpr float kDropY = 4.4f;
+// World layout: the drops start above the screen (a 4:3 screen too), the basket slides along
+// the grass and the floor lies just below the 16:9 screen.
+constexpr float kDropY = 5.3f;
 constexpr float kDropMinX = -5.2f, kDropMaxX = 5.2f;
 constexpr float kBasketY = -2.45f;
 constexpr float kBasketMinX = -5.3f, kBasketMaxX = 5.3f;
