@@ -69,6 +69,22 @@ Room room(World& world, RoomDef def) {
     return made;
 }
 
+EndButtons end_buttons(World& world, const std::string& name, Ref<GameObject> card, std::string again_scene) {
+    EndButtons made;
+    auto home_btn = card->add_component<Home_Btn>();
+    made.home = ui_button(world, name + "_Home_Btn", card, "btn_home", kHome,
+                          menu::click_then(call(home_btn, &Home_Btn::Home_Btn_Main)))
+                    ->game_object()
+                    .ref();
+    made.again = ui_button(world, name + "_Again_Btn", card, "btn_retry", kAgain)->game_object().ref();
+    auto loader = made.again->add_component<Next_Btn_Mini_Game>();
+    loader->Scene_Name = std::move(again_scene);
+    on_click(made.again, menu::click_then(call(loader, &Next_Btn_Mini_Game::Next_Mini_game)));
+    // Playing again is what most children want: that button breathes.
+    made.again->add_component<ScaleBtnEffect>();
+    return made;
+}
+
 Ref<GameObject> game_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite, Place place,
                             std::string_view scene_name) {
     Ref<GameObject> button = ui_button(world, std::move(name), parent, std::move(sprite), place)->game_object().ref();
@@ -89,7 +105,7 @@ void wire_wallet(const Room& room, const EndPopup& won) {
 EndPopup end_popup(World& world, EndPopupDef def) {
     Popup popup = ui_popup(world, def.name, def.parent, "panel_bg", kCard);
     EndPopup made{.root = popup.root, .card = popup.card, .home = {}, .again = {}, .coins = {}, .stars = {}};
-    ui_text(world, def.name + "_Title", popup.card, def.title, kTitle, 58, color::tomato);
+    ui_text(world, def.name + "_Title", popup.card, def.title, kTitle, 52, color::tomato);
     if (def.stars) {
         for (int i = 0; i < 3; ++i) {
             Place at{{kStarX[i], kStarY + kStarLift[i]}, kStar};
@@ -114,18 +130,9 @@ EndPopup end_popup(World& world, EndPopupDef def) {
     if (!def.voice.empty()) sound(world, def.name + "_Voice", def.voice, true, false, popup.root);
     if (!def.cheer.empty()) sound(world, def.name + "_Cheer", def.cheer, true, false, popup.root);
 
-    auto home_btn = popup.root->add_component<Home_Btn>();
-    made.home = ui_button(world, def.name + "_Home_Btn", popup.card, "btn_home", kHome,
-                          menu::click_then(call(home_btn, &Home_Btn::Home_Btn_Main)))
-                    ->game_object()
-                    .ref();
-    Ref<GameObject> again = ui_button(world, def.name + "_Again_Btn", popup.card, "btn_retry", kAgain)->game_object().ref();
-    auto loader = again->add_component<Next_Btn_Mini_Game>();
-    loader->Scene_Name = def.again_scene;
-    on_click(again, menu::click_then(call(loader, &Next_Btn_Mini_Game::Next_Mini_game)));
-    // Playing again is what most children want: that button breathes.
-    again->add_component<ScaleBtnEffect>();
-    made.again = again;
+    EndButtons buttons = end_buttons(world, def.name, popup.card, def.again_scene);
+    made.home = buttons.home;
+    made.again = buttons.again;
     return made;
 }
 

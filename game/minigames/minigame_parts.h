@@ -54,6 +54,12 @@ struct EndPopup {
 // Hidden until the game shows it.
 EndPopup end_popup(World& world, EndPopupDef def);
 
+// The two buttons at the foot of an end pop-up's card: home to the main menu, and play again.
+struct EndButtons {
+    Ref<GameObject> home, again;
+};
+EndButtons end_buttons(World& world, const std::string& name, Ref<GameObject> card, std::string again_scene);
+
 // A round button that loads a mini-game, with a click and a little rock to say "play me".
 Ref<GameObject> game_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite,
                             common::Place place, std::string_view scene_name);

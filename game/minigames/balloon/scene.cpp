@@ -10,14 +10,11 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
-#include "game/core/home_btn.h"
 #include "game/core/layers.h"
-#include "game/core/next_btn_mini_game.h"
 #include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
 #include "game/effects/motion_effects.h"
 #include "game/interaction/kitchen_kit.h"
-#include "game/menus/menu_parts.h"
 #include "game/minigames/balloon/balloon_parts.h"
 #include "game/minigames/balloon/baloon_hint.h"
 #include "game/minigames/balloon/controller.h"
@@ -190,16 +187,7 @@ void build_Mini_Game_Balloon_Pop(World& world) {
     score_panel->bestObj = best_banner;
     score_panel->currentObj = score_banner;
     score_panel->HighScoreobj = best_line;
-    auto home_btn = over.root->add_component<Home_Btn>();
-    ui_button(world, "GameOver_Home_Btn", over.card, "btn_home", {{-140, -180}, {150, 150}},
-              menu::click_then(call(home_btn, &Home_Btn::Home_Btn_Main)));
-    Ref<GameObject> again = ui_button(world, "GameOver_Again_Btn", over.card, "btn_retry", {{140, -180}, {150, 150}})
-                                ->game_object()
-                                .ref();
-    auto loader = again->add_component<Next_Btn_Mini_Game>();
-    loader->Scene_Name = std::string(scene::Mini_Game_Balloon_Pop);
-    on_click(again, menu::click_then(call(loader, &Next_Btn_Mini_Game::Next_Mini_game)));
-    again->add_component<ScaleBtnEffect>();
+    minigame::end_buttons(world, "GameOver", over.card, std::string(scene::Mini_Game_Balloon_Pop));
     sound(world, "GameOver_Voice", "vo_oh_no", true, false, over.card);
 
     // --- the line at the top ---
