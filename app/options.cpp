@@ -57,6 +57,7 @@ std::string usage() {
            "                      stops at the first fault it sees (exit 4); with --autoplay it acts\n"
            "                      between the route's steps\n"
            "  --shape N           the pasta shape the route chooses\n"
+           "  --ingredient N      the boiling ingredient the route chooses (default 1)\n"
            "  --seed N            the seed of every random draw\n"
            "  --prefs PATH        the settings file (default: the user's data folder)\n"
            "  --max-seconds S     stop after S seconds of game time (exit 3)\n"
@@ -127,6 +128,9 @@ std::optional<Options> parse_options(std::span<const std::string_view> args, std
             o.monkey = seed;
         } else if (arg == "--shape") {
             if (!value(&v) || !parse_number(v, &o.shape) || o.shape < 0) return fail("--shape needs a whole number");
+        } else if (arg == "--ingredient") {
+            if (!value(&v) || !parse_number(v, &o.ingredient) || o.ingredient < 1)
+                return fail("--ingredient needs a whole number of 1 or more");
         } else if (arg == "--seed") {
             if (!value(&v) || !parse_number(v, &o.seed)) return fail("--seed needs a whole number of 0 or more");
         } else if (arg == "--prefs") {

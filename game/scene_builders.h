@@ -21,6 +21,8 @@ void build_pasta_selection(engine::World& world);  // "1_Pasta_Selection"
 void build_Mini_Game_Place_Items(engine::World& world);  // "Mini_Game_Place_Items"
 // The first kitchen: ingredients and mixing.
 void build_Pasta_Making_Ingrediants(engine::World& world);  // "2_Pasta_Making_Ingrediants"
+// The sauce poured into a bowl and then over the boiled pasta.
+void build_Sauce_On_Pasta(engine::World& world);  // "8_Sauce_On_Pasta"
 
 // A kitchen still to be built: a finished dish and a Home button, so no child is left on an
 // empty screen.

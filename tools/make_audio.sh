@@ -629,6 +629,15 @@ vo_cut_the_onion|Cut the onion!
 vo_cut_the_tomato|Cut the tomato!
 EOF
 
+# Sauce on the pasta.
+while IFS='|' read -r name text; do
+    [ -n "$name" ] || continue
+    say "$name" "$text" "voice: \"$text\""
+done <<'EOF'
+vo_pour_the_sauce|Pour the sauce into the bowl!
+vo_sauce_on_pasta|Put the sauce on the pasta!
+EOF
+
 # ---------------------------------------------------------------- install
 
 mkdir -p "$OUT"

@@ -3,6 +3,9 @@
 #include "game/autoplay/player.h"
 #include "game/autoplay/routes_kitchen.h"
 #include "game/autoplay/routes_menus.h"
+#include "game/autoplay/route_sauce_on_pasta.h"
+#include "game/core/game_manager.h"
+#include "game/core/scene_names.h"
 
 namespace game {
 
@@ -21,6 +24,16 @@ void register_all_routes() {
     });
     // Order mode: to the customer's telephone order.
     register_route("order", [](Player& player, const RouteOptions&) { play_to_dish_selection(player, Mode::Order); });
+    // The sauce onto the pasta, in free mode, with the shape and the boiling ingredient chosen
+    // as the scenes before would have left them.
+    register_route("sauce_on_pasta", [](Player& player, const RouteOptions& options) {
+        GameManager& gm = GameManager::Instance();
+        gm.G_Simple_Mode = 1;
+        gm.G_Pasta_Shape = options.shape;
+        gm.G_Ingrediants = options.ingredient;
+        player.load_scene(scene::Sauce_On_Pasta);
+        play_sauce_on_pasta(player);
+    });
 }
 
 }  // namespace game
