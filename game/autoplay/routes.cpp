@@ -29,6 +29,8 @@ void register_all_routes() {
     register_route("sauce_on_pasta", [](Player& player, const RouteOptions& options) {
         GameManager& gm = GameManager::Instance();
         gm.G_Simple_Mode = 1;
+        gm.G_Order_Mode = 0;
+        gm.G_Book_Mode = 0;
         gm.G_Pasta_Shape = options.shape;
         gm.G_Ingrediants = options.ingredient;
         player.load_scene(scene::Sauce_On_Pasta);
