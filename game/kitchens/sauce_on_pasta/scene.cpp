@@ -3,7 +3,9 @@
 // pan away and brings in the plate of boiled pasta of the chosen shape, with the ingredient
 // boiled with it; the bowl is carried over the plate and the sauce poured onto the pasta. The
 // Next button then goes on to the toppings.
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
@@ -88,12 +90,45 @@ Ref<GameObject> pouring(World& world, const char* name, Vec3 at, Vec3 lip, float
 
 // Soft curls of steam rising from the hot pasta.
 void steam(World& world, Ref<GameObject> parent) {
-    Ref<GameObject> puff = sprite(world, "Pasta_Steam", "steam_puff", {kPasta.x, kPasta.y + 1.3f, 0},
-                                  layers::Bowl_Front + 1, parent);
-    common::animator(puff, common::looping_clip("steam", 3.0f,
-                                                {track(AnimProperty::LocalPositionY,
-                                                       {{0, kPasta.y + 1.1f}, {3.0f, kPasta.y + 1.6f}}),
-                                                 track(AnimProperty::ColorA, {{0, 0}, {0.8f, 0.8f}, {3.0f, 0}})}));
+    Ref<GameObject> puff =
+        sprite(world, "Pasta_Steam", "steam_puff", {kPasta.x, kPasta.y + 1.3f, 0}, layers::Bowl_Front + 1, parent);
+    common::animator(puff, common::looping_clip(
+                               "steam", 3.0f,
+                               {track(AnimProperty::LocalPositionY, {{0, kPasta.y + 1.1f}, {3.0f, kPasta.y + 1.6f}}),
+                                track(AnimProperty::ColorA, {{0, 0}, {0.8f, 0.8f}, {3.0f, 0}})}));
+}
+
+// One of the two pours: the carried item, the place it is poured over, and what it wakes.
+struct SaucePourDef {
+    Ref<GameObject> item{};
+    const char* place{};
+    Ref<GameObject> hand{}, anim{}, layer{}, next{};
+};
+template <class R>
+Ref<R> sauce_pour(SaucePourDef d) {
+    auto r = d.item->add_component<R>();
+    r->Game_Object = d.item->name;
+    r->Col_Game_Object = d.place;
+    r->Hand = d.hand;
+    r->Anim_Object = d.anim;
+    r->Fill_Layer = d.layer;
+    r->Next_Btn = d.next;
+    return r;
+}
+
+// Hidden pictures on the plate, one for each number from 1: "NAME_N_SUFFIX" drawn with its
+// sprite of the same name in lower case.
+std::vector<Ref<GameObject>> numbered(World& world, std::string name, std::string suffix, int count, Vec3 at, int order,
+                                      Ref<GameObject> parent) {
+    std::vector<Ref<GameObject>> pictures;
+    for (int n = 1; n <= count; ++n) {
+        std::string object = name + std::to_string(n) + suffix;
+        std::string picture;
+        for (char ch : object) picture += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        pictures.push_back(sprite(world, object, picture, at, order, parent));
+        pictures.back()->set_active(false);
+    }
+    return pictures;
 }
 
 // A hand gliding from where a carried thing waits to where it is carried.
@@ -107,15 +142,19 @@ void build_Sauce_On_Pasta(World& world) {
     kit::Kitchen room = kit::kitchen(world, {.background = "kitchen_bg", .background_name = "Kitchen_Bg"});
     Ref<GameObject> sounds = common::group(world, "Sounds", {0, 0, 0});
     kit::prompt(world, {.name = "vo_pour_the_sauce", .clip = "vo_pour_the_sauce", .parent = sounds, .on_show = true});
-    auto ask_for_plate = kit::prompt(world, {.name = "vo_sauce_on_pasta", .clip = "vo_sauce_on_pasta", .parent = sounds});
+    auto ask_for_plate =
+        kit::prompt(world, {.name = "vo_sauce_on_pasta", .clip = "vo_sauce_on_pasta", .parent = sounds});
     auto filling = common::sound(world, "Filling_s", "pour_liquid", false, true, sounds);
 
     // The pan's side of the counter: the pan of sauce and its hint hand.
     Ref<GameObject> pan_side = common::group(world, "Pan_Side", {0, 0, 0});
     Ref<GameObject> hand_pan = kit::hint(world, glide("Hand_Pan", kPan, kBowlPlaceAt));
-    Ref<GameObject> pan = kit::carried<Drag_Item_Sauce_Add_in_bowl>(
-        world, {.name = "Sauce_Pan", .sprite = "sauce_pan_full", .at = kPan, .box = {3.0f, 1.3f, 4},
-                .parent = pan_side, .hand = hand_pan});
+    Ref<GameObject> pan = kit::carried<Drag_Item_Sauce_Add_in_bowl>(world, {.name = "Sauce_Pan",
+                                                                            .sprite = "sauce_pan_full",
+                                                                            .at = kPan,
+                                                                            .box = {3.0f, 1.3f, 4},
+                                                                            .parent = pan_side,
+                                                                            .hand = hand_pan});
 
     // The bowl the pan is poured into, which is then carried to the pasta.
     Ref<GameObject> hand_bowl = kit::hint(world, glide("Hand_Bowl", kBowlWaits, kPlatePlaceAt));
@@ -127,36 +166,31 @@ void build_Sauce_On_Pasta(World& world) {
 
     auto bowl_next = kit::next_button(world, {.canvas = room.canvas, .y = kNextY, .on_click = {}});
     bowl_next->name = "Next_Btn_Bowl";
-    Ref<GameObject> pan_pour = pouring(world, "Pan_Pour_Anim", {kBowl.x, kBowl.y, 0}, {-0.2f, 1.0f, 0}, 1.1f, -60, pan_side);
+    Ref<GameObject> pan_pour =
+        pouring(world, "Pan_Pour_Anim", {kBowl.x, kBowl.y, 0}, {-0.2f, 1.0f, 0}, 1.1f, -60, pan_side);
     sprite(world, "Pourer", "sauce_pan_full", {-1.0f, 1.7f, -1}, layers::Item_Over_Bowl, pan_pour);
-    auto pan_call = pan->add_component<Sauce_Add_Pan_Call>();
-    pan_call->Game_Object = "Sauce_Pan";
-    pan_call->Col_Game_Object = kBowlPlace;
-    pan_call->Hand = hand_pan;
-    pan_call->Anim_Object = pan_pour;
-    pan_call->Fill_Layer = sauce_in_bowl;
-    pan_call->Filling_s = filling;
-    pan_call->Next_Btn = bowl_next;
+    sauce_pour<Sauce_Add_Pan_Call>({.item = pan,
+                                    .place = kBowlPlace,
+                                    .hand = hand_pan,
+                                    .anim = pan_pour,
+                                    .layer = sauce_in_bowl,
+                                    .next = bowl_next})
+        ->Filling_s = filling;
 
     // The plate's side: the boiled pasta of every shape and every ingredient, of which the plate
     // shows the chosen ones, and the sauce that spreads over them.
     Ref<GameObject> plate_side = common::group(world, "Plate_Side", kOffRight);
     sprite(world, "Plate", "plate", kPlate, layers::Bowl, plate_side);
     auto plate = world.create("Sauce_Add_On_Pasta_Main")->add_component<Sauce_Add_On_Pasta_Main>();
-    for (int n = 1; n <= kShapes; ++n) {
-        plate->Shapes.push_back(sprite(world, "Boiled_Pasta_Shape_" + std::to_string(n),
-                                       "boiled_pasta_shape_" + std::to_string(n), kPasta, kPasta_Order, plate_side));
-        plate->Shapes.back()->set_active(false);
-    }
-    for (int n = 1; n <= kIngredients; ++n) {
-        plate->Active_Ingrediants.push_back(sprite(world, "Ingredient_" + std::to_string(n) + "_On_Pasta",
-                                                   "ingredient_" + std::to_string(n) + "_on_pasta",
-                                                   {kPasta.x, kPasta.y + 0.12f, 0}, kIngredient_Order, plate_side));
-        plate->Active_Ingrediants.back()->set_active(false);
-    }
-    Ref<GameObject> sauce_on_pasta = kit::layer(world, {.name = "Sauce_On_Pasta", .sprite = "sauce_on_pasta",
-                                                        .at = {kPasta.x, kPasta.y + 0.1f, 0}, .order = kSauce_Order,
-                                                        .parent = plate_side, .hidden = true});
+    plate->Shapes = numbered(world, "Boiled_Pasta_Shape_", "", kShapes, kPasta, kPasta_Order, plate_side);
+    plate->Active_Ingrediants = numbered(world, "Ingredient_", "_On_Pasta", kIngredients,
+                                         {kPasta.x, kPasta.y + 0.12f, 0}, kIngredient_Order, plate_side);
+    Ref<GameObject> sauce_on_pasta = kit::layer(world, {.name = "Sauce_On_Pasta",
+                                                        .sprite = "sauce_on_pasta",
+                                                        .at = {kPasta.x, kPasta.y + 0.1f, 0},
+                                                        .order = kSauce_Order,
+                                                        .parent = plate_side,
+                                                        .hidden = true});
     // It spreads from a small pool in the middle of the heap.
     sauce_on_pasta->transform().set_local_scale({0.3f, 0.3f, 1});
     steam(world, plate_side);
@@ -171,13 +205,12 @@ void build_Sauce_On_Pasta(World& world) {
     auto to_toppings = next->add_component<Next_Btn_Pasta>();
     to_toppings->Scene_Name = std::string(scene::Pasta_Toppings);
     common::on_click(next, common::call(to_toppings, &Next_Btn_Pasta::Next_Btn_Simple));
-    auto bowl_call = bowl->add_component<Sauce_Add_Shape_Coll>();
-    bowl_call->Game_Object = "Sauce_Bowl";
-    bowl_call->Col_Game_Object = kPlatePlace;
-    bowl_call->Hand = hand_bowl;
-    bowl_call->Anim_Object = bowl_pour;
-    bowl_call->Fill_Layer = sauce_on_pasta;
-    bowl_call->Next_Btn = next;
+    sauce_pour<Sauce_Add_Shape_Coll>({.item = bowl,
+                                      .place = kPlatePlace,
+                                      .hand = hand_bowl,
+                                      .anim = bowl_pour,
+                                      .layer = sauce_on_pasta,
+                                      .next = next});
 
     auto comes_in = world.create("Plate_Comes_In")->add_component<Plate_Comes_In>();
     comes_in->Bowl_Next_Btn = bowl_next;
