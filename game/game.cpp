@@ -44,6 +44,8 @@ void register_scenes(engine::World& world) {
         {scene::Pasta_Dough_Shape123, not_built_yet(scene::Pasta_Dough_Shape123)},
         {scene::Pasta_Dough_Shape45, not_built_yet(scene::Pasta_Dough_Shape45)},
         {scene::Pasta_Making_Shape6, not_built_yet(scene::Pasta_Making_Shape6)},
+        {scene::Vegetable_Cutting, scenes::build_Vegetable_Cutting},
+        {scene::Sauce_Making, not_built_yet(scene::Sauce_Making)},
         {scene::Sauce_On_Pasta, scenes::build_Sauce_On_Pasta},
         {scene::Pasta_Toppings, not_built_yet(scene::Pasta_Toppings)},
         {scene::Decoration, not_built_yet(scene::Decoration)},

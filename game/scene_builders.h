@@ -21,6 +21,8 @@ void build_pasta_selection(engine::World& world);  // "1_Pasta_Selection"
 void build_Mini_Game_Place_Items(engine::World& world);  // "Mini_Game_Place_Items"
 // The first kitchen: ingredients and mixing.
 void build_Pasta_Making_Ingrediants(engine::World& world);  // "2_Pasta_Making_Ingrediants"
+// Vegetable cutting: an onion, then a tomato.
+void build_Vegetable_Cutting(engine::World& world);  // "6_Vegetable_Cutting"
 // The sauce poured into a bowl and then over the boiled pasta.
 void build_Sauce_On_Pasta(engine::World& world);  // "8_Sauce_On_Pasta"
 

@@ -1,6 +1,7 @@
 #include "game/autoplay/routes.h"
 
 #include "game/autoplay/player.h"
+#include "game/autoplay/route_cutting.h"
 #include "game/autoplay/routes_kitchen.h"
 #include "game/autoplay/routes_menus.h"
 #include "game/autoplay/route_sauce_on_pasta.h"
@@ -24,6 +25,8 @@ void register_all_routes() {
     });
     // Order mode: to the customer's telephone order.
     register_route("order", [](Player& player, const RouteOptions&) { play_to_dish_selection(player, Mode::Order); });
+    // The vegetable cutting scene on its own, to its Next button.
+    register_route("cutting", [](Player& player, const RouteOptions&) { play_cutting_route(player); });
     // The sauce onto the pasta, in free mode, with the shape and the boiling ingredient chosen
     // as the scenes before would have left them.
     register_route("sauce_on_pasta", [](Player& player, const RouteOptions& options) {

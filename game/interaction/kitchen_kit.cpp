@@ -107,6 +107,10 @@ void point_at(const Ref<GameObject>& hint, const Ref<GameObject>& target) {
     if (auto soon = hint->component<Hint_At_Once>()) soon->Target = target;
 }
 
+HintDef glide(const Counter& counter, std::string name, Ref<GameObject> parent, bool shown, Vec3 from) {
+    return {.name = std::move(name), .parent = parent, .shown = shown, .at = from, .to = counter.hand_to};
+}
+
 Ref<GameObject> pour(World& world, PourDef def) {
     Ref<GameObject> o = common::group(world, std::move(def.name), def.mouth, def.parent);
     auto p = o->add_component<engine::ParticleSystem>();

@@ -109,6 +109,28 @@ Ref<GameObject> hint(World& world, HintDef def);
 // Makes a hint's hand point at `target`: it shows only while the target is shown and touchable.
 void point_at(const Ref<GameObject>& hint, const Ref<GameObject>& target);
 
+// --- the counter ---
+
+// What the stations of one kitchen share: where they are carried to and how they are shown the way.
+struct Counter {
+    // The drop place they park on, found by its name.
+    std::string place{};
+    // Where a group that is not on the counter yet waits until its step slides it in.
+    Vec3 off_screen{};
+    // Where a station's hand glides from and to.
+    Vec3 hand_from{};
+    Vec3 hand_to{};
+    // The tilt-the-device card shown while a parked container waits for a tilt.
+    Ref<GameObject> tilt_card{};
+    // What the layers lie in (the bowl's contents).
+    Ref<GameObject> contents{};
+    // Spoken when a container that pours only on a tap parks.
+    std::string tap_prompt{};
+};
+
+// A hand gliding from `from` to the counter's place: carry this there.
+HintDef glide(const Counter& counter, std::string name, Ref<GameObject> parent, bool shown, Vec3 from);
+
 // --- carried items ---
 
 struct CarriedDef {
@@ -136,6 +158,11 @@ struct ParkDef {
     Ref<GameObject> till_indication{};
     float x = 0, y = 0;
 };
+// Gives a carried item its drop receiver R, which knows the item's name, the place it must touch
+// and the hand that points at it.
+template <class R>
+Ref<R> receives(Ref<GameObject> item, std::string place, Ref<GameObject> hand);
+
 // Gives a carried item its snap-and-tilt receiver R and its tilt component T (off until it parks).
 template <class R, class T>
 Ref<R> parks(Ref<GameObject> item, ParkDef def);
@@ -200,6 +227,16 @@ struct Bar {
 // World bars draw under hint hands (layers.h) and must stand clear of the canvas bars at the top.
 Bar progress_bar(World& world, BarDef def);
 
+// --- steps ---
+
+// A press that starts the controller's step of that name, while the controller is there.
+template <class C>
+std::function<void()> step(Ref<C> controller, std::string name) {
+    return [controller, name] {
+        if (auto* c = controller.try_get()) c->start_step(name);
+    };
+}
+
 // --- the Next button ---
 
 struct NextDef {
@@ -226,12 +263,18 @@ Ref<GameObject> carried(World& world, CarriedDef def) {
     return item;
 }
 
-template <class R, class T>
-Ref<R> parks(Ref<GameObject> item, ParkDef def) {
+template <class R>
+Ref<R> receives(Ref<GameObject> item, std::string place, Ref<GameObject> hand) {
     auto receiver = item->template add_component<R>();
     receiver->Game_Object = item->name;
-    receiver->Col_Game_Object = def.place;
-    receiver->Hand = def.hand;
+    receiver->Col_Game_Object = std::move(place);
+    receiver->Hand = std::move(hand);
+    return receiver;
+}
+
+template <class R, class T>
+Ref<R> parks(Ref<GameObject> item, ParkDef def) {
+    auto receiver = receives<R>(item, def.place, def.hand);
     receiver->till_indication = def.till_indication;
     receiver->x_pos = def.x;
     receiver->y_pos = def.y;
@@ -243,3 +286,12 @@ Ref<R> parks(Ref<GameObject> item, ParkDef def) {
 }
 
 }  // namespace game::scenes::kit
+
+// The kit's larger pieces, each in its own file: stations and the bowl they are carried to,
+// bottles and drop-ins, eggs, machines and their mixtures, and the sound tables. Each includes this
+// header first and builds only on what is above.
+#include "game/interaction/kit_eggs.h"
+#include "game/interaction/kit_machine.h"
+#include "game/interaction/kit_pour_in.h"
+#include "game/interaction/kit_sounds.h"
+#include "game/interaction/kit_station.h"

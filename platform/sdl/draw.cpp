@@ -167,6 +167,10 @@ void GeometryBatch::quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
     if (prefer_copies_ && copy(texture, p, uv, color)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {p[i], color, uv[i]};
+    // SDL's software renderer draws two triangles that lie square on the screen as one rectangle
+    // copy, and gets the picture's way round wrong when the quad is turned a quarter. A corner a
+    // thousandth of a pixel off keeps them triangles.
+    if (p[0].x == p[1].x && p[2].x == p[3].x && p[0].y == p[3].y && p[1].y == p[2].y) v[1].position.x += 1e-3f;
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     add(texture, v, 4, idx, 6);
 }

@@ -127,6 +127,31 @@ TEST_P(Drawing, SpritesSitWhereTheCameraSeesThemAtTheirSizeAndMirrored) {
     EXPECT_TRUE(near(at(80 + 25 + 6, 45 - 12), kRed));
 }
 
+TEST_P(Drawing, ASpriteTurnedAQuarterShowsItsLeftHalfWhereTheTurnTakesIt) {
+    // Turned a quarter either way, and a quarter either way mirrored: the software renderer takes a
+    // quad that lies square on the screen for a plain rectangle and once drew some of these turns
+    // mirrored.
+    struct Case {
+        float degrees;
+        bool flip_x;
+        int red_dy;  // where the red left half goes: -1 above the middle, +1 below
+    };
+    for (Case c : {Case{90, false, +1}, Case{-90, false, -1}, Case{270, false, -1}, Case{90, true, -1},
+                   Case{-90, true, +1}}) {
+        SCOPED_TRACE(testing::Message() << c.degrees << (c.flip_x ? " mirrored" : ""));
+        world_ = std::make_unique<engine::World>(engine::WorldConfig{"", 1, {160, 90}});
+        auto cam = world_->create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->add_component<engine::Camera>();
+        auto sr = sprite("red_left", {2, 1, 0}, "Default", 0);
+        sr->flip_x = c.flip_x;
+        sr->game_object().transform().set_local_euler({0, 0, c.degrees});
+        draw();
+        EXPECT_TRUE(near(at(80 + 25, 45 - 12 + 6 * c.red_dy), kRed));
+        EXPECT_TRUE(near(at(80 + 25, 45 - 12 - 6 * c.red_dy), kBlue));
+    }
+}
+
 TEST_P(Drawing, FillsCoverTheFilledPartFromTheirOrigin) {
     struct Case {
         const char* name;

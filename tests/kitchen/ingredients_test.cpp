@@ -8,6 +8,7 @@
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_names.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/pour_in_place.h"
 #include "game/interaction/snap_and_tilt.h"
@@ -22,7 +23,7 @@ using engine::Vec3;
 
 class Ingredients : public kitchen_test::KitchenTest {
 protected:
-    Ingredients() { load("2_Pasta_Making_Ingrediants"); }
+    Ingredients() { load(game::scene::Pasta_Making_Ingrediants); }
 
     // Slides a waiting group straight in, as its step's predecessor would.
     void bring_in(std::string_view group) {
@@ -125,7 +126,7 @@ TEST_F(Ingredients, EachBottlePouredInPlaceAsksForWhatFollowsIt) {
          {Case{"Salt_Main", "Salt_Bottle", true, "vo_add_oil"}, Case{"Oil_Main", "Oil_Bottle", true, "vo_add_milk"},
           Case{"Salt_Main", "Salt_Bottle", false, "vo_add_egg"}}) {
         SCOPED_TRACE(std::string(c.bottle) + " -> " + c.heard);
-        world.scenes().load("2_Pasta_Making_Ingrediants");
+        world.scenes().load(game::scene::Pasta_Making_Ingrediants);
         player.frames(2);
         if (!c.own_prompt) find(c.bottle)->component<game::Bottle_Coll>()->Next_Prompt = {};
         std::size_t before = played().size();
@@ -309,7 +310,7 @@ namespace {
 
 class IngredientsKit : public kitchen_test::KitchenTest {
 protected:
-    IngredientsKit() { load("2_Pasta_Making_Ingrediants"); }
+    IngredientsKit() { load(game::scene::Pasta_Making_Ingrediants); }
     std::vector<std::string> voices() {
         std::vector<std::string> heard;
         for (auto& p : dynamic_cast<engine::SilentAudio&>(world.audio()).history())

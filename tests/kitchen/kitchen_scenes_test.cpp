@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "game/core/scene_names.h"
 #include "game/kitchens/ingredients/controller.h"
 #include "game/minigames/shelf/controller.h"
 #include "game/minigames/shelf/placed_item_coll.h"
@@ -16,7 +17,7 @@ using kitchen_test::KitchenTest;
 class KitchenScenes : public KitchenTest {};
 
 TEST_F(KitchenScenes, TheIngredientsSceneWiresEveryPieceItsControllerUses) {
-    load("2_Pasta_Making_Ingrediants");
+    load(game::scene::Pasta_Making_Ingrediants);
     player.advance(10);
     EXPECT_TRUE(log.empty()) << log.front();
 
@@ -107,7 +108,7 @@ TEST_F(KitchenScenes, TheIngredientsSceneWiresEveryPieceItsControllerUses) {
 }
 
 TEST_F(KitchenScenes, EveryShelfLayoutPairsFourGroceriesWithPlacesBesideThem) {
-    load("Mini_Game_Place_Items");
+    load(game::scene::Mini_Game_Place_Items);
     player.advance(5);
     EXPECT_TRUE(log.empty()) << log.front();
 

@@ -6,6 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/world.h"
+#include "game/core/scene_names.h"
 #include "kitchen/kitchen_fixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // it, ending with the next group sliding in and its spoken prompt.
 class PourTable : public kitchen_test::KitchenTest {
 protected:
-    PourTable() { load("2_Pasta_Making_Ingrediants"); }
+    PourTable() { load(game::scene::Pasta_Making_Ingrediants); }
 };
 
 // Shown: the object becomes active; Plays, Stops: its sound; Moves: it moves or changes size.
@@ -100,7 +101,7 @@ TEST_F(PourTable, EveryPourPlaysItsStepsInOrderAtTheirTimesAndBringsItsSuccessor
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        load("2_Pasta_Making_Ingrediants");
+        load(game::scene::Pasta_Making_Ingrediants);
         // Handles first: an object hidden by the step is still watched.
         struct Watched {
             engine::Ref<engine::GameObject> object;

@@ -3,7 +3,6 @@
 #include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/log.h"
-#include "engine/render.h"
 #include "engine/world.h"
 
 namespace game {
@@ -66,13 +65,6 @@ void Drag_Item_Donut_Making_2_KX::Pressed() {
 void Drag_Item_Donut_Making_2_KX::Released() {
     if (game_object().name != "Beater_Machine") return;
     Beater_Running(ingrediants_controller(Controller, game_object()), false);
-}
-
-void Still_Whisks::update() {
-    auto animator = component<engine::Animator>();
-    auto sprite = component<engine::SpriteRenderer>();
-    if (animator && sprite && !animator->enabled() && sprite->sprite != "beater_whisks")
-        sprite->sprite = "beater_whisks";
 }
 
 }  // namespace game

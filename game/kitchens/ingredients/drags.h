@@ -38,11 +38,4 @@ protected:
     void Released() override;
 };
 
-// Keeps the beater's whisks drawn still whenever they are not spinning: the spin animation may be
-// paused on its blurred frame when the beater is let go or its pass ends.
-class Still_Whisks : public engine::Component {
-public:
-    void update() override;
-};
-
 }  // namespace game
