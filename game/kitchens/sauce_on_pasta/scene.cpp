@@ -106,10 +106,7 @@ struct SaucePourDef {
 };
 template <class R>
 Ref<R> sauce_pour(SaucePourDef d) {
-    auto r = d.item->add_component<R>();
-    r->Game_Object = d.item->name;
-    r->Col_Game_Object = d.place;
-    r->Hand = d.hand;
+    auto r = kit::receives<R>(d.item, d.place, d.hand);
     r->Anim_Object = d.anim;
     r->Fill_Layer = d.layer;
     r->Next_Btn = d.next;
