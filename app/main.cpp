@@ -94,8 +94,8 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
     }
     game::RouteOptions ro;
     ro.shape = o.shape;
-    ro.ingredient = o.ingredient;
     ro.seed = o.seed;
+    ro.ingredient = o.ingredient;
     try {
         if (!route) monkey->play();
         int code = game::play_route(player, *route, ro);

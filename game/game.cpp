@@ -47,7 +47,7 @@ void register_scenes(engine::World& world) {
         {scene::Pasta_Boiling, scenes::build_Pasta_Boiling},
         {scene::Vegetable_Cutting, scenes::build_Vegetable_Cutting},
         {scene::Sauce_Making, scenes::build_Sauce_Making},
-        {scene::Sauce_On_Pasta, not_built_yet(scene::Sauce_On_Pasta)},
+        {scene::Sauce_On_Pasta, scenes::build_Sauce_On_Pasta},
         {scene::Pasta_Toppings, not_built_yet(scene::Pasta_Toppings)},
         {scene::Decoration, not_built_yet(scene::Decoration)},
         // The coin counter's Next after a dish and the unlock pop-ups' Next both go back to

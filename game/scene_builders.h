@@ -31,6 +31,8 @@ void build_Pasta_making_Shape6(engine::World& world);  // "4c_Pasta_making_Shape
 void build_Sauce_Making(engine::World& world);  // "7_Sauce_Making"
 // Boiling the pasta, with a vegetable for the pot.
 void build_Pasta_Boiling(engine::World& world);  // "5_Pasta_Boiling"
+// The sauce poured into a bowl and then over the boiled pasta.
+void build_Sauce_On_Pasta(engine::World& world);  // "8_Sauce_On_Pasta"
 
 // A kitchen still to be built: a finished dish and a Home button, so no child is left on an
 // empty screen.

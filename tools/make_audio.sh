@@ -686,6 +686,14 @@ vo_add_the_pasta|Add the pasta!
 vo_choose_an_ingredient|Choose an ingredient!
 vo_put_it_in_the_pot|Put it in the pot!
 EOF2
+# Sauce on the pasta.
+while IFS='|' read -r name text; do
+    [ -n "$name" ] || continue
+    say "$name" "$text" "voice: \"$text\""
+done <<'EOF'
+vo_pour_the_sauce|Pour the sauce into the bowl!
+vo_sauce_on_pasta|Put the sauce on the pasta!
+EOF
 
 # ---------------------------------------------------------------- install
 

@@ -86,9 +86,9 @@ private:
 
 struct RouteOptions {
     int shape = 1;
-    // The boiling scene's vegetable for the pot: its grid button number.
-    int ingredient = 1;
     std::uint64_t seed = 1;
+    // The ingredient the route drops into the boiling pot (its number on the grid, from 1).
+    int ingredient = 1;
 };
 
 using Route = std::function<void(Player&, const RouteOptions&)>;

@@ -4,6 +4,7 @@
 #include "game/autoplay/route_boiling.h"
 #include "game/autoplay/route_cutting.h"
 #include "game/autoplay/route_sauce.h"
+#include "game/autoplay/route_sauce_on_pasta.h"
 #include "game/autoplay/route_shaping.h"
 #include "game/autoplay/routes_kitchen.h"
 #include "game/autoplay/routes_menus.h"
@@ -50,6 +51,18 @@ void register_all_routes() {
         gm.G_Pasta_Shape = options.shape;
         player.load_scene(scene::Pasta_Boiling);
         play_boiling(player, options.ingredient);
+    });
+    // The sauce onto the pasta, in free mode, with the shape and the boiling ingredient chosen
+    // as the scenes before would have left them.
+    register_route("sauce_on_pasta", [](Player& player, const RouteOptions& options) {
+        GameManager& gm = GameManager::Instance();
+        gm.G_Simple_Mode = 1;
+        gm.G_Order_Mode = 0;
+        gm.G_Book_Mode = 0;
+        gm.G_Pasta_Shape = options.shape;
+        gm.G_Ingrediants = options.ingredient;
+        player.load_scene(scene::Sauce_On_Pasta);
+        play_sauce_on_pasta(player);
     });
 }
 
