@@ -11,6 +11,9 @@ namespace engine {
 // must set is set. A controller lists its fields once:
 //   void fields(engine::FieldList& f) const override { f.add("Milk_Pack", Milk_Pack).add("Hands", Hands); }
 // A list of handles counts as set when it is not empty and every handle in it is set.
+// A script that finds objects by name at run time, and needs them, lists those names too:
+//   f.named("Pink-Arrow");
+// (look-ups the game treats as optional stay out of the list).
 class FieldList {
 public:
     struct Entry {
@@ -31,10 +34,17 @@ public:
         return *this;
     }
 
+    FieldList& named(std::string_view object_name) {
+        names_.push_back(object_name);
+        return *this;
+    }
+
     const std::vector<Entry>& entries() const { return entries_; }
+    const std::vector<std::string_view>& names() const { return names_; }
 
 private:
     std::vector<Entry> entries_;
+    std::vector<std::string_view> names_;
 };
 
 }  // namespace engine

@@ -258,9 +258,9 @@ std::vector<Ref<T>> GameObject::components_in_children(bool include_inactive) co
 // Sends a named operation to every component of the object; false when none has it.
 bool send_message(GameObject& object, std::string_view operation);
 
-// Shows or hides an object the scene may have left out: an empty or destroyed handle is passed over.
-inline void set_active(const Ref<GameObject>& object, bool active) {
-    if (GameObject* o = object.try_get()) o->set_active(active);
-}
+// Shows or hides a wired object. An empty or destroyed handle is a wiring fault like any other:
+// it throws, and the engine logs it with the object whose callback ran. (A look-up by name that
+// may find nothing tests its result instead.)
+inline void set_active(const Ref<GameObject>& object, bool active) { object->set_active(active); }
 
 }  // namespace engine

@@ -105,13 +105,17 @@ void PointerRouter::end_press() {
     listeners_.clear();
 }
 
+void PointerRouter::hold_presses(double seconds) { presses_held_until_ = world_.real_time() + seconds; }
+
 void PointerRouter::route() {
     const Input& in = world_.input();
     bool pressed = in.pointer_pressed_this_frame;
     bool held = in.pointer_held;
     // The earlier press ended (a release, or a new press after a release this frame).
     if (!listeners_.empty() && (pressed || !held)) end_press();
-    if (pressed) {
+    if (pressed && world_.real_time() < presses_held_until_) {
+        // Nobody hears this press, its drag or its release.
+    } else if (pressed) {
         press(in.pointer_position);
         // Pressed and let go within one frame: a tap.
         if (!held) end_press();

@@ -27,6 +27,9 @@ public:
     Ref<GameObject> ui_object_at(Vec2 screen) const;
     // Where a press at this screen point would go; empty when nothing is there or the UI swallows it.
     Ref<GameObject> target_at(Vec2 screen) const;
+    // Presses that begin in the next `seconds` of real time go nowhere (the finger that just
+    // changed the scene must not press on in the next one).
+    void hold_presses(double seconds);
 
 private:
     void press(Vec2 screen);
@@ -37,6 +40,7 @@ private:
     World& world_;
     Ref<GameObject> target_;
     std::vector<Ref<Component>> listeners_;
+    double presses_held_until_ = -1;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/scenes.h"
 #include "engine/sequence_state.h"
 #include "engine/services.h"
+#include "engine/slot.h"
 #include "engine/tween.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ std::string describe(const GameObject* object, std::string_view what) {
 }  // namespace
 
 World::World(WorldConfig config) : screen_size_(config.screen_size), random_(config.seed) {
+    // A new world is a new run: the game's class-wide slots start empty again.
+    SlotBase::reset_all();
     g_current = this;
     tweens_ = std::make_unique<TweenService>(*this);
     physics_ = std::make_unique<Physics>(*this);

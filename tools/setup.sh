@@ -11,9 +11,13 @@ PK_PACKAGES=(
   xvfb xauth
 )
 
+# Wanted, not needed: ./test makes short fuzzing runs with them (tools/fuzz.sh), and skips those
+# with a notice without them. libclang-rt-dev is libFuzzer's runtime for the default clang.
+PK_OPTIONAL_PACKAGES=(clang libclang-rt-dev)
+
 pk_missing_packages() {
   local missing=()
-  for p in "${PK_PACKAGES[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
@@ -21,9 +25,25 @@ pk_missing_packages() {
   echo "${missing[@]:-}"
 }
 
+# As root, installs the optional packages when they are missing (./test does; ./play does not
+# need them); a failure only means the fuzzing runs are skipped.
+pk_setup_optional() {
+  local optional
+  optional=$(pk_missing_packages "${PK_OPTIONAL_PACKAGES[@]}")
+  if [ -z "$optional" ] || [ "$(id -u)" -ne 0 ]; then
+    return 0
+  fi
+  echo "Installing (optional, for fuzzing): $optional"
+  # shellcheck disable=SC2086
+  if ! { DEBIAN_FRONTEND=noninteractive apt-get update -q &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q $optional; }; then
+    echo "Could not install $optional; the fuzzing runs will be skipped"
+  fi
+}
+
 pk_setup() {
   local missing
-  missing=$(pk_missing_packages)
+  missing=$(pk_missing_packages "${PK_PACKAGES[@]}")
   if [ -z "$missing" ]; then
     return 0
   fi

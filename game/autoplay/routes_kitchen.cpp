@@ -7,6 +7,7 @@
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
+#include "game/core/scene_names.h"
 #include "game/minigames/shelf/placed_item_coll.h"
 
 namespace game {
@@ -120,7 +121,7 @@ void tap_next(Player& player) {
 
 void play_shelf_game(Player& player) {
     engine::World& world = player.world();
-    player.wait_scene("Mini_Game_Place_Items");
+    player.wait_scene(game::scene::Mini_Game_Place_Items);
     player.frames(2);
     for (int placed = 0; placed < 4; ++placed) {
         // The first place on the shown shelf still waiting for its grocery.
@@ -142,7 +143,7 @@ void play_shelf_game(Player& player) {
 }
 
 void play_ingredients(Player& player) {
-    player.wait_scene("2_Pasta_Making_Ingrediants");
+    player.wait_scene(game::scene::Pasta_Making_Ingrediants);
     player.frames(2);
 
     pour_by_tap(player, "Peanut_Bottle_Coll");
@@ -169,9 +170,9 @@ void play_first_kitchen(Player& player) {
     engine::World& world = player.world();
     player.wait_until("first kitchen", [&] {
         const std::string& scene = world.scenes().active_name();
-        return scene == "Mini_Game_Place_Items" || scene == "2_Pasta_Making_Ingrediants";
+        return scene == game::scene::Mini_Game_Place_Items || scene == game::scene::Pasta_Making_Ingrediants;
     });
-    if (world.scenes().active_name() == "Mini_Game_Place_Items") play_shelf_game(player);
+    if (world.scenes().active_name() == game::scene::Mini_Game_Place_Items) play_shelf_game(player);
     play_ingredients(player);
 }
 

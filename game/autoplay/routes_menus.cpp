@@ -18,6 +18,8 @@ void continue_loading_screen(Player& player, std::string_view next_scene) {
     player.wait_for("Tap_To_Continue");
     player.tap("Loading_Panel");
     player.wait_scene(next_scene);
+    // The new screen takes no press for its first half second (a bouncing tap goes nowhere).
+    player.advance(0.5);
 }
 
 engine::Ref<PageCurlBook> book(Player& player) {

@@ -1,9 +1,12 @@
 #include "game/core/ad_calls.h"
 
+#include "engine/slot.h"
+
 namespace game {
 
 AdCalls& ad_calls() {
-    static AdCalls calls;
+    // Filled in by the ad layer of this run; a new world starts without them.
+    static engine::Slot<AdCalls> calls;
     return calls;
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Ref<BgSoundController> BgSoundController::instance;
+engine::Slot<engine::Ref<BgSoundController>> BgSoundController::instance;
 
 void BgSoundController::awake() {
     if (instance && instance.raw() != this) {
@@ -17,5 +17,7 @@ void BgSoundController::awake() {
     if (!MainBgSound) MainBgSound = component<engine::AudioSource>();
     world().keep_across_loads(game_object());
 }
+
+void BgSoundController::fields(engine::FieldList& f) const { f.add("MainBgSound", MainBgSound); }
 
 }  // namespace game

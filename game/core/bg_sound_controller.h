@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -10,11 +11,12 @@ namespace game {
 // brings its own copy (coming back to the main menu) drops the copy, so one tune keeps playing.
 class BgSoundController : public engine::Component {
 public:
-    static engine::Ref<BgSoundController> instance;
+    static engine::Slot<engine::Ref<BgSoundController>> instance;
 
     // The music, set in the scene to play by itself and loop.
     engine::Ref<engine::AudioSource> MainBgSound;
 
+    void fields(engine::FieldList& f) const override;
     void awake() override;
 };
 

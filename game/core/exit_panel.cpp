@@ -33,4 +33,11 @@ const engine::Operations* Exit_Panel::operations() const {
     return &ops;
 }
 
+void Exit_Panel::fields(engine::FieldList& f) const {
+    f.add("Exit_Panel_Pop_Up", Exit_Panel_Pop_Up)
+        .add("All_Btn", All_Btn)
+        .add("All_Panel", All_Panel)
+        .add("Other_Panel", Other_Panel);
+}
+
 }  // namespace game

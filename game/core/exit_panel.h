@@ -14,6 +14,7 @@ public:
     // One more panel hidden with the others while the pop-up is up (it stays hidden after "no").
     engine::Ref<engine::GameObject> Other_Panel;
 
+    void fields(engine::FieldList& f) const override;
     void update() override;
 
     // Quits the game.

@@ -4,7 +4,7 @@ namespace game {
 
 GameManager& GameManager::Instance() {
     // Made on first use and never destroyed, so a script running during shutdown still finds it.
-    static GameManager* instance = new GameManager();
+    static auto* instance = new engine::Slot<GameManager>();
     return *instance;
 }
 

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "engine/math.h"
+#include "engine/slot.h"
 
 namespace game {
 
 // The current playthrough's choices and counters, shared by every scene. It is made on first
 // use, lives for the whole run and is never saved; scenes read and write its fields directly.
+// Like every class-wide slot it starts fresh when a world is made (once per run).
 // The mode flags are 0 or 1 and are always compared with 1.
 class GameManager {
 public:
     static GameManager& Instance();
 
     GameManager(const GameManager&) = delete;
-    GameManager& operator=(const GameManager&) = delete;
 
     // Where the item being dragged was when the press began (one slot: one drag at a time).
     engine::Vec3 is_old_position{};
@@ -43,7 +44,10 @@ public:
     int G_Balloon_Count = 0;
 
 private:
+    template <class>
+    friend class engine::Slot;
     GameManager() = default;
+    GameManager& operator=(const GameManager&) = default;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-engine::Ref<Hidden_Button_Access> Hidden_Button_Access::_inst;
+engine::Slot<engine::Ref<Hidden_Button_Access>> Hidden_Button_Access::_inst;
 
 void Hidden_Button_Access::start() {
     if (_inst && _inst.raw() != this) {
@@ -21,8 +21,7 @@ void Hidden_Button_Access::start() {
 void Show_Achievements_Button() {
     engine::World& w = engine::World::current();
     if (w.find("Achi_Btn_dont_destroy"))
-        if (auto* holder = Hidden_Button_Access::_inst.try_get())
-            if (auto* button = holder->Achevement_Btn_Inst.try_get()) button->set_active(true);
+        if (auto* holder = Hidden_Button_Access::_inst.try_get()) holder->Achevement_Btn_Inst->set_active(true);
     if (auto button = w.find("Achievements Button")) engine::tween_scale(*button, {0.85f, 0.85f, 0}, 0);
 }
 
@@ -30,5 +29,7 @@ void Hide_Achievements_Button() {
     if (auto button = engine::World::current().find("Achievements Button"))
         engine::tween_scale(*button, {0, 0, 0}, 0);
 }
+
+void Hidden_Button_Access::fields(engine::FieldList& f) const { f.add("Achevement_Btn_Inst", Achevement_Btn_Inst); }
 
 }  // namespace game

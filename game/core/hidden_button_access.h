@@ -2,6 +2,7 @@
 
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -9,11 +10,12 @@ namespace game {
 // holder lives: one arriving with a later scene destroys itself at once.
 class Hidden_Button_Access : public engine::Component {
 public:
-    static engine::Ref<Hidden_Button_Access> _inst;
+    static engine::Slot<engine::Ref<Hidden_Button_Access>> _inst;
 
     // The achievements button itself.
     engine::Ref<engine::GameObject> Achevement_Btn_Inst;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 };
 

@@ -4,11 +4,17 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/pointer.h"
 #include "engine/world.h"
 #include "game/core/ad_calls.h"
 #include "game/core/hidden_button_access.h"
 
 namespace game {
+
+namespace {
+// How long the scene a loading screen opens lets presses pass by.
+constexpr double kSettleSeconds = 0.5;
+}  // namespace
 
 void LoadingHandeler_WJ::on_enable() {
     Hide_Achievements_Button();
@@ -17,7 +23,7 @@ void LoadingHandeler_WJ::on_enable() {
         slider->fill_amount = 0;
         progress = 0;
         loadingButton = component<engine::Button>();
-        if (auto* button = loadingButton.try_get()) button->interactable = false;
+        loadingButton->interactable = false;
     }
     start_sequence(Preload());
 }
@@ -43,15 +49,14 @@ engine::Sequence LoadingHandeler_WJ::Preload() {
         }
         progress = sceneToLoad->progress() / 90;
         slider->fill_amount = std::min(1.0f, progress + slider->fill_amount);
-        if (auto* text = sliderText.try_get())
-            text->text = std::to_string(static_cast<int>(slider->fill_amount * 100)) + "%";
+        sliderText->text = std::to_string(static_cast<int>(slider->fill_amount * 100)) + "%";
         co_await engine::wait_realtime(0.022);
     }
     co_await engine::wait_realtime(3);
 
-    if (auto* button = loadingButton.try_get()) button->interactable = true;
-    if (auto* loading = loadingGameObject.try_get()) loading->set_active(false);
-    if (auto* tap = TapToContinueGameObject.try_get()) tap->set_active(true);
+    loadingButton->interactable = true;
+    loadingGameObject->set_active(false);
+    TapToContinueGameObject->set_active(true);
     co_await engine::wait_realtime(10);
 
     CallToNextScene();
@@ -64,6 +69,9 @@ void LoadingHandeler_WJ::Continue() {
     if (!sceneToLoad) return;
     // Releasing the held activation lets the loaded scene replace this one at the end of the frame.
     sceneToLoad->allow_activation = true;
+    // A child's tap on "Tap to continue!" often bounces: the second touch, a moment later, would
+    // land on whatever the next scene has under the finger (the order tile of the mode selection).
+    world().pointer().hold_presses(kSettleSeconds);
 }
 
 void LoadingHandeler_WJ::LoadNextScene() { Continue(); }
@@ -76,6 +84,13 @@ const engine::Operations* LoadingHandeler_WJ::operations() const {
         {"CallToNextScene", &LoadingHandeler_WJ::CallToNextScene},
     });
     return &ops;
+}
+
+void LoadingHandeler_WJ::fields(engine::FieldList& f) const {
+    f.add("slider", slider)
+        .add("sliderText", sliderText)
+        .add("loadingGameObject", loadingGameObject)
+        .add("TapToContinueGameObject", TapToContinueGameObject);
 }
 
 }  // namespace game

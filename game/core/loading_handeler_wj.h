@@ -17,6 +17,7 @@ enum class SceneUnlocking { FromSceneString = 0, FromSceneIndex = 1 };
 // Its waits are in real time, so a stopped game clock does not hold it up.
 class LoadingHandeler_WJ : public engine::Component {
 public:
+    void fields(engine::FieldList& f) const override;
     // Loads nothing: the screen only serves as a cross-promotion panel.
     bool IsForCrossPromotion = false;
     SceneUnlocking sceneUnloking = SceneUnlocking::FromSceneIndex;

@@ -29,4 +29,6 @@ engine::Sequence Loading_scene_script::Load_Main_Menu() {
     world().scenes().load(scene::Main_Menu);
 }
 
+void Loading_scene_script::fields(engine::FieldList& f) const { f.add("filbar", filbar); }
+
 }  // namespace game

@@ -13,6 +13,7 @@ public:
     engine::Ref<engine::Image> filbar;
     float valueofFillbar = 0;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 
 private:

@@ -6,9 +6,6 @@ namespace game::scenes::common {
 
 namespace {
 
-// Bursts draw in front of every sprite of a scene.
-constexpr int kBurstOrder = 200;
-
 engine::RectTransform& lay_out(GameObject& o, Place place) {
     auto rt = o.add_component<engine::RectTransform>();
     rt->anchor = place.anchor;
@@ -32,7 +29,7 @@ Ref<GameObject> camera(World& world) {
 }
 
 Ref<GameObject> background(World& world, std::string sprite_name, std::string name) {
-    return sprite(world, std::move(name), std::move(sprite_name), {0, 0, 20}, -100);
+    return sprite(world, std::move(name), std::move(sprite_name), {0, 0, 20}, layer::background);
 }
 
 Ref<GameObject> group(World& world, std::string name, Vec3 local, Ref<GameObject> parent) {
@@ -175,7 +172,7 @@ Ref<engine::ParticleSystem> burst(World& world, std::string name, std::string sp
     p->spread_degrees = 360;
     p->rotation_speed = 180;
     p->sorting_layer = "Default_2";
-    p->order = kBurstOrder;
+    p->order = layer::bursts;
     return p;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ref.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/core/layers.h"
 
 // Building blocks shared by the scene builders: the camera, the background, world sprites,
 // the screen canvas with its pictures, buttons and texts, sounds and bursts.
@@ -64,7 +65,8 @@ struct Place {
 
 // A screen canvas "NAME" over the whole screen (reference 1280 x 720, matching width and height
 // half each); a higher sort order draws on top.
-Ref<GameObject> canvas(World& world, std::string name = "Canvas", int sort_order = 10, Ref<GameObject> parent = {});
+Ref<GameObject> canvas(World& world, std::string name = "Canvas", int sort_order = layer::scene_canvas,
+                       Ref<GameObject> parent = {});
 // An empty UI object (a group that lays out its children).
 Ref<GameObject> ui_group(World& world, std::string name, Ref<GameObject> parent, Place place);
 // A UI picture; it lets presses through unless `catches` is set.

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/services.h"
+#include "engine/world.h"
 
 namespace game {
 
@@ -21,9 +23,19 @@ std::optional<Settings>& loaded_slot() {
     return loaded;
 }
 
-void read_text(const nlohmann::json& object, const char* key, std::string& into, const std::string& path) {
-    if (!object.is_object() || !object.contains(key)) return;
-    const auto& value = object.at(key);
+// A section ("links", "remote_defaults") that is there must be an object; one that is not keeps
+// every default in it, with a line, like a wrong entry does.
+const nlohmann::json* section(const nlohmann::json& doc, const char* name, const std::string& path) {
+    if (!doc.contains(name)) return nullptr;
+    const auto& value = doc.at(name);
+    if (value.is_object()) return &value;
+    engine::log_line("settings: '" + std::string(name) + "' in " + path + " is not an object; keeping its defaults");
+    return nullptr;
+}
+
+void read_text(const nlohmann::json* object, const char* key, std::string& into, const std::string& path) {
+    if (!object || !object->contains(key)) return;
+    const auto& value = object->at(key);
     if (value.is_string())
         into = value.get<std::string>();
     else
@@ -44,14 +56,12 @@ Settings load_settings(const std::string& path) {
         engine::log_line("settings: " + path + " is not a JSON object; using the defaults");
         return s;
     }
-    if (doc.contains("links")) {
-        const auto& links = doc.at("links");
-        read_text(links, "rates_us", s.rates_us, path);
-        read_text(links, "moreGames", s.moreGames, path);
-        read_text(links, "privacypolicy", s.privacypolicy, path);
-        read_text(links, "store_page", s.store_page, path);
-    }
-    if (doc.contains("remote_defaults")) read_text(doc.at("remote_defaults"), "Internet", s.Internet, path);
+    const nlohmann::json* links = section(doc, "links", path);
+    read_text(links, "rates_us", s.rates_us, path);
+    read_text(links, "moreGames", s.moreGames, path);
+    read_text(links, "privacypolicy", s.privacypolicy, path);
+    read_text(links, "store_page", s.store_page, path);
+    read_text(section(doc, "remote_defaults", path), "Internet", s.Internet, path);
     return s;
 }
 
@@ -66,6 +76,14 @@ const std::string& settings_path() { return path_slot(); }
 void set_settings_path(std::string path) {
     path_slot() = std::move(path);
     loaded_slot().reset();
+}
+
+void open_settings_link(std::string_view key, const std::string& url) {
+    if (url.empty()) {
+        engine::log_line("settings: the link " + std::string(key) + " is not set; nothing to open");
+        return;
+    }
+    engine::world().services().open_url(url);
 }
 
 }  // namespace game

@@ -1,22 +1,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
 // The game's own settings: the outside links the menus open and the defaults of the remote
 // settings the menus read. They live in assets/settings.json; anything missing or malformed
-// there keeps the default compiled in below. Every link is opened through the platform's
-// safe open-link (http and https only, never through a shell).
+// there keeps the default compiled in below. Every link is empty until a release sets it, so a
+// build that nobody configured never leaves the machine; a set link is opened through the
+// platform's safe open-link (http and https only, never through a shell).
 struct Settings {
     // The store's rating page for this game (main menu, star button).
-    std::string rates_us = "https://play.google.com/store/apps/details?id=com.pastakitchen.kids";
+    std::string rates_us;
     // The publisher's other games (main menu, more button).
-    std::string moreGames = "https://play.google.com/store/apps/developer?id=Pasta+Kitchen+Games";
+    std::string moreGames;
     // The privacy policy (main menu, privacy button and the privacy panel).
-    std::string privacypolicy = "https://pastakitchen.example.com/privacy";
+    std::string privacypolicy;
     // The game's store page (mode selection, star button).
-    std::string store_page = "https://play.google.com/store/apps/details?id=com.pastakitchen.kids";
+    std::string store_page;
     // Default of the remote setting "Internet": "true" switches the no-internet check on.
     std::string Internet = "true";
 };
@@ -27,6 +29,8 @@ Settings load_settings(const std::string& path);
 
 // The settings of this run, read once from settings_path() on first use.
 const Settings& settings();
+// Opens one of the settings' links; an empty one logs that it is not set and opens nothing.
+void open_settings_link(std::string_view key, const std::string& url);
 // assets/settings.json of the source tree unless the app points elsewhere.
 const std::string& settings_path();
 // Points at another settings file (the app's asset folder, a test's file) and rereads it.

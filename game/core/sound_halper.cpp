@@ -57,4 +57,6 @@ const engine::Operations* SoundHalper::operations() const {
     return &ops;
 }
 
+void SoundHalper::fields(engine::FieldList& f) const { f.add("WatchVideoPopUp", WatchVideoPopUp); }
+
 }  // namespace game

@@ -14,6 +14,7 @@ class SoundHalper : public engine::Component {
 public:
     engine::Ref<engine::GameObject> WatchVideoPopUp;
 
+    void fields(engine::FieldList& f) const override;
     // Plays the object's sound unless it is already playing.
     void PlaySound(const std::string& SoundObjName);
     // Plays the object's clip once more on top of whatever it is playing.

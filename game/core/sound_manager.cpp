@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Ref<SoundManager> SoundManager::Instance;
+engine::Slot<engine::Ref<SoundManager>> SoundManager::Instance;
 
 void SoundManager::start() {
     if (Instance) return;
@@ -33,6 +33,10 @@ const engine::Operations* SoundManager::operations() const {
         {"LevelCompleteParticel", &SoundManager::LevelCompleteParticel},
     });
     return &ops;
+}
+
+void SoundManager::fields(engine::FieldList& f) const {
+    f.add("TaskCompletePart", TaskCompletePart).add("LevelCompletePart", LevelCompletePart);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-engine::Ref<SoundManager_Own_KX> SoundManager_Own_KX::Instance;
+engine::Slot<engine::Ref<SoundManager_Own_KX>> SoundManager_Own_KX::Instance;
 
 void SoundManager_Own_KX::awake() {
     // The previous scene's player died with its scene, so each scene's own player takes over.

@@ -8,6 +8,7 @@
 #include "engine/object.h"
 #include "engine/particles.h"
 #include "engine/ref.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ namespace game {
 class SoundManager_Own_KX : public engine::Component {
 public:
     // The current scene's cue player; a player destroyed with its scene counts as absent.
-    static engine::Ref<SoundManager_Own_KX> Instance;
+    static engine::Slot<engine::Ref<SoundManager_Own_KX>> Instance;
 
     engine::Ref<engine::AudioSource> Controller;
 

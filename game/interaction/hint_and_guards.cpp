@@ -10,7 +10,7 @@ namespace game {
 
 // --- idle hint ---
 
-int Wating_for_hint_script::popup_value = 0;
+engine::Slot<int> Wating_for_hint_script::popup_value{0};
 
 void Wating_for_hint_script::start() { popup_value = 0; }
 

@@ -6,6 +6,7 @@
 #include "engine/ref.h"
 #include "engine/render.h"
 #include "engine/sequence.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ public:
     // The pending ten-second wait (empty when none).
     engine::SequenceHandle waitingCourtine;
     // Nonzero while a menu pop-up is open; shared by every idle hint, 0 whenever one starts.
-    static int popup_value;
+    static engine::Slot<int> popup_value;
 
     void start() override;
     void update() override;

@@ -64,7 +64,7 @@ void Bottle_Coll::Poured() {
     if (auto controller = controller_of(Controller, game_object())) controller->add_egg_voice()->play();
 }
 
-int Salt_Bottle_Coll::count = 0;
+engine::Slot<int> Salt_Bottle_Coll::count{0};
 
 void Salt_Bottle_Coll::awake() { count = 0; }
 

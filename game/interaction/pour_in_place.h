@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "engine/slot.h"
 #include "game/interaction/step_controller_link.h"
 
 namespace game {
@@ -69,7 +70,7 @@ class Salt_Bottle_Coll : public Pour_In_Place_Receiver {
 public:
     Salt_Bottle_Coll() : Pour_In_Place_Receiver({.next_item_seconds = 0.1, .after_next_item_wait = 0.15}) {}
     // Pours so far in the scene, shared by both bottles; back to 0 when a bottle wakes with its scene.
-    static int count;
+    static engine::Slot<int> count;
     // A voice line played after the first pour.
     engine::Ref<engine::AudioSource> V_O;
     engine::Ref<Salt_Step_Controller> Controller;

@@ -85,10 +85,12 @@ PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas_object, std::fun
             "Pasta Kitchen keeps your child's progress on this device. Please read our privacy policy, "
             "then tap Accept to start cooking.",
             {{0, 60}, {740, 160}}, 30);
-    auto link = ui_button(world, "Privacy_Policy_Btn", card, "btn_privacy", {{-150, -55}, {100, 100}},
+    // The shield and the words are one button: a tap on either opens the policy.
+    auto link = ui_button(world, "Privacy_Policy_Btn", card, "btn_privacy_pill", {{0, -55}, {420, 110}},
                           click_then(std::move(read_policy)));
-    ui_text(world, "Privacy_Policy_Label", card, "Privacy policy", {{50, -55}, {300, 60}}, 34, color::outline);
-    (void)link;
+    Ref<GameObject> pill = link->game_object().ref();
+    ui_image(world, "Privacy_Policy_Icon", pill, "btn_privacy", {{-150, 0}, {90, 90}});
+    ui_text(world, "Privacy_Policy_Label", pill, "Privacy policy", {{45, 0}, {300, 60}}, 34, color::outline);
     auto accept = ui_button(world, "Accept_Btn", card, "btn_accept", {{0, -170}, {360, 110}});
     ui_text(world, "Accept_Label", accept->game_object().ref(), "Accept", {{0, 4}, {300, 80}}, 46, color::white, true);
     made.accept = accept->game_object().ref();
@@ -98,18 +100,22 @@ PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas_object, std::fun
 ExitPopup exit_popup(World& world, Ref<GameObject> parent) {
     ExitPopup made;
     Popup popup = ui_popup(world, "Exit_Panel_Pop_Up", parent, "panel_bg", kCard);
-    ui_text(world, "Exit_Question", popup.card, "Leave the kitchen?", {{0, 110}, {700, 80}}, 54, color::tomato);
-    ui_text(world, "Exit_Hint", popup.card, "Your pasta will wait for you.", {{0, 30}, {700, 60}}, 32);
-    made.yes =
-        ui_button(world, "Exit_Panel_Yes_Btn", popup.card, "btn_yes", {{-140, -95}, {150, 150}})->game_object().ref();
+    ui_text(world, "Exit_Question", popup.card, "Leave the game?", {{0, 150}, {700, 80}}, 54, color::tomato);
+    ui_text(world, "Exit_Hint", popup.card, "Come back and cook again soon!", {{0, 75}, {700, 60}}, 32);
+    // The door leaves the game; the pot stays and keeps cooking.
+    made.yes = ui_button(world, "Exit_Panel_Yes_Btn", popup.card, "btn_leave_door", {{-150, -80}, {150, 150}})
+                   ->game_object()
+                   .ref();
+    ui_text(world, "Exit_Yes_Label", popup.card, "Leave", {{-150, -185}, {260, 60}}, 38);
     made.no =
-        ui_button(world, "Exit_Panel_No_Btn", popup.card, "btn_no", {{140, -95}, {150, 150}})->game_object().ref();
+        ui_button(world, "Exit_Panel_No_Btn", popup.card, "btn_stay", {{150, -80}, {150, 150}})->game_object().ref();
+    ui_text(world, "Exit_No_Label", popup.card, "Stay", {{150, -185}, {260, 60}}, 38);
     made.root = popup.root;
     return made;
 }
 
 Ref<GameObject> no_internet_popup(World& world) {
-    Ref<GameObject> top = canvas(world, "No_Internet_Canvas", 60);
+    Ref<GameObject> top = canvas(world, "No_Internet_Canvas", layer::no_internet);
     Ref<GameObject> checker = ui_group(world, "No_Internet", top, {{0, 0}, {1280, 720}});
     auto script = checker->add_component<NoInternetPopup>();
     Popup popup = ui_popup(world, "No_Internet_Pop_Up", checker, "panel_bg", kCard);

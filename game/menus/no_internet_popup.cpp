@@ -34,4 +34,6 @@ const engine::Operations* NoInternetPopup::operations() const {
     return &ops;
 }
 
+void NoInternetPopup::fields(engine::FieldList& f) const { f.add("Popup", Popup); }
+
 }  // namespace game

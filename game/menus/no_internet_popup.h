@@ -12,6 +12,7 @@ class NoInternetPopup : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Popup;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 
     void Retry();

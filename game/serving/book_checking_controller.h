@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/render.h"
+#include "engine/slot.h"
 #include "game/serving/dish_records.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace game {
 // the recipe-book challenge; until they are built the compare operations record nothing more.
 class Book_Checking_Controller : public engine::Component {
 public:
-    static engine::Ref<Book_Checking_Controller> _inst;
+    static engine::Slot<engine::Ref<Book_Checking_Controller>> _inst;
 
     Order_Select _inst_order_select;
 
@@ -24,16 +25,17 @@ public:
     engine::Ref<engine::GameObject> Hint_Hand_Item;
     engine::Ref<engine::GameObject> Excellent, Good, Fair;
     engine::Ref<engine::GameObject> Black_Bg, Hint_Panel_Menu, Filling_Bar_Canvas, Hint_Btn;
+    void fields(engine::FieldList& f) const override;
     bool star_bool = true;
     int fill_count = 0;
 
     // A shape or boiling-topping mismatch already charged for this dish.
-    static bool Shape_Check;
-    static bool Boilling_Topping_Check;
-    static bool candy_1_check;
-    static bool candy_2_check;
-    static float points_bar;
-    static float point_bar_star;
+    static engine::Slot<bool> Shape_Check;
+    static engine::Slot<bool> Boilling_Topping_Check;
+    static engine::Slot<bool> candy_1_check;
+    static engine::Slot<bool> candy_2_check;
+    static engine::Slot<float> points_bar;
+    static engine::Slot<float> point_bar_star;
 
     void start() override;
 

@@ -151,10 +151,13 @@ std::optional<engine::Vec2> svg_size(std::string_view text) {
     auto& view_box = a->view_box_size;
     if (width && height) return engine::Vec2{*width, *height};
     if (view_box) {
-        // One given side keeps the box's proportions.
-        if (width) return engine::Vec2{*width, *width * view_box->y / view_box->x};
-        if (height) return engine::Vec2{*height * view_box->x / view_box->y, *height};
-        return view_box;
+        // One given side keeps the box's proportions. Extreme proportions can take the other
+        // side past what a float holds, or down to 0: such a picture has no usable size.
+        engine::Vec2 size = *view_box;
+        if (width) size = {*width, *width * view_box->y / view_box->x};
+        if (height) size = {*height * view_box->x / view_box->y, *height};
+        if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x <= 0 || size.y <= 0) return std::nullopt;
+        return size;
     }
     return std::nullopt;
 }
@@ -277,6 +280,13 @@ Sprite SpriteCache::load(const std::string& name) {
             return from_surface(surface, units, false);
         }
         engine::log_line("sprite '" + name + "': cannot open " + svg_path);
+        return placeholder(name);
+    }
+    // The rasteriser reads the file as text up to its first NUL byte, so a file holding one (a
+    // binary file, or a write cut short and padded with zeroes) would not be drawn as measured,
+    // and SDL2_image leaks the picture it parsed when the part before the NUL has no size.
+    if (text.find('\0') != std::string::npos) {
+        engine::log_line("sprite '" + name + "': " + svg_path + " is not an SVG text (it holds a NUL byte)");
         return placeholder(name);
     }
     auto size = svg_size(text);

@@ -42,12 +42,14 @@ std::string slurp(const std::string& path) {
 }
 }  // namespace
 
-AppRun run_app(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+AppRun run_app(const std::vector<std::string>& args, const std::vector<std::string>& env,
+               const std::vector<std::string>& launcher) {
     AppRun run;
     std::string dir = temp_dir();
     std::string out_path = dir + "/stdout", err_path = dir + "/stderr";
 
-    std::vector<std::string> argv_s{PK_APP_EXE};
+    std::vector<std::string> argv_s = launcher;
+    argv_s.push_back(PK_APP_EXE);
     argv_s.insert(argv_s.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : argv_s) argv.push_back(a.data());

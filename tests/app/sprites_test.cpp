@@ -46,6 +46,13 @@ protected:
               R"(<rect x="-100" y="-75" width="200" height="100" fill="#00ff00"/></svg>)");
         write("not_svg", "PNG? no, just some bytes \x01\x02\x03");
         write("no_size", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="10" height="10"/></svg>)");
+        // One side given, the other from proportions that take it past a float.
+        write("endless", R"(<svg width="100" viewBox="-50 -50 100 3.3e38"><circle r="40"/></svg>)");
+        // Zero bytes in the text: the rasteriser stops reading at the first one.
+        using namespace std::string_literals;
+        write("nul_after_tag", "<svg width=\"100\" height=\"100\">\0\0\0\0<rect width=\"100\" height=\"100\"/></svg>"s);
+        write("nul_in_tag",
+              "<svg xmlns=\"htt\0\0\0\0www.w3.org/2000/svg\" viewBox=\"-50 -50 100 100\"><circle r=\"40\"/></svg>"s);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     void write(const std::string& name, const std::string& text) { std::ofstream(dir_ + "/" + name + ".svg") << text; }
@@ -81,6 +88,9 @@ TEST_F(Sprites, WhatCannotBeDrawnLogsTheFileAndShowsAPlaceholder) {
         {"nowhere", dir_ + "/nowhere.svg"},
         {"not_svg", dir_ + "/not_svg.svg"},
         {"no_size", dir_ + "/no_size.svg"},
+        {"endless", dir_ + "/endless.svg"},              // else an endless sprite
+        {"nul_after_tag", dir_ + "/nul_after_tag.svg"},  // else drawn blank, without a line
+        {"nul_in_tag", dir_ + "/nul_in_tag.svg"},        // else SDL2_image leaks what it parsed
         {"../red_square", "../red_square"},
     };
     for (const Case& k : cases) {
@@ -122,6 +132,12 @@ TEST(SvgFrame, PivotIsTheOriginWhenItLiesInsideThePicture) {
         EXPECT_FLOAT_EQ(p.y, c.py) << c.svg;
     }
     EXPECT_FALSE(platform::sdl::svg_size("<!-- <svg width='1' height='1'> --> nothing"));
+    // A side worked out from the box's proportions must stay a usable size.
+    EXPECT_FALSE(platform::sdl::svg_size(R"(<svg height="1e-30" viewBox="0 0 1e-30 1">)"));
+    EXPECT_FALSE(platform::sdl::svg_size(R"(<svg width="100" viewBox="0 0 100 3.3e38">)"));
+    auto tall = platform::sdl::svg_size(R"(<svg width="100" viewBox="0 0 50 200">)");
+    ASSERT_TRUE(tall);
+    EXPECT_FLOAT_EQ(tall->y, 400);
 }
 
 TEST(Font, AMissingFontNamesTheDebianPackage) {

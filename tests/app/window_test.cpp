@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 
+#include "game/core/scene_names.h"
 #include "run_app.h"
 
 namespace {
@@ -106,6 +107,21 @@ TEST(Window, TheGalleryPagesThroughEverySprite) {
     EXPECT_TRUE(std::filesystem::exists(dir + "/pages/gallery_01.png"));
     EXPECT_TRUE(std::filesystem::exists(dir + "/pages/gallery_02.png"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/pages/gallery_03.png"));
+    std::filesystem::remove_all(dir);
+}
+
+// On a machine with no network the game plays on: the window's game clock runs past the ten
+// seconds after which the no-internet check would have stopped it. The game runs in a network
+// namespace of its own that has nothing but the loopback device.
+TEST(Window, WithoutANetworkTheGameClockRunsOn) {
+    if (std::system("/usr/bin/unshare -rn /bin/true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no network namespace can be made here";
+    std::string dir = app_test::temp_dir();
+    auto run = app_test::run_app({"--scene", std::string(game::scene::Main_Menu), "--max-seconds", "11", "--size",
+                                  "640x360", "--prefs", dir + "/prefs.json", "--trace"},
+                                 window_env(), {"/usr/bin/timeout", "60", "/usr/bin/unshare", "-rn"});
+    EXPECT_EQ(run.exit_code, 3) << run.err;
+    EXPECT_TRUE(run.has_line("scene " + std::string(game::scene::Main_Menu))) << run.out;
     std::filesystem::remove_all(dir);
 }
 

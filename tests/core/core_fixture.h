@@ -15,28 +15,25 @@
 #include "game/core/ad_calls.h"
 #include "game/core/bg_sound_controller.h"
 #include "game/core/hidden_button_access.h"
+#include "game/core/scene_names.h"
 #include "game/menus/mode_selection/controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "support/game_state.h"
+#include "support/trace.h"
 
 namespace core_test {
-
-inline void clear_class_slots() { test_support::reset_game_state(); }
 
 // A headless world with fake device services, its trace and log recorded, and small scenes
 // added by each test.
 class CoreTest : public testing::Test {
 protected:
     CoreTest() {
-        clear_class_slots();
         world.set_services(&services);
         world.set_trace([this](std::string_view line) { trace.emplace_back(line); });
         engine::set_log_sink([this](std::string_view line) { log.emplace_back(line); });
     }
     ~CoreTest() override {
         engine::set_log_sink(nullptr);
-        clear_class_slots();
     }
 
     void frame() { world.step(1.0 / 60); }
@@ -49,8 +46,8 @@ protected:
         double end = world.real_time() + seconds - 1e-9;
         while (world.real_time() < end) frame();
     }
-    void add_scene(std::string name, std::function<void(engine::World&)> builder) {
-        world.scenes().add(std::move(name), std::move(builder));
+    void add_scene(std::string_view name, std::function<void(engine::World&)> builder) {
+        world.scenes().add(std::string(name), std::move(builder));
     }
     void load(std::string_view name) {
         world.scenes().load(name);

@@ -27,6 +27,15 @@ TEST_F(CoreTest, TheGameStateIsOneObjectThatOutlivesScenes) {
     load("Pasta_Selection");
     load("Ingredients");
     EXPECT_EQ(GameManager::Instance().G_Pasta_Shape, 6);
+
+    // A new world is a new run: the same object, every field back to zero.
+    first.G_Order_Mode = 1;
+    first.is_old_position = {1, 2, 3};
+    engine::World next_run;
+    EXPECT_EQ(&first, &GameManager::Instance());
+    EXPECT_EQ(first.G_Pasta_Shape, 0);
+    EXPECT_EQ(first.G_Order_Mode, 0);
+    EXPECT_FLOAT_EQ(first.is_old_position.x, 0);
 }
 
 TEST_F(CoreTest, ModeProgressCountsFinishedDishesUpToFiveAndSavesEachChange) {
@@ -89,14 +98,14 @@ protected:
 
 }  // namespace
 
-TEST_F(SettingsFile, TheShippedFileGivesEveryLinkAndTheInternetDefault) {
+TEST_F(SettingsFile, TheShippedFileNamesNoOutsideAddressAndNeedsNoNetwork) {
     game::Settings s = game::load_settings(std::string(PK_SOURCE_DIR) + "/assets/settings.json");
     EXPECT_TRUE(log.empty()) << log.front();
-    for (const std::string* link : {&s.rates_us, &s.moreGames, &s.privacypolicy, &s.store_page}) {
-        std::string why;
-        EXPECT_TRUE(engine::is_openable_url(*link, &why)) << *link << ": " << why;
-    }
-    EXPECT_EQ(s.Internet, "true");
+    // A build nobody configured never leaves the machine: a release sets its own pages.
+    for (const std::string* link : {&s.rates_us, &s.moreGames, &s.privacypolicy, &s.store_page})
+        EXPECT_EQ(*link, "");
+    // The game needs no network: the no-internet check is off unless a configuration asks for it.
+    EXPECT_EQ(s.Internet, "false");
 }
 
 TEST_F(SettingsFile, AMissingBrokenOrWrongEntryKeepsTheDefaultsWithOneLine) {
@@ -121,15 +130,26 @@ TEST_F(SettingsFile, AMissingBrokenOrWrongEntryKeepsTheDefaultsWithOneLine) {
     EXPECT_EQ(partial.Internet, "false");
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("moreGames"), std::string::npos) << log[0];
+
+    // A section that is not an object is as wrong as an entry that is not text.
+    log.clear();
+    game::Settings sections =
+        game::load_settings(write(R"({"links": "https://kids.example", "remote_defaults": [1]})"));
+    EXPECT_EQ(sections.rates_us, defaults.rates_us);
+    EXPECT_EQ(sections.Internet, defaults.Internet);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("'links' in " + path.string()), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("'remote_defaults' in " + path.string()), std::string::npos) << log[1];
 }
 
 TEST_F(SettingsFile, ALinkThatIsNotAPlainWebAddressIsNeverOpened) {
     // The settings file is outside input: whatever it says goes through the safe open-link.
-    game::Settings s = game::load_settings(write(R"({"links": {"privacypolicy": "file:///etc/passwd; rm -rf ~"}})"));
+    game::Settings s = game::load_settings(write(
+        R"({"links": {"privacypolicy": "file:///etc/passwd; rm -rf ~", "rates_us": "https://store.test/rate"}})"));
     EXPECT_FALSE(world.services().open_url(s.privacypolicy));
     EXPECT_TRUE(services.opened_urls.empty());
     EXPECT_TRUE(world.services().open_url(s.rates_us));
-    EXPECT_EQ(services.opened_urls, std::vector<std::string>{s.rates_us});
+    EXPECT_EQ(services.opened_urls, std::vector<std::string>{"https://store.test/rate"});
 }
 
 TEST_F(CoreTest, FillUpFastFillsFromEmptyInTwentyFramesEachTimeItIsEnabled) {

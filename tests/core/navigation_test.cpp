@@ -64,34 +64,39 @@ TEST_F(Navigation, TheCatalogueStartsAtTheSplashThenTheMainMenuAndHoldsEveryLoad
 
 TEST_F(Navigation, ButtonsLoadTheirScenesWithTheirInterstitialChances) {
     // Empty stand-ins under the game's names; the main menu sits at build position 1.
-    for (const char* name : {"0_Splash_Scene", "0_0_Main_Scene", "0_Mode_Selection_Scene", "4c_Pasta_making_Shape6",
-                             "2_Pasta_Making_Ingrediants", "SplashScene"})
+    for (std::string_view name :
+         {game::scene::Splash, game::scene::Main_Menu, game::scene::Mode_Selection, game::scene::Pasta_Making_Shape6,
+          game::scene::Pasta_Making_Ingrediants, game::scene::SplashScene})
         add_scene(name, [](engine::World&) {});
     Ref<GameObject> buttons = world.create("Buttons");
     auto home = buttons->add_component<game::Home_Btn>();
     auto next = buttons->add_component<game::Next_Btn_Pasta>();
-    next->Scene_Name = "4c_Pasta_making_Shape6";
+    next->Scene_Name = game::scene::Pasta_Making_Shape6;
     auto mini = buttons->add_component<game::Next_Btn_Mini_Game>();
-    mini->Scene_Name = "2_Pasta_Making_Ingrediants";
+    mini->Scene_Name = game::scene::Pasta_Making_Ingrediants;
     auto coin = buttons->add_component<game::LoadSceneCoin>();
-    coin->SceneName = "SplashScene";
+    coin->SceneName = game::scene::SplashScene;
     buttons->add_component<game::LoadScene>();
     world.keep_across_loads(*buttons);
 
     struct Case {
         const char* operation;
         std::vector<std::string> asked;
-        std::string lands_in;
+        std::string_view lands_in;
     };
     const Case cases[] = {
-        {"Home_Btn_Selection", {"load 0_Mode_Selection_Scene"}, "0_Mode_Selection_Scene"},
-        {"Home_Btn_Main", {kGameEnd, "load 0_0_Main_Scene"}, "0_0_Main_Scene"},
-        {"Next_Btn_Simple", {"load 4c_Pasta_making_Shape6", kGameEnd}, "4c_Pasta_making_Shape6"},
-        {"Next_Mini_game", {"load 2_Pasta_Making_Ingrediants"}, "2_Pasta_Making_Ingrediants"},
-        {"LoadNextScene", {"load SplashScene"}, "SplashScene"},
-        {"LoadMomDress", {"load SplashScene"}, "SplashScene"},
+        {"Home_Btn_Selection", {test_support::load_line(game::scene::Mode_Selection)}, game::scene::Mode_Selection},
+        {"Home_Btn_Main", {kGameEnd, test_support::load_line(game::scene::Main_Menu)}, game::scene::Main_Menu},
+        {"Next_Btn_Simple",
+         {test_support::load_line(game::scene::Pasta_Making_Shape6), kGameEnd},
+         game::scene::Pasta_Making_Shape6},
+        {"Next_Mini_game",
+         {test_support::load_line(game::scene::Pasta_Making_Ingrediants)},
+         game::scene::Pasta_Making_Ingrediants},
+        {"LoadNextScene", {test_support::load_line(game::scene::SplashScene)}, game::scene::SplashScene},
+        {"LoadMomDress", {test_support::load_line(game::scene::SplashScene)}, game::scene::SplashScene},
         // Build position 1 is the main menu.
-        {"LoadMe", {"load 0_0_Main_Scene"}, "0_0_Main_Scene"},
+        {"LoadMe", {test_support::load_line(game::scene::Main_Menu)}, game::scene::Main_Menu},
     };
     for (const Case& c : cases) {
         trace.clear();
@@ -102,11 +107,11 @@ TEST_F(Navigation, ButtonsLoadTheirScenesWithTheirInterstitialChances) {
     }
 
     // A scene name that is not in the build leaves the child where it is.
-    load("0_Mode_Selection_Scene");
+    load(game::scene::Mode_Selection);
     next->Scene_Name = "5_Boiling_Nowhere";
     next->Next_Btn_Simple();
     frame();
-    EXPECT_EQ(world.scenes().active_name(), "0_Mode_Selection_Scene");
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Mode_Selection);
     EXPECT_TRUE(traced("error: no scene named 5_Boiling_Nowhere"));
 }
 
@@ -122,12 +127,12 @@ TEST_F(Navigation, NextForAdsShowsItsPanelInsteadOfLoading) {
 
 TEST_F(Navigation, TheSplashLoaderFillsInTenStepsKeepsTheScreenOnAndOpensTheMenuAfter3s) {
     Ref<engine::Image> bar;
-    add_scene("0_Splash_Scene", [&bar](engine::World& w) {
+    add_scene(game::scene::Splash, [&bar](engine::World& w) {
         bar = w.create("Fill_Bar")->add_component<engine::Image>();
         w.create("Loader")->add_component<game::Loading_scene_script>()->filbar = bar;
     });
-    add_scene("0_0_Main_Scene", [](engine::World&) {});
-    load("0_Splash_Scene");
+    add_scene(game::scene::Main_Menu, [](engine::World&) {});
+    load(game::scene::Splash);
     frame();
     EXPECT_TRUE(services.screen_kept_on());
     EXPECT_NEAR(bar->fill_amount, 0.1f, 1e-5);
@@ -137,13 +142,13 @@ TEST_F(Navigation, TheSplashLoaderFillsInTenStepsKeepsTheScreenOnAndOpensTheMenu
         frame();
         if (bar->fill_amount != steps.back()) steps.push_back(bar->fill_amount);
     }
-    EXPECT_FALSE(traced("load 0_0_Main_Scene")) << "the menu came before 3 s";
+    EXPECT_FALSE(traced(test_support::load_line(game::scene::Main_Menu))) << "the menu came before 3 s";
     EXPECT_EQ(steps.size(), 10u);
     EXPECT_FLOAT_EQ(steps.back(), 1.0f);
 
     advance(0.1);
-    EXPECT_TRUE(traced("load 0_0_Main_Scene"));
-    EXPECT_EQ(world.scenes().active_name(), "0_0_Main_Scene");
+    EXPECT_TRUE(traced(test_support::load_line(game::scene::Main_Menu)));
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Main_Menu);
 }
 
 namespace {
@@ -473,4 +478,21 @@ TEST_F(ExitPanel, NoAfterThePrivacyPolicyBringsTheMenuBackAndYesQuits) {
     press_back();
     ASSERT_TRUE(panel->game_object().send_message("Exit_Panel_Yes_Btn"));
     EXPECT_EQ(services.quit_calls, 1);
+}
+
+// A wired handle left empty is a fault: the engine logs it once with the object's name and the
+// callback, ends only that callback, and the game goes on (the next back key still answers).
+TEST_F(ExitPanel, AnEmptyWiredHandleIsLoggedWithTheObjectAndTheGameGoesOn) {
+    world.destroy(panel->All_Panel);
+    frame();
+    press_back();
+    EXPECT_TRUE(panel->Exit_Panel_Pop_Up->active_self());
+    EXPECT_FALSE(panel->All_Btn->active_self());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "'Menu' update: dead reference to GameObject");
+
+    panel->Exit_Panel_Pop_Up->set_active(false);
+    press_back();
+    EXPECT_TRUE(panel->Exit_Panel_Pop_Up->active_self());
+    EXPECT_EQ(log.size(), 2u);
 }

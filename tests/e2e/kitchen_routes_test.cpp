@@ -8,6 +8,7 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/autoplay/player.h"
+#include "game/core/scene_names.h"
 #include "game/game.h"
 #include "kitchen/kitchen_fixture.h"
 #include "menus/menu_fixture.h"
@@ -33,8 +34,6 @@ struct KitchenRun {
 };
 
 KitchenRun run(const char* route, int shape) {
-    menu_test::reset_game_state();
-    kitchen_test::reset_kitchen_state();
     KitchenRun result;
     engine::FakeServices services;
     engine::World world;
@@ -42,7 +41,9 @@ KitchenRun run(const char* route, int shape) {
     bool in_kitchen = false;
     world.set_trace([&](std::string_view line) {
         result.trace.emplace_back(line);
-        if (line == "scene Mini_Game_Place_Items" || line == "scene 2_Pasta_Making_Ingrediants") in_kitchen = true;
+        if (line == test_support::scene_line(game::scene::Mini_Game_Place_Items) ||
+            line == test_support::scene_line(game::scene::Pasta_Making_Ingrediants))
+            in_kitchen = true;
     });
     engine::set_log_sink([&](std::string_view line) {
         if (in_kitchen) result.kitchen_log.emplace_back(line);
@@ -56,7 +57,6 @@ KitchenRun run(const char* route, int shape) {
         result.exit_code = game::play_route(player, *found, {shape, 1});
     }
     engine::set_log_sink(nullptr);
-    kitchen_test::reset_kitchen_state();
     return result;
 }
 
@@ -64,22 +64,26 @@ KitchenRun run(const char* route, int shape) {
 struct Case {
     const char* route;
     int shape;
-    const char* next_scene;
+    std::string next_scene;
 };
 
 TEST(KitchenRoutes, PlayTheFirstKitchenToItsNextButton) {
-    for (Case c : {Case{"free", 1, "load 3_Pasta_Dough_Rolling"}, Case{"free", 6, "load 4c_Pasta_making_Shape6"},
-                   Case{"book", 1, "load 3_Pasta_Dough_Rolling"}, Case{"book", 6, "load 4c_Pasta_making_Shape6"}}) {
+    for (Case c : {Case{"free", 1, test_support::load_line(game::scene::Pasta_Dough_Rolling)},
+                   Case{"free", 6, test_support::load_line(game::scene::Pasta_Making_Shape6)},
+                   Case{"book", 1, test_support::load_line(game::scene::Pasta_Dough_Rolling)},
+                   Case{"book", 6, test_support::load_line(game::scene::Pasta_Making_Shape6)}}) {
         SCOPED_TRACE(std::string(c.route) + " shape " + std::to_string(c.shape));
         KitchenRun r = run(c.route, c.shape);
         ASSERT_EQ(r.exit_code, 0) << r.stuck_line();
         std::vector<std::string> expected;
         if (std::string(c.route) == "free")
-            expected = {"load Mini_Game_Place_Items", "scene Mini_Game_Place_Items", "autoplay next"};
-        expected.insert(expected.end(), {"load 2_Pasta_Making_Ingrediants", "scene 2_Pasta_Making_Ingrediants",
-                                         "autoplay tilt milk_pack", "autoplay tap Flour_Spoon_Coll",
-                                         "autoplay beat First_Loading_Panel", "autoplay beat Second_Loading_Panel",
-                                         "autoplay next", c.next_scene, "autoplay done"});
+            expected = {test_support::load_line(game::scene::Mini_Game_Place_Items),
+                        test_support::scene_line(game::scene::Mini_Game_Place_Items), "autoplay next"};
+        expected.insert(expected.end(),
+                        {test_support::load_line(game::scene::Pasta_Making_Ingrediants),
+                         test_support::scene_line(game::scene::Pasta_Making_Ingrediants), "autoplay tilt milk_pack",
+                         "autoplay tap Flour_Spoon_Coll", "autoplay beat First_Loading_Panel",
+                         "autoplay beat Second_Loading_Panel", "autoplay next", c.next_scene, "autoplay done"});
         EXPECT_TRUE(r.traced_in_order(expected)) << r.stuck_line();
         // No wiring fault or script fault on the way: the only line is the placeholder of the next scene.
         for (const auto& line : r.kitchen_log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;

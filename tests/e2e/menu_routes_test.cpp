@@ -8,9 +8,10 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/autoplay/player.h"
-#include "game/serving/book_checking_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_names.h"
 #include "game/game.h"
+#include "game/serving/book_checking_controller.h"
 #include "menus/menu_fixture.h"
 #include "platform/headless/headless.h"
 #include "support/trace.h"
@@ -31,7 +32,6 @@ struct RouteRun {
 };
 
 RouteRun run(const char* route, int shape) {
-    menu_test::reset_game_state();
     RouteRun result;
     engine::FakeServices services;
     engine::World world;
@@ -57,9 +57,10 @@ RouteRun run(const char* route, int shape) {
 // The menus' part of every route: splash, main menu (privacy accepted) with its loading screen,
 // and the mode selection.
 std::vector<std::string> menus_then(std::vector<std::string> rest) {
-    std::vector<std::string> lines{"scene 0_Splash_Scene",        "load 0_0_Main_Scene",
-                                   "scene 0_0_Main_Scene",        "pref PrivacyPolicy=1",
-                                   "load 0_Mode_Selection_Scene", "scene 0_Mode_Selection_Scene"};
+    std::vector<std::string> lines{
+        test_support::scene_line(game::scene::Splash),        test_support::load_line(game::scene::Main_Menu),
+        test_support::scene_line(game::scene::Main_Menu),     "pref PrivacyPolicy=1",
+        test_support::load_line(game::scene::Mode_Selection), test_support::scene_line(game::scene::Mode_Selection)};
     lines.insert(lines.end(), rest.begin(), rest.end());
     return lines;
 }
@@ -71,9 +72,10 @@ TEST(MenuRoutes, FreeGoesThroughTheDishSelectionToTheShelfGame) {
         SCOPED_TRACE(shape);
         RouteRun r = run("free", shape);
         ASSERT_EQ(r.exit_code, 0) << last_line(r);
-        EXPECT_TRUE(r.traced_in_order(
-            menus_then({"autoplay mode free", "load 1_Pasta_Selection", "scene 1_Pasta_Selection",
-                        "autoplay shape " + std::to_string(shape), "load Mini_Game_Place_Items", "autoplay done"})));
+        EXPECT_TRUE(r.traced_in_order(menus_then(
+            {"autoplay mode free", test_support::load_line(game::scene::Pasta_Selection),
+             test_support::scene_line(game::scene::Pasta_Selection), "autoplay shape " + std::to_string(shape),
+             test_support::load_line(game::scene::Mini_Game_Place_Items), "autoplay done"})));
         EXPECT_EQ(game::GameManager::Instance().G_Pasta_Shape, shape);
         EXPECT_EQ(game::GameManager::Instance().G_Simple_Mode, 1);
     }
@@ -82,11 +84,12 @@ TEST(MenuRoutes, FreeGoesThroughTheDishSelectionToTheShelfGame) {
 TEST(MenuRoutes, BookOpensThePadlockLeafsThroughAndCooksRecipeOne) {
     RouteRun r = run("book", 3);
     ASSERT_EQ(r.exit_code, 0) << last_line(r);
-    EXPECT_TRUE(r.traced_in_order(
-        menus_then({"autoplay mode book", "pref FreeModePref=5", "pref OrderModePref=5", "load Book_Selection_Donut",
-                    "scene Book_Selection_Donut", "autoplay book turn the page", "autoplay book turn back",
-                    "autoplay book recipe 1", "load 1_Pasta_Selection", "autoplay shape 3",
-                    "load 2_Pasta_Making_Ingrediants", "autoplay done"})));
+    EXPECT_TRUE(r.traced_in_order(menus_then(
+        {"autoplay mode book", "pref FreeModePref=5", "pref OrderModePref=5",
+         test_support::load_line(game::scene::Book_Selection), test_support::scene_line(game::scene::Book_Selection),
+         "autoplay book turn the page", "autoplay book turn back", "autoplay book recipe 1",
+         test_support::load_line(game::scene::Pasta_Selection), "autoplay shape 3",
+         test_support::load_line(game::scene::Pasta_Making_Ingrediants), "autoplay done"})));
     // The book holder came along with the recipe chosen and the child's shape.
     EXPECT_EQ(r.order_index, 0);
     EXPECT_EQ(r.dish_shape, "pasta_shape_3");
@@ -96,7 +99,8 @@ TEST(MenuRoutes, BookOpensThePadlockLeafsThroughAndCooksRecipeOne) {
 TEST(MenuRoutes, OrderEndsAtTheTelephoneOrder) {
     RouteRun r = run("order", 1);
     ASSERT_EQ(r.exit_code, 0) << last_line(r);
-    EXPECT_TRUE(r.traced_in_order(menus_then({"autoplay mode order", "load Order_Generate_Pasta", "autoplay done"})));
+    EXPECT_TRUE(r.traced_in_order(
+        menus_then({"autoplay mode order", test_support::load_line(game::scene::Order_Generate), "autoplay done"})));
     EXPECT_EQ(game::GameManager::Instance().G_Order_Mode, 1);
 }
 

@@ -21,17 +21,13 @@
 #include "game/minigames/shelf/placed_item_coll.h"
 #include "game/minigames/shelf/controller.h"
 #include "platform/headless/headless.h"
-#include "support/game_state.h"
 
 namespace kitchen_test {
-
-inline void reset_kitchen_state() { test_support::reset_game_state(); }
 
 // The real game's scenes in a headless world, played by the scripted player.
 class KitchenTest : public testing::Test {
 protected:
     KitchenTest() {
-        reset_kitchen_state();
         world.set_services(&services);
         world.set_trace([this](std::string_view line) { trace.emplace_back(line); });
         engine::set_log_sink([this](std::string_view line) { log.emplace_back(line); });
@@ -40,7 +36,6 @@ protected:
     }
     ~KitchenTest() override {
         engine::set_log_sink(nullptr);
-        reset_kitchen_state();
     }
 
     void load(std::string_view scene) {

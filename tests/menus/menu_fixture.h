@@ -18,24 +18,21 @@
 #include "game/serving/donut_controller_comparison_kx.h"
 #include "game/core/game_manager.h"
 #include "game/core/hidden_button_access.h"
+#include "game/core/scene_names.h"
 #include "game/menus/mode_selection/controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/trace.h"
-#include "support/game_state.h"
 
 namespace menu_test {
-
-inline void reset_game_state() { test_support::reset_game_state(); }
 
 // The whole game in a headless world with fake device services (online), preferences in memory,
 // the real scene catalogue and clip lengths, its trace and log recorded.
 class GameTest : public testing::Test {
 protected:
     GameTest() {
-        reset_game_state();
         world.set_services(&services);
         world.set_trace([this](std::string_view line) { trace.emplace_back(line); });
         engine::set_log_sink([this](std::string_view line) { log.emplace_back(line); });
@@ -44,7 +41,6 @@ protected:
     }
     ~GameTest() override {
         engine::set_log_sink(nullptr);
-        reset_game_state();
     }
 
     void frame() { world.step(platform::headless::kFrameSeconds); }

@@ -2,20 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/animation.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
 #include "game/autoplay/player.h"
-#include "game/serving/book_checking_controller.h"
-#include "game/menus/recipe_book/controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/loading_handeler_wj.h"
-#include "game/menus/mode_selection/controller.h"
-#include "game/menus/recipe_book/page_curl_book.h"
+#include "game/core/scene_parts.h"
 #include "game/core/settings.h"
+#include "game/core/way_home.h"
+#include "game/menus/mode_selection/controller.h"
+#include "game/menus/recipe_book/controller.h"
+#include "game/menus/recipe_book/page_curl_book.h"
+#include "game/serving/book_checking_controller.h"
 #include "menus/menu_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -41,7 +48,7 @@ protected:
 // --- mode selection ---
 
 TEST_F(Menus, AFirstStartShowsNoProgressAndALockedBook) {
-    load("0_Mode_Selection_Scene");
+    load(game::scene::Mode_Selection);
     EXPECT_EQ(text_of("Free_Mode_Text"), "0/5");
     EXPECT_EQ(text_of("Order_Mode_Text"), "0/5");
     EXPECT_TRUE(shown("Book_Mode_Lock"));
@@ -62,7 +69,7 @@ TEST_F(Menus, TheBookOpensOnlyWhenBothModesReachFive) {
         SCOPED_TRACE(std::to_string(c.free) + " and " + std::to_string(c.order));
         world.prefs().set_int("FreeModePref", c.free);
         world.prefs().set_int("OrderModePref", c.order);
-        load("0_Mode_Selection_Scene");
+        load(game::scene::Mode_Selection);
         EXPECT_EQ(shown("Book_Mode_Lock"), !c.open);
         EXPECT_EQ(interactable("Book_Mode"), c.open);
         EXPECT_EQ(text_of("Free_Mode_Text"), std::to_string(c.free) + "/5");
@@ -73,13 +80,13 @@ TEST_F(Menus, TheBookOpensOnlyWhenBothModesReachFive) {
 TEST_F(Menus, AFifthDishOpensTheBookOnTheNextVisit) {
     world.prefs().set_int("FreeModePref", 5);
     world.prefs().set_int("OrderModePref", 4);
-    load("0_Mode_Selection_Scene");
+    load(game::scene::Mode_Selection);
     // The fifth order finishes while the screen is up (as the judges' scene would do it).
     game::Order_Mode_Simple_Mode::Order_Mode_Dish_Finished();
     frames(2);
     EXPECT_TRUE(shown("Book_Mode_Lock"));
 
-    load("0_Mode_Selection_Scene");
+    load(game::scene::Mode_Selection);
     EXPECT_FALSE(shown("Book_Mode_Lock"));
     EXPECT_TRUE(interactable("Book_Mode"));
 }
@@ -87,7 +94,7 @@ TEST_F(Menus, AFifthDishOpensTheBookOnTheNextVisit) {
 TEST_F(Menus, TheModeSelectionClearsTheFlagsAndAChoiceSetsExactlyOne) {
     GameManager& gm = GameManager::Instance();
     gm.G_Simple_Mode = gm.G_Order_Mode = gm.G_Book_Mode = 1;
-    load("0_Mode_Selection_Scene");
+    load(game::scene::Mode_Selection);
     EXPECT_EQ(gm.G_Simple_Mode + gm.G_Order_Mode + gm.G_Book_Mode, 0);
 
     // A second tap while the first choice is on its way does not pick a second mode.
@@ -98,12 +105,12 @@ TEST_F(Menus, TheModeSelectionClearsTheFlagsAndAChoiceSetsExactlyOne) {
     advance(0.25);
     auto loading = any_named("Loading_Panel");
     EXPECT_TRUE(loading->active_self());
-    EXPECT_EQ(loading->component<game::LoadingHandeler_WJ>()->sceneName, "Order_Generate_Pasta");
-    EXPECT_TRUE(traced("load Order_Generate_Pasta"));
+    EXPECT_EQ(loading->component<game::LoadingHandeler_WJ>()->sceneName, game::scene::Order_Generate);
+    EXPECT_TRUE(traced(test_support::load_line(game::scene::Order_Generate)));
 }
 
 TEST_F(Menus, ThePadlockPanelUnlocksTheBookAndBothModesCountAsDone) {
-    load("0_Mode_Selection_Scene");
+    load(game::scene::Mode_Selection);
     hand().tap("Book_Mode_Lock");
     hand().tap("Book_Unlock_Coin_Btn");
     EXPECT_FALSE(shown("Book_Mode_Lock"));
@@ -115,18 +122,18 @@ TEST_F(Menus, ThePadlockPanelUnlocksTheBookAndBothModesCountAsDone) {
 }
 
 TEST_F(Menus, ComingBackFromTheBookLeavesNoBookHolder) {
-    load("Book_Selection_Donut");
+    load(game::scene::Book_Selection);
     EXPECT_NE(any_named("Order_Book"), nullptr);
     hand().tap("Home_Btn");
     frames(2);
-    EXPECT_EQ(world.scenes().active_name(), "0_Mode_Selection_Scene");
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Mode_Selection);
     EXPECT_EQ(any_named("Order_Book"), nullptr);
 }
 
 // --- the recipe book ---
 
 TEST_F(Menus, PagesTurnByDraggingACornerAcrossOrTappingAnEdge) {
-    load("Book_Selection_Donut");
+    load(game::scene::Book_Selection);
     EXPECT_EQ(book().spread(), 0);
     EXPECT_FALSE(shown("Page_Corner_Previous"));
     EXPECT_TRUE(shown("Recipe_Btn_1"));
@@ -167,24 +174,24 @@ TEST_F(Menus, PagesTurnByDraggingACornerAcrossOrTappingAnEdge) {
 }
 
 TEST_F(Menus, PageSixLeadsToTheDishSelectionAndPageSevenToTheGlazeRoad) {
-    load("Book_Selection_Donut");
+    load(game::scene::Book_Selection);
     hand().tap("Page_Edge_Next");
     settle_book();
     hand().tap("Page_Edge_Next");
     settle_book();
     hand().tap("Recipe_Btn_6");
-    EXPECT_TRUE(traced("load 1_Pasta_Selection"));
+    EXPECT_TRUE(traced(test_support::load_line(game::scene::Pasta_Selection)));
     EXPECT_EQ(GameManager::Instance().G_Book_Mode, 1);
     EXPECT_EQ(game::Book_Selection_Scene::scene_value, 6);
     EXPECT_EQ(game::Book_Checking_Controller::_inst->_inst_order_select.order_Index, 5);
 
-    load("Book_Selection_Donut");
+    load(game::scene::Book_Selection);
     trace.clear();
     // The book has six pages; a seventh recipe (a lock pop-up may prepare one) takes the other road.
     world.find_component<game::Book_Selection_Scene>()->Book_Element_Function(7);
     frame();
-    EXPECT_TRUE(traced("load 1_Glaze_Donut"));
-    EXPECT_FALSE(traced("load 1_Pasta_Selection"));
+    EXPECT_TRUE(traced(test_support::load_line(game::scene::Glaze_Donut)));
+    EXPECT_FALSE(traced(test_support::load_line(game::scene::Pasta_Selection)));
     EXPECT_EQ(game::Book_Checking_Controller::_inst->_inst_order_select.order_Index, 6);
 }
 
@@ -200,17 +207,17 @@ TEST_F(Menus, TheDishSelectionShowsTheGridOfTheMode) {
         gm.G_Simple_Mode = c.simple;
         gm.G_Order_Mode = c.order;
         gm.G_Book_Mode = c.book;
-        load("1_Pasta_Selection");
+        load(game::scene::Pasta_Selection);
         EXPECT_EQ(shown("Grid_Simple"), c.simple_grid);
         EXPECT_EQ(shown("Grid_Mode"), !c.simple_grid);
     }
 }
 
 TEST_F(Menus, TheChosenShapeGoesIntoTheBookRecord) {
-    load("Book_Selection_Donut");
+    load(game::scene::Book_Selection);
     hand().tap("Recipe_Btn_1");
     frames(2);
-    ASSERT_EQ(world.scenes().active_name(), "1_Pasta_Selection");
+    ASSERT_EQ(world.scenes().active_name(), game::scene::Pasta_Selection);
     // The kept holder's points bar and hint button come to their dish-selection size.
     advance(1.1);
     EXPECT_FLOAT_EQ(scale("Filling_Bar_Book").x, 0.5f);
@@ -218,13 +225,13 @@ TEST_F(Menus, TheChosenShapeGoesIntoTheBookRecord) {
     hand().tap("Mode_Shape_Btn_4");
     EXPECT_EQ(GameManager::Instance().G_Pasta_Shape, 4);
     EXPECT_EQ(game::Book_Checking_Controller::_inst->_inst_order_select._inst_order_making.Shape, "pasta_shape_4");
-    EXPECT_TRUE(traced("load 2_Pasta_Making_Ingrediants"));
+    EXPECT_TRUE(traced(test_support::load_line(game::scene::Pasta_Making_Ingrediants)));
 }
 
 // --- main menu ---
 
 TEST_F(Menus, BackThenNoBeforeThePrivacyPolicyKeepsTheButtonsHidden) {
-    load("0_0_Main_Scene");
+    load(game::scene::Main_Menu);
     EXPECT_TRUE(shown("Privacy_Panel"));
     EXPECT_FALSE(shown("All_Btn"));
 
@@ -245,21 +252,21 @@ TEST_F(Menus, BackThenNoBeforeThePrivacyPolicyKeepsTheButtonsHidden) {
     EXPECT_EQ(services.quit_calls, 0);
 
     // Accepted once, the panel stays away on the next start.
-    load("0_0_Main_Scene");
+    load(game::scene::Main_Menu);
     EXPECT_FALSE(shown("Privacy_Panel"));
     EXPECT_TRUE(shown("Play_Btn"));
 }
 
 TEST_F(Menus, TheSoundSwitchFollowsTheGlobalVolumeAcrossVisits) {
     world.prefs().set_int("PrivacyPolicy", 1);
-    load("0_0_Main_Scene");
+    load(game::scene::Main_Menu);
     EXPECT_TRUE(shown("Sound_on"));
     hand().tap("Sound_on");
     EXPECT_EQ(world.volume(), 0);
     EXPECT_TRUE(shown("Sound_off"));
     EXPECT_FALSE(shown("Sound_on"));
 
-    load("0_0_Main_Scene");
+    load(game::scene::Main_Menu);
     EXPECT_TRUE(shown("Sound_off"));
     hand().tap("Sound_off");
     EXPECT_EQ(world.volume(), 1);
@@ -268,7 +275,9 @@ TEST_F(Menus, TheSoundSwitchFollowsTheGlobalVolumeAcrossVisits) {
 
 TEST_F(Menus, TheNoInternetPopupStopsTheGameUntilRetryFindsTheNetwork) {
     world.prefs().set_int("PrivacyPolicy", 1);
-    load("0_0_Main_Scene");
+    // A configuration that asks for the check.
+    services.remote_config().set_string("Internet", "true");
+    load(game::scene::Main_Menu);
     services.reachable = false;
     advance(10.1);
     EXPECT_TRUE(shown("No_Internet_Pop_Up"));
@@ -283,28 +292,73 @@ TEST_F(Menus, TheNoInternetPopupStopsTheGameUntilRetryFindsTheNetwork) {
     EXPECT_EQ(world.time_scale(), 1);
     EXPECT_EQ(world.volume(), 1);
 
-    load("0_0_Main_Scene");
+    load(game::scene::Main_Menu);
     EXPECT_TRUE(shown("Sound_on"));
 }
 
-TEST_F(Menus, TheMenuLinksOpenTheirSettingsAddresses) {
+// Offline is normal: with the shipped settings the check stays off, the clock and the sound go
+// on, and the child plays on from the main menu into the mode selection.
+TEST_F(Menus, WithoutANetworkPlayGoesOnByDefault) {
     world.prefs().set_int("PrivacyPolicy", 1);
-    load("0_0_Main_Scene");
+    services.reachable = false;
+    load(game::scene::Main_Menu);
+    double start = world.time();
+    advance(25);
+    EXPECT_FALSE(any_named("No_Internet_Pop_Up")->active_in_hierarchy());
+    EXPECT_EQ(world.time_scale(), 1);
+    EXPECT_EQ(world.volume(), 1);
+    EXPECT_NEAR(world.time() - start, 25, 0.05);
+
+    hand().tap("Play_Btn");
+    hand().wait_for("Tap_To_Continue");
+    hand().tap("Loading_Panel");
+    hand().frames(2);
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Mode_Selection);
+}
+
+// A release points the menus' links at its pages through the settings file.
+class MenuLinks : public Menus {
+protected:
+    void SetUp() override {
+        std::ofstream(path_) << R"({"links": {"rates_us": "https://store.test/rate", "moreGames": "https://store.test/more",
+                                   "privacypolicy": "https://store.test/privacy", "store_page": "https://store.test/page"}})";
+        game::set_settings_path(path_);
+    }
+    void TearDown() override {
+        game::set_settings_path(PK_SOURCE_DIR "/assets/settings.json");
+        std::filesystem::remove(path_);
+    }
+    std::string path_ = testing::TempDir() + "menu_links_" + std::to_string(::getpid()) + ".json";
+};
+
+TEST_F(MenuLinks, TheMenuLinksOpenTheirSettingsAddresses) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load(game::scene::Main_Menu);
     hand().tap("Rate_Us_Btn");
     hand().tap("Menu_Btn");
     hand().tap("More_Btn");
     hand().tap("Privacy_Btn");
     hand().tap("Menu_Btn");
     EXPECT_FALSE(shown("Other_Btn"));
-    load("0_Mode_Selection_Scene");
+    load(game::scene::Mode_Selection);
     hand().tap("Rate_Us_Btn");
-    const game::Settings& s = game::settings();
-    EXPECT_EQ(services.opened_urls, (std::vector<std::string>{s.rates_us, s.moreGames, s.privacypolicy, s.store_page}));
+    EXPECT_EQ(services.opened_urls, (std::vector<std::string>{"https://store.test/rate", "https://store.test/more",
+                                                              "https://store.test/privacy", "https://store.test/page"}));
+}
+
+// The shipped settings name no outside address: the link buttons say so in the log and open nothing.
+TEST_F(Menus, AnUnsetLinkOpensNothing) {
+    test_support::LogCapture log;
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load(game::scene::Main_Menu);
+    hand().tap("Rate_Us_Btn");
+    EXPECT_TRUE(services.opened_urls.empty());
+    EXPECT_TRUE(log.mentions("the link rates_us is not set"));
 }
 
 TEST_F(Menus, TheIdleAnimationPlaysOncePerVisit) {
     world.prefs().set_int("PrivacyPolicy", 1);
-    load("0_0_Main_Scene");
+    load(game::scene::Main_Menu);
     EXPECT_FALSE(shown("Plate_Anim"));
     advance(2.6);
     EXPECT_TRUE(shown("Plate_Anim"));
@@ -322,20 +376,20 @@ TEST_F(Menus, TheIdleAnimationPlaysOncePerVisit) {
 
 TEST_F(Menus, ThePlayButtonsLoadingScreenLeadsToTheModeSelection) {
     world.prefs().set_int("PrivacyPolicy", 1);
-    load("0_0_Main_Scene");
+    load(game::scene::Main_Menu);
     hand().tap("Play_Btn");
     EXPECT_TRUE(shown("Loading_Panel"));
     hand().wait_for("Tap_To_Continue");
     EXPECT_EQ(text_of("Loading_Percent"), "100%");
     hand().tap("Loading_Panel");
     frames(2);
-    EXPECT_EQ(world.scenes().active_name(), "0_Mode_Selection_Scene");
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Mode_Selection);
 }
 
 // --- splash ---
 
 TEST_F(Menus, TheSplashLogoBuildsItselfStepByStep) {
-    load("0_Splash_Scene");
+    load(game::scene::Splash);
     // Without its loader the splash stays, so the whole logo can be watched.
     world.destroy(world.find("Loading_Scene"));
     frame();
@@ -378,7 +432,7 @@ TEST_F(Menus, TheSplashLogoBuildsItselfStepByStep) {
 // The menu opens long before the logo is done, so the part a child does see must be lively and
 // whole: both arrows on screen and hopping from the start, the bars at full height.
 TEST_F(Menus, TheSplashsThreeSecondsShowTheArrowsHoppingOnScreen) {
-    load("0_Splash_Scene");
+    load(game::scene::Splash);
     constexpr float kViewHalfWidth = 6.4f;
     float pink_first = position("Pink-Arrow").x, pink_furthest = pink_first;
     while (world.time() < 2.9) {
@@ -394,12 +448,126 @@ TEST_F(Menus, TheSplashsThreeSecondsShowTheArrowsHoppingOnScreen) {
 }
 
 TEST_F(Menus, TheSplashOpensTheMainMenuAfterThreeSeconds) {
-    load("0_Splash_Scene");
+    load(game::scene::Splash);
     EXPECT_TRUE(services.screen_kept_on());
     advance(2.9);
-    EXPECT_EQ(world.scenes().active_name(), "0_Splash_Scene");
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Splash);
     advance(0.2);
-    EXPECT_EQ(world.scenes().active_name(), "0_0_Main_Scene");
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Main_Menu);
 }
 
 }  // namespace
+
+namespace {
+
+// The back key of every scene below the main menu: it asks, and Yes goes one level up (a
+// kitchen to the mode selection); on the splash it leaves the game at once.
+struct WayOut {
+    std::string_view scene;
+    // Empty: the game quits.
+    std::string_view leaves_to;
+    bool asks;
+};
+
+class WayHome : public Menus {
+protected:
+    void press_back() {
+        world.input().back_down();
+        frame();
+        world.input().back_up();
+        frame();
+    }
+};
+
+}  // namespace
+
+TEST_F(WayHome, TheBackKeyAsksThenGoesOneLevelUp) {
+    const WayOut cases[] = {
+        {game::scene::Mode_Selection, game::scene::Main_Menu, true},
+        {game::scene::Book_Selection, game::scene::Mode_Selection, true},
+        {game::scene::Pasta_Selection, game::scene::Mode_Selection, true},
+        {game::scene::Pasta_Dough_Rolling, game::scene::Mode_Selection, true},
+        // Last: the hand stops once the game quits.
+        {game::scene::Splash, {}, false},
+    };
+    for (const WayOut& c : cases) {
+        SCOPED_TRACE(std::string(c.scene));
+        load(c.scene);
+        trace.clear();
+        press_back();
+        if (!c.asks) {
+            EXPECT_EQ(services.quit_calls, 1);
+            continue;
+        }
+        ASSERT_TRUE(shown("Leave_Dialog"));
+        // The back key again, or the pot, stays.
+        press_back();
+        EXPECT_FALSE(shown("Leave_Dialog"));
+        press_back();
+        hand().tap("Leave_No_Btn");
+        EXPECT_FALSE(shown("Leave_Dialog"));
+        EXPECT_EQ(world.scenes().active_name(), c.scene);
+
+        press_back();
+        hand().tap("Leave_Yes_Btn");
+        frame();
+        EXPECT_EQ(world.scenes().active_name(), c.leaves_to);
+        EXPECT_EQ(services.quit_calls, 0);
+    }
+}
+
+// The main menu keeps its own question, whose door quits the game; its words promise nothing.
+TEST_F(WayHome, TheMainMenuAsksBeforeQuitting) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load(game::scene::Main_Menu);
+    EXPECT_EQ(any_named("Leave_Dialog"), nullptr);
+    press_back();
+    ASSERT_TRUE(shown("Exit_Panel_Pop_Up"));
+    EXPECT_EQ(any_named("Exit_Panel_Yes_Btn")->component<engine::Image>()->sprite, "btn_leave_door");
+    any_named("Exit_Panel_Yes_Btn")->component<engine::Button>()->click();
+    EXPECT_EQ(services.quit_calls, 1);
+}
+
+// A kitchen's home button opens the same dialog; any scene with a canvas can have it.
+TEST_F(WayHome, AKitchensHomeButtonAsksThenGoesToTheModeSelection) {
+    world.scenes().add("Kitchen_Fixture", [](engine::World& w) {
+        game::scenes::common::camera(w);
+        game::add_way_home(w, game::scenes::common::canvas(w));
+    });
+    load("Kitchen_Fixture");
+    hand().tap("Home_Btn");
+    ASSERT_TRUE(shown("Leave_Dialog"));
+    EXPECT_EQ(find("Leave_Question")->component<engine::Text>()->text, "Leave the kitchen?");
+    EXPECT_EQ(find("Leave_Yes_Btn")->component<engine::Image>()->sprite, "btn_home");
+    hand().tap("Leave_Yes_Btn");
+    frame();
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Mode_Selection);
+}
+
+// The tap that continues a loading screen ends there: the scene it opens answers only to a
+// press that begins in it, however quickly the child's finger bounces back onto the glass.
+TEST_F(Menus, ATapThatContinuesALoadingScreenPressesNothingInTheNextScene) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load(game::scene::Main_Menu);
+    hand().tap("Play_Btn");
+    hand().wait_for("Tap_To_Continue");
+    // The order tile of the mode selection lies right under "Tap to continue!".
+    engine::Vec2 at = hand().screen_point("Tap_Word");
+    hand().press_at(at);
+    hand().release();
+    hand().tap_at(at);
+    hand().frames(30);
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Mode_Selection);
+    EXPECT_EQ(game::GameManager::Instance().G_Order_Mode, 0);
+    EXPECT_FALSE(traced(test_support::load_line(game::scene::Order_Generate)));
+}
+
+// The words "Privacy policy" belong to the link as much as its shield does.
+TEST_F(MenuLinks, TappingThePrivacyPolicyWordsOpensThePolicy) {
+    load(game::scene::Main_Menu);
+    hand().tap("Privacy_Policy_Label");
+    ASSERT_EQ(services.opened_urls.size(), 1u);
+    EXPECT_EQ(services.opened_urls[0], "https://store.test/privacy");
+    hand().tap("Privacy_Policy_Icon");
+    EXPECT_EQ(services.opened_urls.size(), 2u);
+}

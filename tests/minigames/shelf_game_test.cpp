@@ -138,7 +138,6 @@ TEST_F(ShelfGame, TheHintHandLeadsFromTheNextGroceryToItsOutlineAndEachPlacement
 TEST(ShelfLayouts, OneOfTheFiveShelvesIsShownDrawnFromTheSeed) {
     std::set<std::string> seen;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        kitchen_test::reset_kitchen_state();
         engine::WorldConfig config;
         config.seed = seed;
         engine::World world(config);
@@ -151,7 +150,6 @@ TEST(ShelfLayouts, OneOfTheFiveShelvesIsShownDrawnFromTheSeed) {
         ASSERT_EQ(places.size(), 4u);
         seen.insert(places[0]->col_game_obj->name);
     }
-    kitchen_test::reset_kitchen_state();
     EXPECT_GT(seen.size(), 1u);
 }
 

@@ -12,18 +12,19 @@
 #include "engine/particles.h"
 #include "engine/render.h"
 #include "engine/tween.h"
-#include "game/serving/book_checking_controller.h"
-#include "game/menus/recipe_book/controller.h"
 #include "game/core/exit_panel.h"
 #include "game/core/loading_handeler_wj.h"
 #include "game/core/loading_scene_script.h"
+#include "game/core/scene_names.h"
 #include "game/menus/main_menu/controller.h"
-#include "game/menus/no_internet_popup.h"
-#include "game/menus/mode_selection/controller.h"
-#include "game/menus/recipe_book/page_curl_book.h"
-#include "game/menus/pasta_selection/controller.h"
 #include "game/menus/main_menu/privacy_panel_ownn.h"
+#include "game/menus/mode_selection/controller.h"
+#include "game/menus/no_internet_popup.h"
+#include "game/menus/pasta_selection/controller.h"
+#include "game/menus/recipe_book/controller.h"
+#include "game/menus/recipe_book/page_curl_book.h"
 #include "game/menus/splash/splash_animation.h"
+#include "game/serving/book_checking_controller.h"
 #include "menus/menu_fixture.h"
 
 namespace {
@@ -31,101 +32,75 @@ namespace {
 using engine::GameObject;
 using menu_test::GameTest;
 
-bool loading_screen_wired(const game::LoadingHandeler_WJ& l) {
-    return l.slider && l.sliderText && l.loadingGameObject && l.TapToContinueGameObject &&
-           l.game_object().component<engine::Button>();
+bool has_button(const game::LoadingHandeler_WJ& l) {
+    return static_cast<bool>(l.game_object().component<engine::Button>());
 }
 
+// What the wiring check of every scene (wiring_test.cpp) does not already cover.
 struct MenuScene {
     const char* id;
-    const char* name;
-    // Objects the scripts look up by name or that the routes press (shown or hidden).
+    std::string_view name;
+    // Objects the routes press and the kept objects the scene makes (shown or hidden).
     std::vector<const char*> named;
-    // Every reference the scene's controllers need is set.
-    std::function<bool(const engine::World&)> wired;
+    // How the scene sets up the pieces its controllers were given.
+    std::function<bool(const engine::World&)> set_up;
 };
 
 const std::vector<MenuScene> kScenes = {
-    {"Splash",
-     "0_Splash_Scene",
-     {"Pink-Arrow", "Blue-Arrow", "Pink-Angular-Line", "Blue-Angular-Line", "Pink-Straight-Line", "Blue-Straight-Line",
-      "Open-Eye", "Vuzi", "vexor", "NameParent", "FacialParent", "SoundManager_Own_KX"},
-     [](const engine::World& w) {
-         auto logo = w.find_component<game::SplashAnimation>();
-         auto loader = w.find_component<game::Loading_scene_script>();
-         return logo && logo->FacialParent && loader && loader->filbar;
-     }},
+    {"Splash", game::scene::Splash, {"SoundManager_Own_KX"}, [](const engine::World&) { return true; }},
     {"MainMenu",
-     "0_0_Main_Scene",
-     {"Play_Btn", "Sound_on", "Sound_off", "Menu_Btn", "Other_Btn", "Rate_Us_Btn", "More_Btn", "Privacy_Btn",
-      "Accept_Btn", "Privacy_Panel", "Exit_Panel_Pop_Up", "Exit_Panel_Yes_Btn", "Exit_Panel_No_Btn", "Loading_Panel",
-      "Tap_To_Continue", "No_Internet_Pop_Up", "Retry_Btn", "SoundManager_Own_KX"},
+     game::scene::Main_Menu,
+     {"Play_Btn", "Menu_Btn", "Rate_Us_Btn", "More_Btn", "Privacy_Btn", "Accept_Btn", "Privacy_Panel",
+      "Exit_Panel_Yes_Btn", "Exit_Panel_No_Btn", "Tap_To_Continue", "No_Internet_Pop_Up", "Retry_Btn",
+      "SoundManager_Own_KX"},
      [](const engine::World& w) {
          auto m = w.find_component<game::Main>();
-         auto p = w.find_component<game::PrivacyPanel_Ownn>();
-         auto e = w.find_component<game::Exit_Panel>();
-         auto n = w.find_component<game::NoInternetPopup>();
-         return m && m->Plate_Anim && m->Pasta_Shape && m->Salt_Main && m->Salt_Anim && m->Spoon_Main_Item &&
-                m->Spoon_Anim_Item && m->Pasta_Shape_Anim && m->Tittle && m->Sound_on && m->Sound_off && m->Other_Btn &&
-                m->Loading_Panel && m->Loading_Panel->component<game::LoadingHandeler_WJ>() &&
-                loading_screen_wired(*m->Loading_Panel->component<game::LoadingHandeler_WJ>()) &&
-                m->Loading_Panel->component<game::LoadingHandeler_WJ>()->sceneName == "0_Mode_Selection_Scene" &&
-                m->Salt_Anim->component<engine::Animator>() && m->Spoon_Anim_Item->component<engine::Animator>() && p &&
-                p->All_Btn && p->Exit_Panel && p->Rate_Us_Panel && e && e->Exit_Panel_Pop_Up && e->All_Btn &&
-                e->All_Panel && e->Other_Panel && n && n->Popup;
+         auto loading = m->Loading_Panel->component<game::LoadingHandeler_WJ>();
+         return loading && has_button(*loading) && loading->sceneName == game::scene::Mode_Selection &&
+                m->Salt_Anim->component<engine::Animator>() && m->Spoon_Anim_Item->component<engine::Animator>();
      }},
     {"ModeSelection",
-     "0_Mode_Selection_Scene",
-     {"Free_Mode", "Order_Mode", "Book_Mode", "Book_Mode_Lock", "Book_Unlock_Panel", "Book_Unlock_Coin_Btn",
-      "Free_Mode_Text", "Order_Mode_Text", "Loading_Panel", "Home_Btn", "SoundManager_Own_KX"},
+     game::scene::Mode_Selection,
+     {"Book_Unlock_Coin_Btn", "Loading_Panel", "Home_Btn", "SoundManager_Own_KX"},
      [](const engine::World& w) {
          auto m = w.find_component<game::Order_Mode_Simple_Mode>();
-         return m && m->Free_Mode && m->Order_Mode && m->Book_Mode && m->Book_Mode_Lock && m->Free_Mode_Text &&
-                m->Order_Mode_Text && m->Book_Unlock_Panel && m->loading_handler &&
-                loading_screen_wired(*m->loading_handler) &&
+         return has_button(*m->loading_handler) &&
                 m->loading_handler->sceneUnloking == game::SceneUnlocking::FromSceneString;
      }},
     {"RecipeBook",
-     "Book_Selection_Donut",
-     {"Order_Book", "Filling_Bar_Book", "front_Loading_bar", "hint_Btn", "Demo_Sprite", "Recipe_Btn_1", "Recipe_Btn_6",
-      "Page_Corner_Next", "Page_Edge_Previous", "Home_Btn", "SoundManager_Own_KX"},
+     game::scene::Book_Selection,
+     {"Order_Book", "Filling_Bar_Book", "hint_Btn", "Recipe_Btn_1", "Recipe_Btn_6", "Page_Corner_Next",
+      "Page_Edge_Previous", "Home_Btn", "SoundManager_Own_KX"},
      [](const engine::World& w) {
          auto s = w.find_component<game::Book_Selection_Scene>();
          auto b = w.find_component<game::Book_Checking_Controller>();
          auto book = w.find_component<game::PageCurlBook>();
-         bool pages = s && s->Change_Sprite.size() == 6;
-         for (int i = 0; pages && i < 6; ++i) pages = static_cast<bool>(s->Change_Sprite[i]);
-         return pages && s->Demo_Sprite && b && b->Front_Bar &&
-                b->Front_Bar->game_object().name == "front_Loading_bar" && b->Front_Bar_Star &&
-                b->Level_Failed_Pop_Up && b->Hint_Hand_Item && b->Excellent && b->Good && b->Fair && b->Black_Bg &&
-                b->Hint_Panel_Menu && b->Filling_Bar_Canvas && b->Hint_Btn &&
-                b->_inst_order_select.order_make.size() == 6 && book && book->pages.size() == 6 && book->right_leaf &&
-                book->left_leaf && book->next_corner && book->previous_corner && book->page_area;
+         return s->Change_Sprite.size() == 6 && b->Front_Bar->game_object().name == "front_Loading_bar" &&
+                b->_inst_order_select.order_make.size() == 6 && book->pages.size() == 6;
      }},
     {"DishSelection",
-     "1_Pasta_Selection",
-     {"Grid_Simple", "Grid_Mode", "Shape_Btn_1", "Shape_Btn_6", "Mode_Shape_Btn_1", "Mode_Shape_Btn_6", "Home_Btn",
-      "SoundManager_Own_KX"},
+     game::scene::Pasta_Selection,
+     {"Shape_Btn_1", "Shape_Btn_6", "Mode_Shape_Btn_1", "Mode_Shape_Btn_6", "Home_Btn", "SoundManager_Own_KX"},
      [](const engine::World& w) {
          auto p = w.find_component<game::Pasta_Selection_Main>();
-         bool shapes = p && p->Pasta_Shape_Array.size() == 6;
+         bool shapes = p->Pasta_Shape_Array.size() == 6;
          for (int i = 0; shapes && i < 6; ++i)
-             shapes = p->Pasta_Shape_Array[i] && p->Pasta_Shape_Array[i]->component<engine::Image>()->sprite ==
-                                                     "pasta_shape_" + std::to_string(i + 1);
-         return shapes && p->Grid_Simple && p->Grid_Mode;
+             shapes =
+                 p->Pasta_Shape_Array[i]->component<engine::Image>()->sprite == "pasta_shape_" + std::to_string(i + 1);
+         return shapes;
      }},
 };
 
-void PrintTo(const MenuScene& scene, std::ostream* os) { *os << scene.name; }
+void PrintTo(const MenuScene& scene, std::ostream* os) { *os << scene.id; }
 
 class MenuScenes : public GameTest, public testing::WithParamInterface<MenuScene> {};
 
-TEST_P(MenuScenes, BuildsWiredAndRunsWithoutAFault) {
+TEST_P(MenuScenes, BuildsSetUpAndRunsWithoutAFault) {
     const MenuScene& scene = GetParam();
     load(scene.name);
     EXPECT_EQ(world.scenes().active_name(), scene.name);
     for (const char* name : scene.named) EXPECT_NE(any_named(name), nullptr) << name;
-    EXPECT_TRUE(scene.wired(world));
+    EXPECT_TRUE(scene.set_up(world));
     // A couple of seconds of the scene on its own: no script fault, no missing wiring.
     advance(2.5);
     EXPECT_TRUE(log.empty()) << log.front();
@@ -190,7 +165,7 @@ TEST_F(MenuArt, EveryMenuButtonMakesASound) {
 
 // A kitchen that is not built yet says so in the log and still gives the child a way home.
 TEST_F(GameTest, AKitchenStillToComeOffersTheWayHome) {
-    load("3_Pasta_Dough_Rolling");
+    load(game::scene::Pasta_Dough_Rolling);
     EXPECT_NE(std::find(log.begin(), log.end(), "scene 3_Pasta_Dough_Rolling is not built yet"), log.end());
     auto home = find("Home_Btn");
     ASSERT_TRUE(home);
@@ -198,5 +173,5 @@ TEST_F(GameTest, AKitchenStillToComeOffersTheWayHome) {
     ASSERT_TRUE(button);
     button->click();
     advance(1);
-    EXPECT_TRUE(traced("load 0_0_Main_Scene"));
+    EXPECT_TRUE(traced(test_support::load_line(game::scene::Main_Menu)));
 }

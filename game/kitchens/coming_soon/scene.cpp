@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
 #include "game/scene_builders.h"
@@ -16,6 +17,7 @@ using namespace common;
 
 namespace {
 constexpr Vec3 kDish{0, -0.6f, 0};
+constexpr int kDishOrder = 5;
 constexpr Place kBanner{{0, -110}, {820, 160}, {0.5f, 1}};
 constexpr Place kHome{{0, 110}, {170, 170}, {0.5f, 0}};
 }  // namespace
@@ -25,7 +27,7 @@ void build_coming_soon(World& world, const std::string& scene_name) {
     camera(world);
     background(world, "kitchen_bg");
     add_cue_objects(world);
-    sprite(world, "Coming_Soon_Dish", "pasta_bowl_full", kDish, 5);
+    sprite(world, "Coming_Soon_Dish", "pasta_bowl_full", kDish, kDishOrder);
 
     Ref<GameObject> controller = world.create("Coming_Soon");
     auto home = controller->add_component<Home_Btn>();
@@ -35,6 +37,8 @@ void build_coming_soon(World& world, const std::string& scene_name) {
     ui_text(world, "Coming_Soon_Text", banner->game_object().ref(), "More cooking soon!", {{0, 12}, {640, 90}}, 42,
             color::cream, true);
     ui_button(world, "Home_Btn", ui, "btn_home", kHome, menu::click_then(call(home, &Home_Btn::Home_Btn_Main)));
+    // Like every kitchen, the back key asks, then goes to the mode selection.
+    add_way_home(world, ui, {.home_button = false});
 }
 
 }  // namespace game::scenes

@@ -20,7 +20,7 @@ using engine::tween_local_rotate;
 using engine::tween_scale;
 using engine::wait;
 
-engine::Ref<Donut_Making_2_Main_KX> Donut_Making_2_Main_KX::_inst;
+engine::Slot<engine::Ref<Donut_Making_2_Main_KX>> Donut_Making_2_Main_KX::_inst;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "engine/slot.h"
 #include "game/interaction/step_controller_link.h"
 
 namespace game {
@@ -21,7 +22,7 @@ public:
     using Object = engine::Ref<engine::GameObject>;
     using Sound = engine::Ref<engine::AudioSource>;
 
-    static engine::Ref<Donut_Making_2_Main_KX> _inst;
+    static engine::Slot<engine::Ref<Donut_Making_2_Main_KX>> _inst;
 
     // The tilt-the-device indication shown while an item waits to be poured.
     Object till_indication;

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 void enable_animator(const engine::Ref<engine::GameObject>& object) {
-    if (auto animator = object->component<engine::Animator>()) animator->set_enabled(true);
+    object->component<engine::Animator>()->set_enabled(true);
 }
 
 }  // namespace
@@ -69,11 +69,11 @@ void Main::Sound_Off_Btn() {
     set_active(Sound_off, false);
 }
 
-void Main::Rate_Us_Btn() { world().services().open_url(settings().rates_us); }
+void Main::Rate_Us_Btn() { open_settings_link("rates_us", settings().rates_us); }
 
-void Main::More_Btn() { world().services().open_url(settings().moreGames); }
+void Main::More_Btn() { open_settings_link("moreGames", settings().moreGames); }
 
-void Main::Privacy_Btn() { world().services().open_url(settings().privacypolicy); }
+void Main::Privacy_Btn() { open_settings_link("privacypolicy", settings().privacypolicy); }
 
 void Main::Menu_Btn() { Other_Btn->set_active(!Other_Btn->active_self()); }
 
@@ -88,6 +88,21 @@ const engine::Operations* Main::operations() const {
         {"Menu_Btn", &Main::Menu_Btn},
     });
     return &ops;
+}
+
+void Main::fields(engine::FieldList& f) const {
+    f.add("Plate_Anim", Plate_Anim)
+        .add("Pasta_Shape", Pasta_Shape)
+        .add("Salt_Main", Salt_Main)
+        .add("Salt_Anim", Salt_Anim)
+        .add("Spoon_Main_Item", Spoon_Main_Item)
+        .add("Spoon_Anim_Item", Spoon_Anim_Item)
+        .add("Pasta_Shape_Anim", Pasta_Shape_Anim)
+        .add("Tittle", Tittle)
+        .add("Sound_on", Sound_on)
+        .add("Sound_off", Sound_off)
+        .add("Other_Btn", Other_Btn)
+        .add("Loading_Panel", Loading_Panel);
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@ public:
     // The Play button's loading screen.
     engine::Ref<engine::GameObject> Loading_Panel;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 
     void Play_Btn();

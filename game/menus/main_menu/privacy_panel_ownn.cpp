@@ -26,4 +26,8 @@ const engine::Operations* PrivacyPanel_Ownn::operations() const {
     return &ops;
 }
 
+void PrivacyPanel_Ownn::fields(engine::FieldList& f) const {
+    f.add("All_Btn", All_Btn).add("Exit_Panel", Exit_Panel).add("Rate_Us_Panel", Rate_Us_Panel);
+}
+
 }  // namespace game

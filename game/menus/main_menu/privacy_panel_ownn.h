@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::GameObject> Exit_Panel;
     engine::Ref<engine::GameObject> Rate_Us_Panel;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 
     void AcceptPrivacyPolicy();

@@ -47,6 +47,10 @@ constexpr Vec3 kSpoonTilt{0, 0, 200};
 constexpr Vec3 kSpoonSize{0.75f, 0.75f, 1};
 // On the left of the counter, a second plate waits for the child's dish.
 constexpr Vec3 kEmptyPlate{-4.2f, -1.3f, 0};
+// Sorting orders: the shaker behind the plate, the plate, the pasta on it, its steam, and the
+// salt and spoon in front; the title over all of them.
+constexpr int kShakerOrder = 4, kPlateOrder = 5, kPastaOrder = 6, kSteamOrder = 7, kFrontOrder = 8;
+constexpr int kTitleOrder = 30;
 
 // Screen layout, canvas units.
 constexpr Place kPlay{{0, -40}, {250, 250}};
@@ -67,16 +71,16 @@ void build_main_menu(World& world) {
 
     // --- the title ---
     Ref<GameObject> holder = group(world, "Tittle_Holder", kTitleHolder);
-    Ref<GameObject> title = sprite(world, "Tittle", "title_banner", kTitleStart, 30, holder);
+    Ref<GameObject> title = sprite(world, "Tittle", "title_banner", kTitleStart, kTitleOrder, holder);
     world_text(world, "Tittle_Text", "Pasta Kitchen", kTitleText, kTitleFont, color::cream, title);
     main->Tittle = title;
 
     // --- the cooking scene on the counter ---
-    sprite(world, "Empty_Plate", "plate", kEmptyPlate, 5);
+    sprite(world, "Empty_Plate", "plate", kEmptyPlate, kPlateOrder);
     Ref<GameObject> idle = group(world, "Idle_Anim", kIdleGroup);
-    main->Plate_Anim = sprite(world, "Plate_Anim", "plate", kPlate, 5, idle);
-    main->Pasta_Shape = sprite(world, "Pasta_Shape", "pasta_bowl_full", kPastaBowl, 6, idle);
-    Ref<GameObject> steam = sprite(world, "Pasta_Shape_Anim", "steam_puff", kSteam, 7, idle);
+    main->Plate_Anim = sprite(world, "Plate_Anim", "plate", kPlate, kPlateOrder, idle);
+    main->Pasta_Shape = sprite(world, "Pasta_Shape", "pasta_bowl_full", kPastaBowl, kPastaOrder, idle);
+    Ref<GameObject> steam = sprite(world, "Pasta_Shape_Anim", "steam_puff", kSteam, kSteamOrder, idle);
     animator(
         steam,
         looping_clip("Steam_Rise", 2.4f,
@@ -87,8 +91,8 @@ void build_main_menu(World& world) {
 
     Ref<GameObject> salt = group(world, "Salt_Main", kSaltStart, idle);
     // The shaker stands behind the bowl; its salt falls in front.
-    Ref<GameObject> shaker = sprite(world, "Salt_Anim", "salt_shaker", {}, 4, salt);
-    Ref<GameObject> sprinkle = sprite(world, "Salt_Sprinkle", "salt_sprinkle", kSprinkle, 8, shaker);
+    Ref<GameObject> shaker = sprite(world, "Salt_Anim", "salt_shaker", {}, kShakerOrder, salt);
+    Ref<GameObject> sprinkle = sprite(world, "Salt_Sprinkle", "salt_sprinkle", kSprinkle, kFrontOrder, shaker);
     sprinkle->transform().set_local_euler({0, 0, -kShakeLean});
     sprinkle->set_active(false);
     animator(shaker,
@@ -101,7 +105,7 @@ void build_main_menu(World& world) {
     main->Salt_Anim = shaker;
 
     Ref<GameObject> spoon = group(world, "Spoon_Main_Item", kSpoonStart, idle);
-    Ref<GameObject> stirring = sprite(world, "Spoon_Anim_Item", "wooden_spoon", {}, 8, spoon);
+    Ref<GameObject> stirring = sprite(world, "Spoon_Anim_Item", "wooden_spoon", {}, kFrontOrder, spoon);
     stirring->transform().set_local_euler(kSpoonTilt);
     stirring->transform().set_local_scale(kSpoonSize);
     animator(stirring,

@@ -16,15 +16,14 @@
 
 namespace game {
 
-engine::Ref<Order_Mode_Simple_Mode> Order_Mode_Simple_Mode::_inst;
-int Order_Mode_Simple_Mode::Free_Mode_Int = 0;
-int Order_Mode_Simple_Mode::Order_Mode_Int = 0;
+engine::Slot<engine::Ref<Order_Mode_Simple_Mode>> Order_Mode_Simple_Mode::_inst;
+engine::Slot<int> Order_Mode_Simple_Mode::Free_Mode_Int{0};
+engine::Slot<int> Order_Mode_Simple_Mode::Order_Mode_Int{0};
 
 namespace {
 
 void set_interactable(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* o = object.try_get())
-        if (auto button = o->component<engine::Button>()) button->interactable = on;
+    object->component<engine::Button>()->interactable = on;
 }
 
 std::string progress_text(int value) { return std::to_string(value) + "/" + std::to_string(pref::kModeProgressMax); }
@@ -96,7 +95,7 @@ void Order_Mode_Simple_Mode::Book_Mode_Lock_F() {
     // The coin shop pop-up of the lock pop-ups is closed here once the locks are built.
 }
 
-void Order_Mode_Simple_Mode::Rate_Us_Btn() { world().services().open_url(settings().store_page); }
+void Order_Mode_Simple_Mode::Rate_Us_Btn() { open_settings_link("store_page", settings().store_page); }
 
 void Order_Mode_Simple_Mode::Unlock_Book_Mode() {
     Book_Mode_Lock->set_active(false);
@@ -109,8 +108,8 @@ void Order_Mode_Simple_Mode::Unlock_Book_Mode() {
     world().prefs().set_int(pref::FreeModePref, Free_Mode_Int);
     world().prefs().set_int(pref::OrderModePref, Order_Mode_Int);
     // The badges follow, so the child sees both modes as done.
-    if (auto* text = Free_Mode_Text.try_get()) text->text = progress_text(Free_Mode_Int);
-    if (auto* text = Order_Mode_Text.try_get()) text->text = progress_text(Order_Mode_Int);
+    Free_Mode_Text->text = progress_text(Free_Mode_Int);
+    Order_Mode_Text->text = progress_text(Order_Mode_Int);
 }
 
 void Order_Mode_Simple_Mode::Free_Mode_Dish_Finished() {
@@ -134,6 +133,17 @@ const engine::Operations* Order_Mode_Simple_Mode::operations() const {
         {"Unlock_Book_Mode", &O::Unlock_Book_Mode},
     });
     return &ops;
+}
+
+void Order_Mode_Simple_Mode::fields(engine::FieldList& f) const {
+    f.add("Free_Mode", Free_Mode)
+        .add("Order_Mode", Order_Mode)
+        .add("Book_Mode", Book_Mode)
+        .add("Book_Mode_Lock", Book_Mode_Lock)
+        .add("Free_Mode_Text", Free_Mode_Text)
+        .add("Order_Mode_Text", Order_Mode_Text)
+        .add("Book_Unlock_Panel", Book_Unlock_Panel)
+        .add("loading_handler", loading_handler);
 }
 
 }  // namespace game

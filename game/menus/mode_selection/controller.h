@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/render.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -12,10 +13,10 @@ class LoadingHandeler_WJ;
 // of the first two ("3/5"), and the book's lock, which opens once both reach 5.
 class Order_Mode_Simple_Mode : public engine::Component {
 public:
-    static engine::Ref<Order_Mode_Simple_Mode> _inst;
+    static engine::Slot<engine::Ref<Order_Mode_Simple_Mode>> _inst;
     // Dishes finished per mode, 0..5, mirrored in "FreeModePref" and "OrderModePref".
-    static int Free_Mode_Int;
-    static int Order_Mode_Int;
+    static engine::Slot<int> Free_Mode_Int;
+    static engine::Slot<int> Order_Mode_Int;
 
     engine::Ref<engine::GameObject> Free_Mode;
     engine::Ref<engine::GameObject> Order_Mode;
@@ -26,6 +27,7 @@ public:
     engine::Ref<engine::GameObject> Book_Unlock_Panel;
     engine::Ref<LoadingHandeler_WJ> loading_handler;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 
     void Free_Mode_F();

@@ -3,6 +3,8 @@
 // The book stays behind its padlock until both reach 5; tapping the padlock explains how it opens.
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/core/scene_names.h"
+#include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
 #include "game/core/loading_handeler_wj.h"
@@ -111,6 +113,13 @@ void build_mode_selection(World& world) {
     LoadingScreen loading = loading_screen(world, ui, "Loading_Panel");
     loading.handler->sceneUnloking = SceneUnlocking::FromSceneString;
     modes->loading_handler = loading.handler;
+
+    // The back key goes one level up, to the main menu.
+    add_way_home(world, ui,
+                 {.home_button = false,
+                  .leave_to = scene::Main_Menu,
+                  .question = "Back to the start?",
+                  .hint = "Your stars and coins stay saved."});
 }
 
 }  // namespace game::scenes

@@ -79,4 +79,8 @@ void Pasta_Selection_Main::Pasta_Selection(int btn) {
     world().scenes().load(gm.G_Simple_Mode == 1 ? scene::Mini_Game_Place_Items : scene::Pasta_Making_Ingrediants);
 }
 
+void Pasta_Selection_Main::fields(engine::FieldList& f) const {
+    f.add("Pasta_Shape_Array", Pasta_Shape_Array).add("Grid_Simple", Grid_Simple).add("Grid_Mode", Grid_Mode);
+}
+
 }  // namespace game

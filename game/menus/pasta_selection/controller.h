@@ -19,6 +19,7 @@ public:
     // Set when the scene starts in order mode: the kept order pop-up.
     engine::Ref<engine::GameObject> Donut_controller;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 
     // Chooses shape btn, 1 to 6.

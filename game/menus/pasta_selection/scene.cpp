@@ -7,6 +7,8 @@
 
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/core/scene_names.h"
+#include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
 #include "game/menus/pasta_selection/controller.h"
@@ -87,6 +89,12 @@ void build_pasta_selection(World& world) {
     selection->Grid_Mode = world.find("Grid_Mode");
 
     ui_button(world, "Home_Btn", ui, "btn_home", kHome, click_then(call(home, &Home_Btn::Home_Btn_Selection)));
+    // The back key goes where the home button goes, after asking.
+    add_way_home(world, ui,
+                 {.home_button = false,
+                  .leave_to = scene::Mode_Selection,
+                  .question = "Back to the modes?",
+                  .hint = "You can choose again there."});
 }
 
 }  // namespace game::scenes

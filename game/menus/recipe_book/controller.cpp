@@ -13,8 +13,8 @@
 
 namespace game {
 
-engine::Ref<Book_Selection_Scene> Book_Selection_Scene::_inst;
-int Book_Selection_Scene::scene_value = 0;
+engine::Slot<engine::Ref<Book_Selection_Scene>> Book_Selection_Scene::_inst;
+engine::Slot<int> Book_Selection_Scene::scene_value{0};
 
 namespace {
 
@@ -52,6 +52,10 @@ void Book_Selection_Scene::Book_Element_Function(int i) {
 
     if (auto* book = Book_Checking_Controller::_inst.try_get()) book->_inst_order_select.order_Index = index;
     world().scenes().load(i <= 6 ? scene::Pasta_Selection : scene::Glaze_Donut);
+}
+
+void Book_Selection_Scene::fields(engine::FieldList& f) const {
+    f.add("Demo_Sprite", Demo_Sprite).add("Change_Sprite", Change_Sprite);
 }
 
 }  // namespace game

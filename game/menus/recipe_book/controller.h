@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -11,14 +12,15 @@ namespace game {
 // the book holder remembers for the kitchen.
 class Book_Selection_Scene : public engine::Component {
 public:
-    static engine::Ref<Book_Selection_Scene> _inst;
+    static engine::Slot<engine::Ref<Book_Selection_Scene>> _inst;
     // The last page chosen (1-based), 0 when the book opens.
-    static int scene_value;
+    static engine::Slot<int> scene_value;
 
     // The preview picture, and the picture of each page (index = page minus 1).
     engine::Ref<engine::GameObject> Demo_Sprite;
     std::vector<engine::Ref<engine::GameObject>> Change_Sprite;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 
     // Chooses recipe page i, 1-based: pages 1 to 6 go on to the dish selection, 7 and above to

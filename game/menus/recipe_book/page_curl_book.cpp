@@ -13,17 +13,12 @@ namespace {
 // A drag shorter than this (pixels) is a tap.
 constexpr float kTapSlop = 12;
 
-void show_picture(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* p = o.try_get())
-        if (auto image = p->component<engine::Image>()) image->set_enabled(on);
-}
+void show_picture(const engine::Ref<engine::GameObject>& o, bool on) { o->component<engine::Image>()->set_enabled(on); }
 
 void fold(const engine::Ref<engine::GameObject>& leaf, float width) {
-    if (auto* p = leaf.try_get()) {
-        engine::Vec3 s = p->transform().local_scale();
-        p->transform().set_local_scale({std::max(0.0f, width), s.y, s.z});
-        p->set_active(width > 0);
-    }
+    engine::Vec3 s = leaf->transform().local_scale();
+    leaf->transform().set_local_scale({std::max(0.0f, width), s.y, s.z});
+    leaf->set_active(width > 0);
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ bool PageCurlBook::begin_turn(int direction) {
     progress_ = 0;
     settling_ = false;
     // The leaf carries the picture of the page it lifts, and then of the page on its back.
-    if (auto* turn = turn_sound.try_get()) turn->play();
+    turn_sound->play();
     apply();
     return true;
 }
@@ -80,8 +75,7 @@ void PageCurlBook::turn(int direction) {
 }
 
 float PageCurlBook::page_width_pixels() const {
-    if (auto* area = page_area.try_get()) return std::max(1.0f, engine::ui_screen_rect(*area).size().x);
-    return 480;
+    return std::max(1.0f, engine::ui_screen_rect(*page_area).size().x);
 }
 
 void PageCurlBook::update() {
@@ -106,8 +100,8 @@ void PageCurlBook::apply() {
     };
     auto dress = [&](const engine::Ref<engine::Image>& leaf_picture, const engine::Ref<engine::Text>& leaf_title,
                      int page) {
-        if (auto* p = leaf_picture.try_get()) p->sprite = picture(page);
-        if (auto* t = leaf_title.try_get()) t->text = title(page);
+        leaf_picture->sprite = picture(page);
+        leaf_title->text = title(page);
     };
     for (int i = 0; i < static_cast<int>(pages.size()); ++i) show_page(i, false);
     // The corners stay where a finger may still hold them, but are not drawn over the turning leaf.
@@ -154,6 +148,20 @@ void PageTurnHandle::on_pointer_up() {
     if (!lifted_ || !book) return;
     lifted_ = false;
     book->release_turn(!moved_ || progress_ >= over_at);
+}
+
+void PageCurlBook::fields(engine::FieldList& f) const {
+    f.add("pages", pages)
+        .add("right_leaf", right_leaf)
+        .add("left_leaf", left_leaf)
+        .add("right_leaf_picture", right_leaf_picture)
+        .add("left_leaf_picture", left_leaf_picture)
+        .add("right_leaf_title", right_leaf_title)
+        .add("left_leaf_title", left_leaf_title)
+        .add("next_corner", next_corner)
+        .add("previous_corner", previous_corner)
+        .add("page_area", page_area)
+        .add("turn_sound", turn_sound);
 }
 
 }  // namespace game

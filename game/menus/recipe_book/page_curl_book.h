@@ -40,6 +40,7 @@ public:
 
     int spread() const { return spread_; }
     int spread_count() const;
+    void fields(engine::FieldList& f) const override;
     bool turning() const { return direction_ != 0; }
     // The leaf is going over (or falling back) by itself.
     bool settling() const { return settling_; }

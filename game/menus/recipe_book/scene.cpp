@@ -9,6 +9,8 @@
 #include "engine/world.h"
 #include "game/serving/book_checking_controller.h"
 #include "game/menus/recipe_book/controller.h"
+#include "game/core/scene_names.h"
+#include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
 #include "game/menus/recipe_book/page_curl_book.h"
@@ -83,7 +85,7 @@ void build_order_book(World& world) {
         book->_inst_order_select.order_make.push_back(dish);
     }
 
-    Ref<GameObject> panels = canvas(world, "Filling_Bar_Canvas", 30, holder);
+    Ref<GameObject> panels = canvas(world, "Filling_Bar_Canvas", layer::bars, holder);
     book->Filling_Bar_Canvas = panels;
 
     Ref<GameObject> bar = ui_group(world, "Filling_Bar_Book", panels, kBar);
@@ -240,6 +242,12 @@ void build_book_selection(World& world) {
     scene_script->Demo_Sprite = preview->game_object().ref();
 
     ui_button(world, "Home_Btn", ui, "btn_home", kHome, click_then(call(home, &Home_Btn::Home_Btn_Selection)));
+    // The back key goes where the home button goes, after asking.
+    add_way_home(world, ui,
+                 {.home_button = false,
+                  .leave_to = scene::Mode_Selection,
+                  .question = "Back to the modes?",
+                  .hint = "You can choose again there."});
 }
 
 }  // namespace game::scenes

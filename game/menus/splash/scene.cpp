@@ -3,6 +3,7 @@
 // the main menu opens.
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/loading_scene_script.h"
 #include "game/menus/splash/splash_animation.h"
@@ -20,6 +21,9 @@ using namespace common;
 // Layout, in world units. The logo pieces start where the animation picks them up.
 // The arrows wait just inside the screen edges, so the child sees them hop before they bounce
 // into the middle (from further out their first second of hops would happen off screen).
+// Sorting orders of the logo, back to front: the bars, the arrows, the brackets and the name,
+// the face, its eyes.
+constexpr int kBarOrder = 2, kArrowOrder = 4, kLineOrder = 5, kFaceOrder = 6, kEyeOrder = 7;
 constexpr Vec3 kPinkArrowStart{-5.0f, 0.01f, 0};
 constexpr Vec3 kBlueArrowStart{5.0f, -0.016f, 0};
 // A little smaller than drawn, so the brackets that flash out of them read clearly.
@@ -55,37 +59,40 @@ void build_splash(World& world) {
     logo->add_component<SplashObj>();
     auto animation = logo->add_component<SplashAnimation>();
 
-    sprite(world, "Pink-Straight-Line", "pink_straight_line", kPinkStraight, 2, logo)
+    sprite(world, "Pink-Straight-Line", "pink_straight_line", kPinkStraight, kBarOrder, logo)
         ->transform()
         .set_local_scale(kBarStart);
-    sprite(world, "Blue-Straight-Line", "blue_straight_line", kBlueStraight, 2, logo)
+    sprite(world, "Blue-Straight-Line", "blue_straight_line", kBlueStraight, kBarOrder, logo)
         ->transform()
         .set_local_scale(kBarStart);
 
     for (auto [name, art, at] : {std::tuple{"Pink-Angular-Line", "pink_angular_line", kPinkAngularStart},
                                  std::tuple{"Blue-Angular-Line", "blue_angular_line", kBlueAngularStart}}) {
         // Over the arrows, so the flash shows where they meet.
-        Ref<GameObject> line = sprite(world, name, art, at, 5, logo);
+        Ref<GameObject> line = sprite(world, name, art, at, kLineOrder, logo);
         line->component<engine::SpriteRenderer>()->set_enabled(false);
         // The flash of the brackets: off until the animation switches it on.
         line->add_component<FillUpFast>()->set_enabled(false);
     }
-    sprite(world, "Pink-Arrow", "pink_arrow", kPinkArrowStart, 4, logo)->transform().set_local_scale(kArrowSize);
-    sprite(world, "Blue-Arrow", "blue_arrow", kBlueArrowStart, 4, logo)->transform().set_local_scale(kArrowSize);
+    sprite(world, "Pink-Arrow", "pink_arrow", kPinkArrowStart, kArrowOrder, logo)->transform().set_local_scale(kArrowSize);
+    sprite(world, "Blue-Arrow", "blue_arrow", kBlueArrowStart, kArrowOrder, logo)->transform().set_local_scale(kArrowSize);
 
     Ref<GameObject> face_parent = group(world, "FacialParent", kFaceParentStart);
-    Ref<GameObject> face = sprite(world, "Logo_Face", "logo_face", kFaceInParent, 6, face_parent);
+    Ref<GameObject> face = sprite(world, "Logo_Face", "logo_face", kFaceInParent, kFaceOrder, face_parent);
     Ref<GameObject> eyes = group(world, "Open-Eye", kEyesInFace, face);
-    sprite(world, "Open-Eye-Left", "open_eye", {-kEyeX, 0, 0}, 7, eyes);
-    sprite(world, "Open-Eye-Right", "open_eye", {kEyeX, 0, 0}, 7, eyes);
+    sprite(world, "Open-Eye-Left", "open_eye", {-kEyeX, 0, 0}, kEyeOrder, eyes);
+    sprite(world, "Open-Eye-Right", "open_eye", {kEyeX, 0, 0}, kEyeOrder, eyes);
     face_parent->set_active(false);
     animation->FacialParent = face_parent;
 
     Ref<GameObject> name_parent = group(world, "NameParent", kNameParent);
-    sprite(world, "Vuzi", "name_word_1", kFirstWord, 5, name_parent)->transform().set_local_scale(kWordStart);
-    sprite(world, "vexor", "name_word_2", kSecondWord, 5, name_parent)->transform().set_local_scale(kWordStart);
+    sprite(world, "Vuzi", "name_word_1", kFirstWord, kLineOrder, name_parent)->transform().set_local_scale(kWordStart);
+    sprite(world, "vexor", "name_word_2", kSecondWord, kLineOrder, name_parent)->transform().set_local_scale(kWordStart);
 
     Ref<GameObject> ui = canvas(world);
+    // The logo lasts three seconds and nothing is started yet: the back key leaves the game at
+    // once (a question would vanish under the child's finger when the main menu comes).
+    add_way_home(world, ui, {.home_button = false, .leave_to = {}, .ask = false});
     auto track = ui_image(world, "Loading_Bar", ui, "loading_bar_bg", kBarTrack);
     track->preserve_aspect = false;
     auto fill =

@@ -13,6 +13,18 @@ namespace {
 
 using engine::Ease;
 
+// The pieces of the logo the animation finds by name.
+constexpr std::string_view kPieces[] = {"Pink-Arrow",
+                                        "Blue-Arrow",
+                                        "Pink-Angular-Line",
+                                        "Blue-Angular-Line",
+                                        "Pink-Straight-Line",
+                                        "Blue-Straight-Line",
+                                        "Open-Eye",
+                                        "Vuzi",
+                                        "vexor",
+                                        "NameParent"};
+
 engine::GameObject* named(std::string_view name) { return engine::World::current().find(name).try_get(); }
 
 // A move to a world x and y; the object keeps its depth.
@@ -85,10 +97,8 @@ void SplashAnimation::Straight_Lines_Settle() {
 }
 
 void SplashAnimation::Face_Drops_In() {
-    auto* face = FacialParent.try_get();
-    if (!face) return;
-    face->set_active(true);
-    move_xy(*face, 0, -1, 1, Ease::OutBounce).on_complete(then(&SplashAnimation::Eye_And_Name));
+    FacialParent->set_active(true);
+    move_xy(*FacialParent, 0, -1, 1, Ease::OutBounce).on_complete(then(&SplashAnimation::Eye_And_Name));
 }
 
 void SplashAnimation::Eye_And_Name() {
@@ -106,6 +116,11 @@ void SplashAnimation::Name_Breathes() {
         float z = name->transform().local_scale().z;
         engine::tween_scale(*name, {0.9f, 0.9f, z}, 0.5).ease(Ease::Linear).loops(-1, engine::LoopType::Yoyo);
     }
+}
+
+void SplashAnimation::fields(engine::FieldList& f) const {
+    f.add("FacialParent", FacialParent);
+    for (std::string_view name : kPieces) f.named(name);
 }
 
 }  // namespace game

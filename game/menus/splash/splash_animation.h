@@ -14,6 +14,7 @@ class SplashAnimation : public engine::Component {
 public:
     engine::Ref<engine::GameObject> FacialParent;
 
+    void fields(engine::FieldList& f) const override;
     void start() override;
 
 private:

@@ -2,6 +2,6 @@
 
 namespace game {
 
-bool SplashObj::AppOpenAD_splash = false;
+engine::Slot<bool> SplashObj::AppOpenAD_splash{false};
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ namespace game {
 // while it is set (the ad layer's privacy check sets it, the ad layer clears it after use).
 class SplashObj : public engine::Component {
 public:
-    static bool AppOpenAD_splash;
+    static engine::Slot<bool> AppOpenAD_splash;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 
 namespace game {
 
-engine::Ref<Shelf_Mini_Game_Main> Shelf_Mini_Game_Main::_inst;
+engine::Slot<engine::Ref<Shelf_Mini_Game_Main>> Shelf_Mini_Game_Main::_inst;
 
 void Shelf_Mini_Game_Main::start() {
     // Every visit shows one of the five shelves, drawn from the game's seeded random service

@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ namespace game {
 // groceries stand where they belong.
 class Shelf_Mini_Game_Main : public engine::Component {
 public:
-    static engine::Ref<Shelf_Mini_Game_Main> _inst;
+    static engine::Slot<engine::Ref<Shelf_Mini_Game_Main>> _inst;
 
     // The alternative shelf layouts, all hidden in the scene; one of the first five is shown.
     std::vector<engine::Ref<engine::GameObject>> Array_Active;

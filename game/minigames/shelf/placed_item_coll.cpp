@@ -11,7 +11,7 @@
 
 namespace game {
 
-int Placed_Item_Coll::count = 0;
+engine::Slot<int> Placed_Item_Coll::count{0};
 
 void Placed_Item_Coll::start() { count = 0; }
 

@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ public:
     // The one grocery that belongs here (under the same parent as the place).
     engine::Ref<engine::GameObject> col_game_obj;
     // Groceries placed so far in the scene.
-    static int count;
+    static engine::Slot<int> count;
     // The thunk of a grocery set down on the shelf, on a source of its own so the cues that
     // follow do not cut it; none when unset.
     engine::Ref<engine::AudioSource> Place_s;
