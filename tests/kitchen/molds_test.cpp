@@ -59,7 +59,6 @@ struct Cutter_Table {
     std::vector<Layout> layouts;
 
     Cutter_Table() {
-        game::Donut_Making_4_KX::_inst = nullptr;
         game::Arrow_Btn_Click_Pasta::Arrow_press = 5;
         controller_object = k.plain("Donut_Making_4_KX");
         c = controller_object->add_component<game::Donut_Making_4_KX>();

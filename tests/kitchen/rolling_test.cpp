@@ -34,7 +34,6 @@ struct Rolling_Board {
     Ref<WaveEffect> wave;
 
     Rolling_Board() {
-        game::Pasta_Making_3_Main_KX::_inst = nullptr;
         next = k.plain("Next_Btn");
         next->add_component<RectTransform>()->anchored_position = {300, -150};
         k.plain("Pasta_Making_3_Main_KX")->add_component<game::Pasta_Making_3_Main_KX>()->Next_Btn = next;

@@ -10,7 +10,7 @@
 
 namespace game {
 
-int Arrow_Btn_Click_Pasta::Arrow_press = 0;
+engine::Slot<int> Arrow_Btn_Click_Pasta::Arrow_press{0};
 
 void Arrow_Btn_Click_Pasta::fields(engine::FieldList& f) const {
     f.add("Deactive_Shape", Deactive_Shape).add("Active_Shape", Active_Shape);

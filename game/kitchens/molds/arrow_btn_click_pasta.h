@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ public:
     float Scale_1 = 0.5f, Scale_2 = 1;
 
     // Arrows tapped in this scene; the cutter controller sets it to 0 as the scene starts.
-    static int Arrow_press;
+    static engine::Slot<int> Arrow_press;
 
     void fields(engine::FieldList& f) const override;
     const engine::Operations* operations() const override;

@@ -20,7 +20,7 @@ using engine::tween_local_move;
 using engine::tween_local_move_y;
 using engine::wait;
 
-engine::Ref<Donut_Making_4_KX> Donut_Making_4_KX::_inst;
+engine::Slot<engine::Ref<Donut_Making_4_KX>> Donut_Making_4_KX::_inst;
 
 namespace {
 

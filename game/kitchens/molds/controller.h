@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ class Donut_Making_4_KX : public engine::Component {
 public:
     using Object = engine::Ref<engine::GameObject>;
 
-    static engine::Ref<Donut_Making_4_KX> _inst;
+    static engine::Slot<engine::Ref<Donut_Making_4_KX>> _inst;
 
     // One sheet layout per pasta shape (entry shape - 1 is shown), one mold picture per shape.
     std::vector<Object> Shape_Active, Change_Mold;

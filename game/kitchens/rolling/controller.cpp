@@ -10,7 +10,7 @@
 
 namespace game {
 
-engine::Ref<Pasta_Making_3_Main_KX> Pasta_Making_3_Main_KX::_inst;
+engine::Slot<engine::Ref<Pasta_Making_3_Main_KX>> Pasta_Making_3_Main_KX::_inst;
 
 std::optional<std::string_view> Shaping_Scene_After_Rolling(int pasta_shape) {
     if (pasta_shape >= 1 && pasta_shape <= 3) return scene::Pasta_Dough_Shape123;

@@ -5,6 +5,7 @@
 
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/slot.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ namespace game {
 // that shapes the chosen pasta.
 class Pasta_Making_3_Main_KX : public engine::Component {
 public:
-    static engine::Ref<Pasta_Making_3_Main_KX> _inst;
+    static engine::Slot<engine::Ref<Pasta_Making_3_Main_KX>> _inst;
 
     // The screen-space Next button, parked off screen until the dough is rolled flat.
     engine::Ref<engine::GameObject> Next_Btn;
