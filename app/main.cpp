@@ -15,6 +15,7 @@
 #include "engine/scenes.h"
 #include "engine/services.h"
 #include "engine/world.h"
+#include "game/autoplay/monkey.h"
 #include "game/autoplay/player.h"
 #include "game/core/settings.h"
 #include "game/game.h"
@@ -30,6 +31,7 @@ constexpr int kExitDone = 0;
 constexpr int kExitStuck = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitMaxSeconds = 3;
+constexpr int kExitFault = 4;
 
 // Thrown out of the autoplayer's frames when --max-seconds is reached.
 struct OutOfTime {};
@@ -43,7 +45,7 @@ void print_line(std::string_view line) {
 std::string default_prefs_path() {
     char* dir = SDL_GetPrefPath("PastaKitchen", "pasta-kitchen");
     if (!dir) {
-        engine::log_line(std::string("prefs: no user data folder (") + SDL_GetError() + "); settings are not kept");
+        engine::log_warning(std::string("prefs: no user data folder (") + SDL_GetError() + "); settings are not kept");
         return "";
     }
     std::string path = std::string(dir) + "prefs.json";
@@ -63,31 +65,49 @@ void load_start_scene(engine::World& world, const std::string& name) {
     if (world.scenes().count() > 0) world.scenes().load(0);
 }
 
-int play_autoplay(engine::World& world, const app::Options& o, platform::sdl::Window* window) {
-    const game::Route* route = game::find_route(o.autoplay);
-    if (!route) {
-        std::fprintf(stderr, "error: no route named %s\n", o.autoplay.c_str());
-        return kExitUsage;
+// A scripted route, the monkey, or the two together (the monkey acting between the route's moves).
+int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::Window* window) {
+    const game::Route* route = nullptr;
+    if (!o.autoplay.empty()) {
+        route = game::find_route(o.autoplay);
+        if (!route) {
+            std::fprintf(stderr, "error: no route named %s\n", o.autoplay.c_str());
+            return kExitUsage;
+        }
     }
+    std::unique_ptr<game::Monkey> monkey;
     game::PlayerOptions po;
-    po.after_frame = [&world, &o, window] {
+    po.after_frame = [&world, &o, &monkey, window] {
         if (window) {
             window->end_frame();
             window->begin_frame();
         }
+        // A fault on the last frame still counts as a fault.
+        if (monkey) monkey->check();
         if (o.max_seconds > 0 && world.time() >= o.max_seconds) throw OutOfTime{};
     };
     game::Player player(world, po);
+    if (o.monkey) {
+        monkey = std::make_unique<game::Monkey>(player, *o.monkey);
+        if (route) player.set_between_frames([&monkey] { monkey->between_frames(); });
+    }
     game::RouteOptions ro;
     ro.shape = o.shape;
     ro.seed = o.seed;
     try {
+        if (!route) monkey->play();
         int code = game::play_route(player, *route, ro);
         // A window closed during the demo is a quit; otherwise the route ended done or stuck.
         if (code == 4) return kExitDone;
         return code == 0 ? kExitDone : kExitStuck;
     } catch (const OutOfTime&) {
         return kExitMaxSeconds;
+    } catch (const game::Stopped&) {
+        // The monkey found the exit panel's Yes (or the window was closed).
+        return kExitDone;
+    } catch (const game::Broken& broken) {
+        std::fprintf(stderr, "monkey fault: %s\n", broken.what());
+        return kExitFault;
     }
 }
 
@@ -110,11 +130,11 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
             print_line("startup-ms " + std::to_string(ms));
         });
-    if (!o.autoplay.empty()) {
+    if (!o.autoplay.empty() || o.monkey) {
         // A demo plays at the game's own pace; the hands on the mouse do not disturb it.
         window->set_user_input(false);
         window->begin_frame();
-        return play_autoplay(world, o, window.get());
+        return play_by_itself(world, o, window.get());
     }
     while (true) {
         if (o.max_seconds > 0 && world.time() >= o.max_seconds) return kExitMaxSeconds;
@@ -137,11 +157,22 @@ int run(const app::Options& o, Clock::time_point started) {
     }
 
     engine::WorldConfig config;
-    config.prefs_path = o.prefs.empty() ? default_prefs_path() : o.prefs;
+    // A monkey run never touches the child's own coins and unlocks: without --prefs its settings
+    // live in memory only.
+    if (!o.prefs.empty())
+        config.prefs_path = o.prefs;
+    else if (!o.monkey)
+        config.prefs_path = default_prefs_path();
     config.seed = o.seed;
     config.screen_size = {float(o.width), float(o.height)};
+    // The monkey taps every button, the menus' outside links too: those stay closed.
+    engine::DesktopServices no_links([](const std::vector<std::string>& argv) {
+        engine::log_line("monkey: not opening " + argv.back());
+        return false;
+    });
     engine::World world(config);
     if (o.trace) world.set_trace(print_line);
+    if (o.monkey) world.set_services(&no_links);
 
     // The menus' links and the remote defaults live next to the art the game runs with.
     game::set_settings_path(o.assets + "/settings.json");
@@ -152,10 +183,10 @@ int run(const app::Options& o, Clock::time_point started) {
 
     int code = kExitDone;
     if (o.headless) {
-        if (!o.screenshots.empty()) engine::log_line("--screenshots needs a window; none are taken with --headless");
+        if (!o.screenshots.empty()) engine::log_warning("--screenshots needs a window; none are taken with --headless");
         platform::headless::load_clip_lengths(world, o.assets + "/audio");
-        if (!o.autoplay.empty())
-            code = play_autoplay(world, o, nullptr);
+        if (!o.autoplay.empty() || o.monkey)
+            code = play_by_itself(world, o, nullptr);
         else
             code = platform::headless::run(world, o.max_seconds);
     } else {
@@ -185,3 +216,8 @@ int main(int argc, char** argv) {
     SDL_Quit();
     return code;
 }
+
+// In a sanitizer build: SDL's audio start-up opens a D-Bus connection (for the audio thread's
+// priority) when there is a display, and libdbus keeps a small buffer of it for the life of the
+// process. That is the system's, not ours; a windowed monkey run under asan would end on it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

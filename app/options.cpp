@@ -53,6 +53,9 @@ std::string usage() {
            "  --headless          no window and no sound; fixed 1/60 s frames as fast as possible\n"
            "  --trace             print load, scene, pref and autoplay lines on standard output\n"
            "  --autoplay ROUTE    play a route by itself (exit 0 when done, 1 when stuck)\n"
+           "  --monkey SEED       a random player taps, drags, holds, tilts and presses back, and\n"
+           "                      stops at the first fault it sees (exit 4); with --autoplay it acts\n"
+           "                      between the route's steps\n"
            "  --shape N           the pasta shape the route chooses\n"
            "  --seed N            the seed of every random draw\n"
            "  --prefs PATH        the settings file (default: the user's data folder)\n"
@@ -63,7 +66,9 @@ std::string usage() {
            "  --screenshots DIR   save DIR/NAME.png of every scene after 3 s in it\n"
            "  --gallery           page through every sprite (arrow keys)\n"
            "  --assets DIR        where sprites/ and audio/ are\n"
-           "  --report-startup    print startup-ms and peak-rss-kb lines\n";
+           "  --report-startup    print startup-ms and peak-rss-kb lines\n"
+           "exit codes: 0 done or quit, 1 the autoplayer got stuck, 2 a mistake on the command line,\n"
+           "            3 --max-seconds ran out, 4 the monkey found a fault\n";
 }
 
 std::optional<Options> parse_options(std::span<const std::string_view> args, std::string* error) {
@@ -116,6 +121,10 @@ std::optional<Options> parse_options(std::span<const std::string_view> args, std
         } else if (arg == "--autoplay") {
             if (!value(&v) || v.empty()) return fail("--autoplay needs a route name");
             o.autoplay = v;
+        } else if (arg == "--monkey") {
+            std::uint64_t seed = 0;
+            if (!value(&v) || !parse_number(v, &seed)) return fail("--monkey needs a whole number of 0 or more");
+            o.monkey = seed;
         } else if (arg == "--shape") {
             if (!value(&v) || !parse_number(v, &o.shape) || o.shape < 0) return fail("--shape needs a whole number");
         } else if (arg == "--seed") {
@@ -143,6 +152,7 @@ std::optional<Options> parse_options(std::span<const std::string_view> args, std
         if (problem) return fail(*problem);
     }
     if (o.headless && o.gallery) return fail("--gallery needs a window; it cannot run with --headless");
+    if (o.gallery && o.monkey) return fail("--monkey plays the game; it cannot run with --gallery");
     return o;
 }
 

@@ -13,6 +13,8 @@ struct Options {
     bool headless = false;
     bool trace = false;
     std::string autoplay;  // route name; empty: a person plays
+    // The random player's seed; with a route it acts between the route's steps.
+    std::optional<std::uint64_t> monkey;
     int shape = 1;
     std::uint64_t seed = 1;
     std::string prefs;       // empty: the user's data folder

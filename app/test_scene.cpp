@@ -84,22 +84,22 @@ void build(World& w) {
     auto sparkles = w.create("Test_Sparkles");
     sparkles->transform().set_local_position(kSparklesAt);
     auto ps = sparkles->add_component<engine::ParticleSystem>();
-    ps->sprite = "particle_star";
-    ps->looping = true;
-    ps->burst_count = 8;
-    ps->rate = 10;
-    ps->duration = 2;
-    ps->lifetime_min = 1.2f;
-    ps->lifetime_max = 2.0f;
-    ps->speed_min = 0.6f;
-    ps->speed_max = 1.4f;
-    ps->size_min = 0.25f;
-    ps->size_max = 0.45f;
-    ps->gravity = 0.6f;
-    ps->rotation_speed = 90;
-    ps->start_color = {1, 0.9f, 0.3f, 1};
-    ps->sorting_layer = "Default_2";
-    ps->order = 5;
+    ps->set({.sprite = "particle_star",
+             .burst_count = 8,
+             .rate = 10,
+             .duration = 2,
+             .looping = true,
+             .lifetime_min = 1.2f,
+             .lifetime_max = 2.0f,
+             .speed_min = 0.6f,
+             .speed_max = 1.4f,
+             .size_min = 0.25f,
+             .size_max = 0.45f,
+             .start_color = {1, 0.9f, 0.3f, 1},
+             .gravity = 0.6f,
+             .rotation_speed = 90,
+             .sorting_layer = "Default_2",
+             .order = 5});
 
     auto canvas_object = w.create("Test_Canvas");
     canvas_object->add_component<engine::Canvas>();

@@ -119,8 +119,8 @@ bool ClipPlayer::fire(GameObject& root, double from, double to, bool from_inclus
         if (!root.send_message(e->operation) &&
             std::find(reported_.begin(), reported_.end(), e->operation) == reported_.end()) {
             reported_.push_back(e->operation);
-            log_line("'" + root.name + "' animation '" + clip->name + "': no component takes the event '" +
-                     e->operation + "'");
+            log_error("'" + root.name + "' animation '" + clip->name + "': no component takes the event '" +
+                      e->operation + "'");
         }
         if (generation_ != generation) return false;
     }
@@ -167,7 +167,7 @@ void ClipPlayer::sample(GameObject& root) {
         GameObject* target = path.empty() ? &root : root.transform().find_child(path);
         if (!target && !paths_checked_ && std::find(reported_.begin(), reported_.end(), path) == reported_.end()) {
             reported_.push_back(path);
-            log_line("'" + root.name + "' animation '" + clip->name + "': no child '" + path + "'");
+            log_error("'" + root.name + "' animation '" + clip->name + "': no child '" + path + "'");
         }
         return target;
     };
@@ -209,7 +209,7 @@ void Animator::reset_trigger(std::string_view trigger) { std::erase(triggers_, t
 void Animator::play(std::string_view name, float normalized_time) {
     const AnimatorState* s = find_state(name);
     if (!s) {
-        log_line("'" + game_object().name + "' Animator: no state named '" + std::string(name) + "'");
+        log_error("'" + game_object().name + "' Animator: no state named '" + std::string(name) + "'");
         return;
     }
     double duration = s->clip ? std::max(0.0f, s->clip->duration) : 0;
@@ -237,7 +237,7 @@ void Animator::update() {
         if (states.empty()) return;
         const AnimatorState* first = default_state.empty() ? &states.front() : find_state(default_state);
         if (!first) {
-            log_line("'" + game_object().name + "' Animator: no default state named '" + default_state + "'");
+            log_error("'" + game_object().name + "' Animator: no default state named '" + default_state + "'");
             first = &states.front();
         }
         enter(*first, 0);
@@ -270,7 +270,7 @@ bool Animation::play(std::string_view name) {
             playing_ = true;
             return true;
         }
-    log_line("'" + game_object().name + "' Animation: no clip named '" + std::string(name) + "'");
+    log_error("'" + game_object().name + "' Animation: no clip named '" + std::string(name) + "'");
     return false;
 }
 

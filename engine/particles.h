@@ -21,13 +21,10 @@ struct Particle {
     float lifetime = 1;
 };
 
-// A simple sprite particle effect: a burst when it plays, an optional steady rate while it
-// emits, particles that fly out in a cone, fall, spin and fade. Simulated here in game time
-// (the backend only draws), with every draw from the world's seeded random service, so a
-// route replays the same sparkles. Showing the object plays it from its next update
-// (play_on_awake); hiding it stops and clears it.
-class ParticleSystem : public Component {
-public:
+// What a particle effect looks like and how it emits: plain settings, set up with designated
+// initialisers (ParticleDef{.sprite = "particle_star", .burst_count = 20, .gravity = 3}) and
+// handed to ParticleSystem::set.
+struct ParticleDef {
     std::string sprite;
     int burst_count = 10;  // emitted at play (and at the start of every loop)
     float rate = 0;        // particles per second while emitting; 0 = bursts only
@@ -48,6 +45,17 @@ public:
     bool play_on_awake = true;
     bool world_space = true;  // false: particles move with the object
     int max_particles = 1000;
+};
+
+// A simple sprite particle effect: a burst when it plays, an optional steady rate while it
+// emits, particles that fly out in a cone, fall, spin and fade. Simulated here in game time
+// (the backend only draws), with every draw from the world's seeded random service, so a
+// route replays the same sparkles. Showing the object plays it from its next update
+// (play_on_awake); hiding it stops and clears it.
+class ParticleSystem : public Component, public ParticleDef {
+public:
+    // Takes every setting of the definition at once.
+    void set(const ParticleDef& def) { static_cast<ParticleDef&>(*this) = def; }
 
     // Starts emitting, again from the beginning if it already plays.
     void play();

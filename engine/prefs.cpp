@@ -231,13 +231,14 @@ bool Prefs::flush() {
     if (!replace_file(path_, serialise(), error)) {
         // The values stay in memory and the next change tries again; one line per run of failures,
         // so a game that earns a coin every second does not flood the log.
-        if (!failing_) log_line("prefs: could not save " + path_ + " (" + error + "); values kept in memory");
+        if (!failing_) log_error("prefs: could not save " + path_ + " (" + error + "); values kept in memory");
         failing_ = true;
         return false;
     }
     if (failing_) log_line("prefs: saved " + path_ + " again");
     failing_ = false;
     unsaved_ = false;
+    ++saves_;
     return true;
 }
 
@@ -250,12 +251,43 @@ void Prefs::move_aside(const std::string& reason) {
     }
     if (::rename(path_.c_str(), aside.c_str()) != 0) {
         // Keep the player's file where it is rather than write over it.
-        log_line("prefs: " + path_ + " " + reason + " and could not be moved to " + aside + " (" + errno_text() +
-                 "); starting from defaults, and this run's settings will not be saved");
+        log_warning("prefs: " + path_ + " " + reason + " and could not be moved to " + aside + " (" + errno_text() +
+                    "); starting from defaults, and this run's settings will not be saved");
         read_only_ = true;
         return;
     }
-    log_line("prefs: " + path_ + " " + reason + "; moved it to " + aside + " and starting from defaults");
+    log_warning("prefs: " + path_ + " " + reason + "; moved it to " + aside + " and starting from defaults");
+}
+
+namespace {
+
+// Reads a settings file: its "values" object, or why it cannot be used.
+std::optional<json> read_values(const std::string& path, std::string& problem) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        problem = "cannot be read (" + errno_text() + ")";
+        return std::nullopt;
+    }
+    json root = json::parse(text.str(), nullptr, false);
+    if (root.is_discarded()) {
+        problem = "does not parse as JSON";
+        return std::nullopt;
+    }
+    if (!root.is_object() || !root.contains("values") || !root["values"].is_object()) {
+        problem = "is not a preference file (no \"values\" object)";
+        return std::nullopt;
+    }
+    return std::move(root["values"]);
+}
+
+}  // namespace
+
+std::string Prefs::file_problem(const std::string& path) {
+    std::string problem;
+    read_values(path, problem);
+    return problem;
 }
 
 void Prefs::load() {
@@ -263,25 +295,14 @@ void Prefs::load() {
     auto status = fs::status(path_, ec);
     if (!fs::exists(status)) return;  // first start: every key reads its default
 
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        move_aside("cannot be read (" + errno_text() + ")");
+    std::string problem;
+    std::optional<json> values = read_values(path_, problem);
+    if (!values) {
+        move_aside(problem);
         return;
     }
 
-    json root = json::parse(text.str(), nullptr, false);
-    if (root.is_discarded()) {
-        move_aside("does not parse as JSON");
-        return;
-    }
-    if (!root.is_object() || !root.contains("values") || !root["values"].is_object()) {
-        move_aside("is not a preference file (no \"values\" object)");
-        return;
-    }
-
-    for (const auto& [key, entry] : root["values"].items()) {
+    for (const auto& [key, entry] : values->items()) {
         const json* type = entry.is_object() && entry.contains("type") ? &entry["type"] : nullptr;
         const json* value = entry.is_object() && entry.contains("value") ? &entry["value"] : nullptr;
         std::string type_name = type && type->is_string() ? type->get<std::string>() : std::string();
@@ -299,7 +320,7 @@ void Prefs::load() {
         }
         std::string shown = entry.dump(-1, ' ', false, json::error_handler_t::replace);
         if (shown.size() > 80) shown = shown.substr(0, 77) + "...";
-        log_line("prefs: " + path_ + ": skipped '" + key + "': " + shown + " is not an int, float or string value");
+        log_warning("prefs: " + path_ + ": skipped '" + key + "': " + shown + " is not an int, float or string value");
         foreign_.insert_or_assign(key, entry.dump(-1, ' ', false, json::error_handler_t::replace));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -42,6 +43,12 @@ public:
     const std::string& path() const { return path_; }
     // True while some value is not yet on disk.
     bool unsaved() const { return unsaved_; }
+    // How many times the file has been written (a watcher reads it back after each).
+    std::uint64_t saves() const { return saves_; }
+
+    // Why a settings file would be moved aside at start-up instead of read: "does not parse as
+    // JSON" and the like; empty when it reads.
+    static std::string file_problem(const std::string& path);
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -62,6 +69,7 @@ private:
     // The file on disk could be neither read nor moved aside: never overwrite it.
     bool read_only_ = false;
     bool failing_ = false;
+    std::uint64_t saves_ = 0;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ constexpr float kDefaultPrepareStep = 0.25f;
 Scenes::Scenes(World& world) : world_(world) {}
 
 void Scenes::add(std::string name, SceneBuilder builder) {
-    if (index_of(name) >= 0) log_line("scenes: '" + name + "' added twice; loads by name reach the first one");
+    if (index_of(name) >= 0) log_error("scenes: '" + name + "' added twice; loads by name reach the first one");
     scenes_.push_back({std::move(name), std::move(builder)});
 }
 
@@ -36,7 +36,7 @@ int Scenes::index_of(std::string_view name) const {
 // --- requests ---
 
 void Scenes::refuse(const std::string& line) {
-    log_line(line);
+    log_error(line);
     world_.trace(line);
 }
 
@@ -100,10 +100,10 @@ void Scenes::step() {
             fraction = preparer_(load.scene_);
         } catch (const std::exception& e) {
             // Textures that could not be prepared are loaded when first drawn; the scene still comes.
-            log_line("scenes: preparing '" + load.scene_ + "' failed: " + e.what());
+            log_error("scenes: preparing '" + load.scene_ + "' failed: " + e.what());
             fraction = 1;
         } catch (...) {
-            log_line("scenes: preparing '" + load.scene_ + "' failed");
+            log_error("scenes: preparing '" + load.scene_ + "' failed");
             fraction = 1;
         }
     }
@@ -143,9 +143,9 @@ void Scenes::build(int index) {
         if (builder) builder(world_);
     } catch (const std::exception& e) {
         // What was built so far stays; the game goes on in a scene that is missing pieces.
-        log_line("scene '" + name + "': its builder failed: " + e.what());
+        log_error("scene '" + name + "': its builder failed: " + e.what());
     } catch (...) {
-        log_line("scene '" + name + "': its builder failed");
+        log_error("scene '" + name + "': its builder failed");
     }
     world_.end_build();
     // A builder that threw inside a nested build of its own left it open: close it, so that the

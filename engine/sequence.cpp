@@ -27,15 +27,18 @@ void Sequence::promise_type::unhandled_exception() {
         what = e.what();
     } catch (...) {
     }
+    // A sequence that throws is a script fault like any other: the world hears it.
     if (root) {
         root->failed = true;
-        if (root->label.empty()) {
-            root->label = root->object ? "'" + root->object->name + "'" : std::string("(no object)");
-            if (root->owner_type) root->label += " " + type_name(*root->owner_type);
-        }
-        log_line(root->label + ": sequence ended: " + what);
+        std::string owner = root->owner_type ? type_name(*root->owner_type) : std::string();
+        if (root->object)
+            root->object->world().report_fault(root->object, owner, "sequence ended: " + what);
+        else
+            log_error("(no object) " + owner + ": sequence ended: " + what);
+    } else if (World::has_current()) {
+        World::current().report_fault(nullptr, "", "sequence ended: " + what);
     } else {
-        log_line("sequence ended: " + what);
+        log_error("sequence ended: " + what);
     }
 }
 

@@ -30,7 +30,6 @@ struct SequenceState {
     Component* owner = nullptr;
     std::shared_ptr<LifeToken> owner_token;
     const GameObject* object = nullptr;
-    std::string label;  // "'Object' Type", made when a fault needs it
     const std::type_info* owner_type = nullptr;
     bool running = false;
     bool failed = false;

@@ -99,7 +99,7 @@ bool is_openable_url(std::string_view url, std::string* why) {
 bool Services::open_url(const std::string& url) {
     std::string why;
     if (!is_openable_url(url, &why)) {
-        log_line("open_url: refused '" + printable(url) + "': " + why);
+        log_error("open_url: refused '" + printable(url) + "': " + why);
         return false;
     }
     return launch_url(url);
@@ -130,7 +130,7 @@ bool spawn_detached(const std::vector<std::string>& argv) {
     int err = posix_spawnp(&pid, args[0], nullptr, &attr, args.data(), environ);
     posix_spawnattr_destroy(&attr);
     if (err != 0) {
-        log_line("could not start " + printable(argv[0]) + ": " + std::strerror(err));
+        log_warning("could not start " + printable(argv[0]) + ": " + std::strerror(err));
         return false;
     }
     launched().push_back(pid);
@@ -214,7 +214,7 @@ bool RemoteConfig::load_file(const std::string& path) {
     text << in.rdbuf();
     auto root = nlohmann::json::parse(text.str(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        log_line("remote config: " + path + " is not a JSON object of settings; using the defaults");
+        log_error("remote config: " + path + " is not a JSON object of settings; using the defaults");
         return false;
     }
     for (const auto& [key, v] : root.items()) {
@@ -227,7 +227,7 @@ bool RemoteConfig::load_file(const std::string& path) {
         else if (v.is_number())
             values_.insert_or_assign(key, v.get<double>());
         else
-            log_line("remote config: " + path + ": skipped '" + key + "', not a string, number or bool");
+            log_error("remote config: " + path + ": skipped '" + key + "', not a string, number or bool");
     }
     return true;
 }

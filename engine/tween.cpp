@@ -154,7 +154,7 @@ void advance(Tween& t, double dt) {
 GameObject* live(const Ref<GameObject>& target, const char* what) {
     GameObject* o = target.try_get();
     if (!o || o->destroyed()) {
-        log_line(std::string(what) + ": the target object is empty or destroyed");
+        log_error(std::string(what) + ": the target object is empty or destroyed");
         return nullptr;
     }
     return o;
@@ -164,7 +164,7 @@ template <class T>
 T* live(const Ref<T>& target, const char* what) {
     T* c = target.try_get();
     if (!c || c->destroyed()) {
-        log_line(std::string(what) + ": the target " + type_name(typeid(T)) + " is empty or destroyed");
+        log_error(std::string(what) + ": the target " + type_name(typeid(T)) + " is empty or destroyed");
         return nullptr;
     }
     return c;

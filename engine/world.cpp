@@ -88,7 +88,9 @@ void World::guarded(const GameObject* object, std::string_view what, const std::
 }
 
 void World::report_fault(const GameObject* object, std::string_view what, std::string_view error) const {
-    log_line(describe(object, what) + ": " + std::string(error));
+    std::string line = describe(object, what) + ": " + std::string(error);
+    if (fault_watcher_) fault_watcher_(line);
+    log_error(line);
 }
 
 // --- objects ---
@@ -357,7 +359,7 @@ SequenceHandle World::start_sequence(Component& owner, Sequence sequence) {
     if (!h) return {};
     GameObject& o = owner.game_object();
     if (owner.destroyed() || !o.active_in_hierarchy()) {
-        log_line(describe(&o, "") + ": a sequence cannot start on an inactive or destroyed object");
+        log_error(describe(&o, "") + ": a sequence cannot start on an inactive or destroyed object");
         h.destroy();
         return {};
     }

@@ -130,7 +130,10 @@ public:
         }
         return false;
     }
+    // Every script fault the engine catches comes here: an error line in the log, and the
+    // watcher, when one is set, hears the same line first (the monkey stops at it).
     void report_fault(const GameObject* object, std::string_view what, std::string_view error) const;
+    void set_fault_watcher(std::function<void(std::string_view)> watcher) { fault_watcher_ = std::move(watcher); }
 
     // Changes whenever an object or a component is added to or removed from the world, so that
     // services can keep lists of the components they care about between such changes.
@@ -204,6 +207,7 @@ private:
     std::unique_ptr<Services> default_services_;
     Services* services_ = nullptr;
     std::function<void(std::string_view)> trace_;
+    std::function<void(std::string_view)> fault_watcher_;
 };
 
 // Shorthands for scripts.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/physics.h"
+#include "engine/ref.h"
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/services.h"
@@ -26,6 +27,16 @@ void Player::step(std::string label) {
 
 void Player::frames(int count) {
     for (int i = 0; i < count; ++i) {
+        if (between_frames_ && !in_between_) {
+            // The frames the other hand steps while it acts come back through here.
+            struct Leave {
+                bool& flag;
+                ~Leave() { flag = false; }
+            };
+            in_between_ = true;
+            Leave leave{in_between_};
+            between_frames_();
+        }
         world_.step(options_.frame_seconds);
         if (options_.after_frame) options_.after_frame();
         if (world_.services().quit_requested()) throw Stopped();
@@ -175,6 +186,12 @@ int play_route(Player& player, const Route& route, const RouteOptions& options) 
         route(player, options);
     } catch (const Stuck& stuck) {
         player.world().trace("autoplay stuck: " + stuck.step + " in " + stuck.scene);
+        return 1;
+    } catch (const engine::DeadReference&) {
+        // Something the route was holding on to went away under it (another hand moved the game
+        // on): the route cannot go on from here.
+        player.world().trace("autoplay stuck: " + player.current_step() + " (what it was using is gone) in " +
+                             player.world().scenes().active_name());
         return 1;
     } catch (const Stopped&) {
         return 4;

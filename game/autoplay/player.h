@@ -72,10 +72,16 @@ public:
     void tilt(float x_g);
     void back();
 
+    // Called before each frame the player steps, but not from inside itself: another hand (the
+    // monkey) may act there, between a route's moves.
+    void set_between_frames(std::function<void()> fn) { between_frames_ = std::move(fn); }
+
 private:
     engine::World& world_;
     PlayerOptions options_;
     std::string step_ = "start";
+    std::function<void()> between_frames_;
+    bool in_between_ = false;
 };
 
 struct RouteOptions {

@@ -18,11 +18,14 @@ using engine::Vec3;
 
 namespace {
 
-// Where things are in the ingredients scene (world units).
-constexpr Vec3 kBowlPlace{-0.9f, 0.6f, 0};
-// The beater's centre when its whisk is down in the bowl, and lifted just out of it.
-constexpr Vec3 kBeaterIn{-0.9f, -0.1f, 0};
-constexpr Vec3 kBeaterOut{-0.9f, 1.0f, 0};
+// The places of the ingredients scene, by name: the air over the bowl where things are carried,
+// and the inside of the bowl where the whisk mixes.
+constexpr std::string_view kBowlPlace = "Bowl_Place";
+constexpr std::string_view kMixArea = "Bowl_Mix_Area";
+// The whisk is held a little below the middle of the mixing area, and lifted this far to take it
+// out of the bowl.
+constexpr float kDip = 0.1f;
+constexpr float kLift = 1.1f;
 // A lean to the left well past the 0.2 g that counts.
 constexpr float kTilt = -0.5f;
 
@@ -96,12 +99,20 @@ void beat(Player& player, std::string_view panel) {
     engine::World& world = player.world();
     player.wait_for(panel);
     Ref<GameObject> beater = wait_ready(player, "Beater_Machine");
+    // The beater held so that its whisk stands down in the mixing area.
+    Ref<GameObject> whisk = world.find("Beater_Coll");
+    Ref<GameObject> area = world.find(kMixArea);
+    Vec3 whisk_from_beater = whisk->transform().position() + whisk->component<engine::BoxCollider>()->center -
+                             beater->transform().position();
+    Vec3 in = area->transform().position() - whisk_from_beater - Vec3{0, kDip, 0};
+    in.z = 0;
+    Vec3 out = in + Vec3{0, kLift, 0};
     player.step("beat " + std::string(panel));
-    player.drag_and_hold("Beater_Machine", kBeaterIn);
+    player.drag_and_hold("Beater_Machine", in);
     player.advance(2.0);
-    player.move_along(player.world_to_screen(kBeaterIn), player.world_to_screen(kBeaterOut), 10);
+    player.move_along(player.world_to_screen(in), player.world_to_screen(out), 10);
     player.advance(0.5);
-    player.move_along(player.world_to_screen(kBeaterOut), player.world_to_screen(kBeaterIn), 10);
+    player.move_along(player.world_to_screen(out), player.world_to_screen(in), 10);
     player.wait_until("pass over", [&] { return !shown(world, panel); });
     player.release();
 }
@@ -121,7 +132,7 @@ void tap_next(Player& player) {
 
 void play_shelf_game(Player& player) {
     engine::World& world = player.world();
-    player.wait_scene(game::scene::Mini_Game_Place_Items);
+    player.wait_scene(scene::Mini_Game_Place_Items);
     player.frames(2);
     for (int placed = 0; placed < 4; ++placed) {
         // The first place on the shown shelf still waiting for its grocery.
@@ -143,7 +154,7 @@ void play_shelf_game(Player& player) {
 }
 
 void play_ingredients(Player& player) {
-    player.wait_scene(game::scene::Pasta_Making_Ingrediants);
+    player.wait_scene(scene::Pasta_Making_Ingrediants);
     player.frames(2);
 
     pour_by_tap(player, "Peanut_Bottle_Coll");
@@ -169,10 +180,10 @@ void play_ingredients(Player& player) {
 void play_first_kitchen(Player& player) {
     engine::World& world = player.world();
     player.wait_until("first kitchen", [&] {
-        const std::string& scene = world.scenes().active_name();
-        return scene == game::scene::Mini_Game_Place_Items || scene == game::scene::Pasta_Making_Ingrediants;
+        const std::string& active = world.scenes().active_name();
+        return active == scene::Mini_Game_Place_Items || active == scene::Pasta_Making_Ingrediants;
     });
-    if (world.scenes().active_name() == game::scene::Mini_Game_Place_Items) play_shelf_game(player);
+    if (world.scenes().active_name() == scene::Mini_Game_Place_Items) play_shelf_game(player);
     play_ingredients(player);
 }
 

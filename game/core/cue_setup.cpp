@@ -82,26 +82,26 @@ Ref<ParticleSystem> add_burst(engine::World& world, const BurstDef& def, Ref<eng
     Ref<engine::GameObject> object = world.create(def.name, parent);
     object->transform().set_local_position(def.at);
     Ref<ParticleSystem> p = object->add_component<ParticleSystem>();
-    p->sprite = def.sprite;
-    p->burst_count = def.count;
-    p->speed_min = def.speed_min;
-    p->speed_max = def.speed_max;
-    p->direction_degrees = def.direction;
-    p->spread_degrees = def.spread;
-    p->gravity = def.gravity;
-    p->lifetime_min = def.life_min;
-    p->lifetime_max = def.life_max;
-    p->size_min = def.size_min;
-    p->size_max = def.size_max;
-    p->shape_radius = def.radius;
-    p->rotation_speed = def.spin;
-    p->rate = def.rate;
-    p->duration = def.duration;
-    p->end_alpha = def.end_alpha;
-    p->sorting_layer = kBurstLayer;
-    p->order = kBurstOrder;
     // A cue plays it; showing the scene must not.
-    p->play_on_awake = false;
+    p->set({.sprite = def.sprite,
+            .burst_count = def.count,
+            .rate = def.rate,
+            .duration = def.duration,
+            .lifetime_min = def.life_min,
+            .lifetime_max = def.life_max,
+            .speed_min = def.speed_min,
+            .speed_max = def.speed_max,
+            .size_min = def.size_min,
+            .size_max = def.size_max,
+            .end_alpha = def.end_alpha,
+            .gravity = def.gravity,
+            .direction_degrees = def.direction,
+            .spread_degrees = def.spread,
+            .shape_radius = def.radius,
+            .rotation_speed = def.spin,
+            .sorting_layer = kBurstLayer,
+            .order = kBurstOrder,
+            .play_on_awake = false});
     return p;
 }
 

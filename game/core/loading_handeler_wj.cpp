@@ -43,7 +43,7 @@ engine::Sequence LoadingHandeler_WJ::Preload() {
         // finishes: close the screen so the child is not left in front of a bar that never fills
         // (the scene underneath stays usable).
         if (sceneToLoad->failed()) {
-            engine::log_line("loading screen '" + game_object().name + "': its scene cannot be loaded; closing it");
+            engine::log_warning("loading screen '" + game_object().name + "': its scene cannot be loaded; closing it");
             game_object().set_active(false);
             co_return;
         }

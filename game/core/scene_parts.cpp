@@ -1,10 +1,14 @@
 #include "game/core/scene_parts.h"
 
 #include "engine/render.h"
+#include "game/core/layers.h"
 
 namespace game::scenes::common {
 
 namespace {
+
+// Bursts draw in front of every sprite of a scene.
+constexpr int kBurstOrder = layers::Burst;
 
 engine::RectTransform& lay_out(GameObject& o, Place place) {
     auto rt = o.add_component<engine::RectTransform>();
@@ -29,7 +33,7 @@ Ref<GameObject> camera(World& world) {
 }
 
 Ref<GameObject> background(World& world, std::string sprite_name, std::string name) {
-    return sprite(world, std::move(name), std::move(sprite_name), {0, 0, 20}, layer::background);
+    return sprite(world, std::move(name), std::move(sprite_name), {0, 0, 20}, layers::Background);
 }
 
 Ref<GameObject> group(World& world, std::string name, Vec3 local, Ref<GameObject> parent) {
@@ -159,20 +163,20 @@ Ref<engine::ParticleSystem> burst(World& world, std::string name, std::string sp
                                   Ref<GameObject> parent) {
     Ref<GameObject> o = group(world, std::move(name), local, parent);
     auto p = o->add_component<engine::ParticleSystem>();
-    p->sprite = std::move(sprite_name);
-    p->burst_count = count;
-    p->play_on_awake = false;
-    p->lifetime_min = 1.0f;
-    p->lifetime_max = 1.8f;
-    p->speed_min = 2.0f;
-    p->speed_max = 4.5f;
-    p->size_min = 0.3f;
-    p->size_max = 0.6f;
-    p->gravity = 3.0f;
-    p->spread_degrees = 360;
-    p->rotation_speed = 180;
-    p->sorting_layer = "Default_2";
-    p->order = layer::bursts;
+    p->set({.sprite = std::move(sprite_name),
+            .burst_count = count,
+            .lifetime_min = 1.0f,
+            .lifetime_max = 1.8f,
+            .speed_min = 2.0f,
+            .speed_max = 4.5f,
+            .size_min = 0.3f,
+            .size_max = 0.6f,
+            .gravity = 3.0f,
+            .spread_degrees = 360,
+            .rotation_speed = 180,
+            .sorting_layer = layers::Over,
+            .order = kBurstOrder,
+            .play_on_awake = false});
     return p;
 }
 

@@ -65,7 +65,7 @@ struct Place {
 
 // A screen canvas "NAME" over the whole screen (reference 1280 x 720, matching width and height
 // half each); a higher sort order draws on top.
-Ref<GameObject> canvas(World& world, std::string name = "Canvas", int sort_order = layer::scene_canvas,
+Ref<GameObject> canvas(World& world, std::string name = "Canvas", int sort_order = layers::Canvas_Scene,
                        Ref<GameObject> parent = {});
 // An empty UI object (a group that lays out its children).
 Ref<GameObject> ui_group(World& world, std::string name, Ref<GameObject> parent, Place place);

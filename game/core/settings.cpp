@@ -29,7 +29,7 @@ const nlohmann::json* section(const nlohmann::json& doc, const char* name, const
     if (!doc.contains(name)) return nullptr;
     const auto& value = doc.at(name);
     if (value.is_object()) return &value;
-    engine::log_line("settings: '" + std::string(name) + "' in " + path + " is not an object; keeping its defaults");
+    engine::log_error("settings: '" + std::string(name) + "' in " + path + " is not an object; keeping its defaults");
     return nullptr;
 }
 
@@ -39,7 +39,7 @@ void read_text(const nlohmann::json* object, const char* key, std::string& into,
     if (value.is_string())
         into = value.get<std::string>();
     else
-        engine::log_line("settings: '" + std::string(key) + "' in " + path + " is not text; keeping the default");
+        engine::log_error("settings: '" + std::string(key) + "' in " + path + " is not text; keeping the default");
 }
 
 }  // namespace
@@ -48,12 +48,12 @@ Settings load_settings(const std::string& path) {
     Settings s;
     std::ifstream in(path);
     if (!in) {
-        engine::log_line("settings: cannot read " + path + "; using the defaults");
+        engine::log_error("settings: cannot read " + path + "; using the defaults");
         return s;
     }
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded() || !doc.is_object()) {
-        engine::log_line("settings: " + path + " is not a JSON object; using the defaults");
+        engine::log_error("settings: " + path + " is not a JSON object; using the defaults");
         return s;
     }
     const nlohmann::json* links = section(doc, "links", path);

@@ -12,7 +12,7 @@ namespace {
 engine::AudioSource* source_named(const std::string& name) {
     engine::Ref<engine::GameObject> object = engine::World::current().find(name);
     engine::AudioSource* source = object ? object->component<engine::AudioSource>().try_get() : nullptr;
-    if (!source) engine::log_line("Sound Not Found: " + name);
+    if (!source) engine::log_error("Sound Not Found: " + name);
     return source;
 }
 
@@ -43,7 +43,7 @@ void SoundHalper::ClosePopUpWatchVideo() {
     engine::GameObject* group = popup->transform().child(1);
     engine::GameObject* watch = group ? group->transform().child(2) : nullptr;
     if (!watch) {
-        engine::log_line("SoundHalper: '" + popup->name + "' has no watch entry to switch off");
+        engine::log_error("SoundHalper: '" + popup->name + "' has no watch entry to switch off");
         return;
     }
     engine::destroy(watch->component<engine::Button>());

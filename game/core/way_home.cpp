@@ -67,7 +67,7 @@ void add_way_home(engine::World& world, engine::Ref<engine::GameObject> canvas, 
     way->Leave_To = std::string(def.leave_to);
     way->Ask = def.ask;
     if (def.ask) {
-        Ref<GameObject> top = scenes::common::canvas(world, "Leave_Dialog_Canvas", layer::leave_dialog, holder);
+        Ref<GameObject> top = scenes::common::canvas(world, "Leave_Dialog_Canvas", layers::Canvas_Leave_Dialog, holder);
         Popup popup = ui_popup(world, "Leave_Dialog", top, "panel_bg", kCard);
         ui_text(world, "Leave_Question", popup.card, def.question, {{0, 150}, {700, 80}}, 54, color::tomato);
         ui_text(world, "Leave_Hint", popup.card, def.hint, {{0, 75}, {700, 60}}, 32);

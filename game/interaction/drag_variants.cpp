@@ -15,26 +15,6 @@ namespace game {
 
 namespace {
 
-engine::Ref<Ingrediants_Step_Controller> ingrediants_controller(const engine::Ref<Ingrediants_Step_Controller>& wired,
-                                                                const engine::GameObject& item) {
-    auto controller = find_step_controller(wired);
-    if (!controller) engine::log_line(item.name + ": no ingredients step controller in the scene");
-    return controller;
-}
-
-// The whisk turns and the beater hums while it is held.
-void Beater_Running(const engine::Ref<Ingrediants_Step_Controller>& controller, bool on) {
-    if (!controller) return;
-    if (auto whisk = controller->beater_coll())
-        if (auto animator = whisk->component<engine::Animator>()) animator->set_enabled(on);
-    if (auto sound = controller->beater_sound()) {
-        if (on)
-            sound->play();
-        else
-            sound->stop();
-    }
-}
-
 // Runs or pauses an object's animation where it stands.
 void Run_Animation(const engine::Ref<engine::GameObject>& object, bool run) {
     if (!object) return;
@@ -51,42 +31,6 @@ void Run_Wave(const engine::Ref<engine::GameObject>& object, bool run) {
 }
 
 }  // namespace
-
-Drag_Generic_Pasta_Making_Ingrediant::Drag_Generic_Pasta_Making_Ingrediant()
-    : Draggable_Item({.save = Save::After_Down_Notify, .clamp_on_drag = true, .clamp_at_release = true}) {
-    // The corner of the table next to the bowl.
-    max_x = 0.3f;
-    min_x = -2;
-    max_y = 1;
-    min_y = -1.46f;
-}
-
-void Drag_Generic_Pasta_Making_Ingrediant::Pressed() {
-    auto controller = ingrediants_controller(Controller, game_object());
-    if (controller)
-        if (auto whisk = controller->beater_coll())
-            if (auto animator = whisk->component<engine::Animator>()) animator->set_enabled(true);
-    // An item without a sound of its own plays nothing.
-    if (auto own = component<engine::AudioSource>()) own->play();
-}
-
-void Drag_Generic_Pasta_Making_Ingrediant::Released() {
-    auto controller = ingrediants_controller(Controller, game_object());
-    if (controller)
-        if (auto whisk = controller->beater_coll())
-            if (auto animator = whisk->component<engine::Animator>()) animator->set_enabled(false);
-    if (auto own = component<engine::AudioSource>()) own->stop();
-}
-
-void Drag_Item_Donut_Making_2_KX::Pressed() {
-    if (game_object().name != "Beater_Machine") return;
-    Beater_Running(ingrediants_controller(Controller, game_object()), true);
-}
-
-void Drag_Item_Donut_Making_2_KX::Released() {
-    if (game_object().name != "Beater_Machine") return;
-    Beater_Running(ingrediants_controller(Controller, game_object()), false);
-}
 
 void Drag_Generic_Rolling_Pin_Donut_KX::start() {
     drag_ch_sprite = true;
@@ -162,9 +106,7 @@ void Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX::Released() {
 
 void Drag_Generic_Glaze_Donut_3_For_Shape_Making_KX::start() { RotateDrag = transform().position(); }
 
-void Drag_Generic_Glaze_Donut_3_For_Shape_Making_KX::Pressed() {
-    cue().Celebration_s();
-}
+void Drag_Generic_Glaze_Donut_3_For_Shape_Making_KX::Pressed() { cue().Celebration_s(); }
 
 void Drag_Generic_Glaze_Donut_3_For_Shape_Making_KX::Moved() {
     engine::Vec3 now = transform().position();

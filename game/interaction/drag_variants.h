@@ -11,7 +11,8 @@
 
 namespace game {
 
-// The draggable items of the kitchen, one class per scene or kind of utensil. Each differs from
+// The draggable items shared by several kitchens, one class per kind of utensil (the drags of one
+// scene only live in that scene's folder). Each differs from
 // the plain pattern (save the start, follow, go back) only by the line that builds its Rules, and
 // by a hook where it does more.
 // Boiling scene: every hint-hand extra, at press and at release.
@@ -50,45 +51,6 @@ public:
 class Drag_Glaze_Donut_3_Shape_KX : public Draggable_Item {
 public:
     Drag_Glaze_Donut_3_Shape_KX() : Draggable_Item({}) {}
-};
-
-// Shelf mini-game: a held grocery is drawn over the shelf, and stays drawn there.
-class Drag_Shelf_Mini_Game : public Draggable_Item {
-public:
-    Drag_Shelf_Mini_Game()
-        : Draggable_Item({.save = Save::After_Down_Notify,
-                          .returns = Return::After_Up_Notify,
-                          .sorting_orders = {{"", 25, std::nullopt}}}) {}
-};
-
-// The beater of the ingredients scene: bounded to the bowl's corner; its whisk turns and it
-// hums while held.
-class Drag_Generic_Pasta_Making_Ingrediant : public Draggable_Item {
-public:
-    Drag_Generic_Pasta_Making_Ingrediant();
-    // Not used by code; kept for the scene.
-    engine::Ref<engine::GameObject> Animation;
-    // The ingredients controller; found in the scene when not wired.
-    engine::Ref<Ingrediants_Step_Controller> Controller;
-
-protected:
-    void Pressed() override;
-    void Released() override;
-};
-
-// Ingredients scene items: drawn over the table while held, the eggs over their plate; the
-// beater (object "Beater_Machine") runs its whisk and sound while held.
-class Drag_Item_Donut_Making_2_KX : public Draggable_Item {
-public:
-    Drag_Item_Donut_Making_2_KX()
-        : Draggable_Item({.press_tags = Coll_Item,
-                          .release_tags = Coll_Item,
-                          .sorting_orders = {{"drag_item", 50, 12}, {"egg", 29, 24}}}) {}
-    engine::Ref<Ingrediants_Step_Controller> Controller;
-
-protected:
-    void Pressed() override;
-    void Released() override;
 };
 
 // The rolling pin: bounded, and stays where it is let go. It rolls the dough only while it

@@ -15,7 +15,7 @@ using engine::Vec3;
 Vec3 Draggable_Item::Pointer_World_Point() const {
     engine::Camera* camera = world().main_camera();
     if (!camera) {
-        engine::log_line(game_object().name + ": no main camera to follow the finger with");
+        engine::log_error(game_object().name + ": no main camera to follow the finger with");
         return transform().position() - offset;
     }
     return camera->screen_to_world(world().input().pointer_position, screenPoint.z);

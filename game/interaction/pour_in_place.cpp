@@ -41,7 +41,7 @@ namespace {
 template <class C>
 engine::Ref<C> controller_of(const engine::Ref<C>& wired, const engine::GameObject& item) {
     auto controller = find_step_controller(wired);
-    if (!controller) engine::log_line(item.name + ": no step controller in the scene for the pour");
+    if (!controller) engine::log_error(item.name + ": no step controller in the scene for the pour");
     return controller;
 }
 
@@ -90,7 +90,7 @@ void Salt_Bottle_Coll::Poured() {
         Salt_Layer_Trigger(controller, false, "2nd_anim");
     } else if (pour_ == 2 && controller) {
         if (!controller->start_step("After_Oil_Function"))
-            engine::log_line(game_object().name + ": the step controller has no sequence After_Oil_Function");
+            engine::log_error(game_object().name + ": the step controller has no sequence After_Oil_Function");
     }
 }
 

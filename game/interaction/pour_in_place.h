@@ -31,6 +31,10 @@ public:
 
     void on_trigger_enter(engine::GameObject& other) override;
     engine::Sequence Pour(engine::Ref<engine::GameObject> other);
+    void fields(engine::FieldList& f) const override {
+        f.add("Active_Anim", Active_Anim).add("Current_Indication", Current_Indication).add("Next_item", Next_item);
+        f.add("Next_Indication", Next_Indication).add("Sound_S", Sound_S);
+    }
 
 protected:
     struct Timing {

@@ -21,11 +21,11 @@ engine::Sequence Snap_And_Tilt_Receiver::Snap(engine::Ref<engine::GameObject> ot
     if (auto tilt = component<Tilt_To_Pour>())
         tilt->set_enabled(true);
     else
-        engine::log_line(game_object().name + ": parked, but it has no tilt component to pour with");
+        engine::log_error(game_object().name + ": parked, but it has no tilt component to pour with");
     if (auto controller = find_step_controller(Controller))
         controller->set_till_check(true);
     else
-        engine::log_line(game_object().name + ": parked, but there is no step controller in the scene");
+        engine::log_error(game_object().name + ": parked, but there is no step controller in the scene");
     down_btn = true;
 }
 
@@ -36,9 +36,9 @@ void Snap_And_Tilt_Receiver::on_pointer_down() {
         if (auto box = component<engine::BoxCollider>()) box->set_enabled(false);
         auto controller = find_step_controller(Controller);
         if (!controller)
-            engine::log_line(game_object().name + ": tapped, but there is no step controller in the scene");
+            engine::log_error(game_object().name + ": tapped, but there is no step controller in the scene");
         else if (!controller->start_step(row.sequence))
-            engine::log_line(game_object().name + ": the step controller has no sequence " + row.sequence);
+            engine::log_error(game_object().name + ": the step controller has no sequence " + row.sequence);
         down_btn = false;
         return;
     }

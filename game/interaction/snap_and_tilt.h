@@ -39,6 +39,7 @@ public:
     bool down_btn = false;
     // The scene's step controller; found in the scene when not wired.
     engine::Ref<Pour_Step_Controller> Controller;
+    void fields(engine::FieldList& f) const override { f.add("Hand", Hand).add("till_indication", till_indication); }
 
     const std::vector<Tap_Pour>& taps() const { return taps_; }
 
@@ -54,14 +55,6 @@ protected:
 private:
     Remove_Draggable remove_;
     std::vector<Tap_Pour> taps_;
-};
-
-// The water jugs of the ingredients scene.
-class Col_Jug_water : public Snap_And_Tilt_Receiver {
-public:
-    Col_Jug_water()
-        : Snap_And_Tilt_Receiver(remove_draggable<Drag_Item_Donut_Making_2_KX>,
-                                 {{"jug_All_Items", "Water_Fill"}, {"jug_All_Items_2", "Water_Fill_2"}}) {}
 };
 
 // The water jug of the boiling scene.

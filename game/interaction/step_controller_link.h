@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/sequence.h"
 #include "engine/world.h"
 
 namespace game {
@@ -17,10 +20,8 @@ namespace game {
 //       bool till_check = false;
 //       bool get_till_check() const override { return till_check; }
 //       void set_till_check(bool on) override { till_check = on; }
-//       bool start_step(std::string_view name) override {
-//           if (name == "Water_Fill") { start_sequence(Water_Fill()); return true; }
-//           return false;
-//       }
+//       bool start_step(std::string_view name) override { return start_listed_step(*this, name); }
+//       static const Steps<Boiling_Pasta_Main>& steps();   // {{"Water_Fill", &Boiling_Pasta_Main::Water_Fill}}
 //   };
 class Pour_Step_Controller {
 public:
@@ -56,6 +57,38 @@ public:
     // Oil_Drops: shown by the second bottle pour of the boiling scene; empty where there is none.
     virtual engine::Ref<engine::GameObject> oil_drops() const { return {}; }
 };
+
+// A controller's steps, listed once next to the class: the name the scene's rows and buttons
+// use, and the member sequence it starts.
+template <class C>
+using Step = engine::Sequence (C::*)();
+template <class C>
+using Steps = std::vector<std::pair<std::string_view, Step<C>>>;
+
+// Starts the listed step of that name on the controller's own object; false when none has it.
+template <class C>
+bool start_listed_step(C& controller, std::string_view name) {
+    for (const auto& [step_name, step] : C::steps()) {
+        if (step_name != name) continue;
+        controller.start_sequence((controller.*step)());
+        return true;
+    }
+    return false;
+}
+
+// The controller's operations for buttons and animation events: every listed step (which starts
+// it), then the plain operations.
+template <class C>
+engine::Operations operations_with_steps(std::initializer_list<std::pair<std::string_view, void (C::*)()>> plain) {
+    engine::Operations ops;
+    for (const auto& [name, step] : C::steps())
+        ops.push_back({name, [step](engine::Component& c) {
+                           auto& controller = static_cast<C&>(c);
+                           controller.start_sequence((controller.*step)());
+                       }});
+    for (const auto& op : engine::operations_of<C>(plain)) ops.push_back(op);
+    return ops;
+}
 
 // The controller a component talks to: the one wired in the scene if set, else the first active
 // component of the scene that implements T. Empty when there is none.

@@ -21,7 +21,7 @@ void Tilt_To_Pour::update() {
     if (!Controller) Controller = find_step_controller(Controller);
     auto controller = Controller;
     if (!controller) {
-        if (!reported_missing_) engine::log_line(game_object().name + ": no step controller to tilt for");
+        if (!reported_missing_) engine::log_error(game_object().name + ": no step controller to tilt for");
         reported_missing_ = true;
         return;
     }
@@ -37,7 +37,7 @@ void Tilt_To_Pour::update() {
     for (const Tilt_Pour& row : table_) {
         if (row.item_name != game_object().name || z < row.threshold) continue;
         if (!controller->start_step(row.sequence) && !reported_unknown_)
-            engine::log_line(game_object().name + ": the step controller has no sequence " + row.sequence);
+            engine::log_error(game_object().name + ": the step controller has no sequence " + row.sequence);
         if (auto box = component<engine::BoxCollider>()) box->set_enabled(false);
         reported_unknown_ = true;
         return;

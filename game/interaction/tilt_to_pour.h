@@ -55,14 +55,4 @@ public:
         : Tilt_To_Pour({{"Oil_Coll", 15, "Oil_Fill_F"}, {"Soya_Bottle_Coll", 15, "Soya_Souce_Fill"}}) {}
 };
 
-class Till_Script_Donut_Making_KX : public Tilt_To_Pour {
-public:
-    Till_Script_Donut_Making_KX()
-        : Tilt_To_Pour({{"milk_pack", 30, "Milk_Fill"},
-                        {"Sugar_coll", 30, "Sugar_Fill"},
-                        {"Flour_Box_Coll", 15, "Flour_Box_Fill"},
-                        {"jug_All_Items", 15, "Water_Fill"},
-                        {"jug_All_Items_2", 15, "Water_Fill_2"}}) {}
-};
-
 }  // namespace game

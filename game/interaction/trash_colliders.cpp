@@ -14,7 +14,7 @@ void Throw_Away(engine::GameObject& other) {
     if (auto helper = engine::world().find_component<SoundHalper>())
         helper->PlaySound("trash 3Snd");
     else
-        engine::log_line("DustBinCollider: no SoundHalper in the scene for \"trash 3Snd\"");
+        engine::log_error("DustBinCollider: no SoundHalper in the scene for \"trash 3Snd\"");
 }
 
 }  // namespace

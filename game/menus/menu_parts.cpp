@@ -115,7 +115,7 @@ ExitPopup exit_popup(World& world, Ref<GameObject> parent) {
 }
 
 Ref<GameObject> no_internet_popup(World& world) {
-    Ref<GameObject> top = canvas(world, "No_Internet_Canvas", layer::no_internet);
+    Ref<GameObject> top = canvas(world, "No_Internet_Canvas", layers::Canvas_Top);
     Ref<GameObject> checker = ui_group(world, "No_Internet", top, {{0, 0}, {1280, 720}});
     auto script = checker->add_component<NoInternetPopup>();
     Popup popup = ui_popup(world, "No_Internet_Pop_Up", checker, "panel_bg", kCard);

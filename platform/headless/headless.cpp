@@ -39,7 +39,7 @@ void Hand::frame() { world_.step(kFrameSeconds); }
 bool Hand::to_screen(Vec3 point, Vec2& screen) const {
     engine::Camera* camera = world_.main_camera();
     if (!camera) {
-        engine::log_line("headless hand: no main camera to reach a world point through");
+        engine::log_warning("headless hand: no main camera to reach a world point through");
         return false;
     }
     screen = camera->world_to_screen(point);

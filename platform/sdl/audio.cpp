@@ -50,13 +50,13 @@ Mix_Chunk* MixerAudio::clip(const std::string& name) {
             if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
                 opened = true;
                 chunk = Mix_LoadWAV_RW(rw, 1);
-                if (!chunk) engine::log_line("audio: cannot read " + path + ": " + Mix_GetError());
+                if (!chunk) engine::log_error("audio: cannot read " + path + ": " + Mix_GetError());
                 break;
             }
         }
-        if (!opened) engine::log_line("audio: no clip '" + name + "' (" + dir_ + "/" + name + ".ogg)");
+        if (!opened) engine::log_error("audio: no clip '" + name + "' (" + dir_ + "/" + name + ".ogg)");
     } else {
-        engine::log_line("audio: '" + name + "' is not a clip name");
+        engine::log_error("audio: '" + name + "' is not a clip name");
     }
     clips_[name] = chunk;
     return chunk;

@@ -66,17 +66,17 @@ void init_sdl_video() {
 bool save_png(SDL_Renderer* renderer, const SDL_Rect& rect, const std::string& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        engine::log_line("screenshot " + path + ": " + SDL_GetError());
+        engine::log_error("screenshot " + path + ": " + SDL_GetError());
         return false;
     }
     bool ok = SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
-    if (!ok) engine::log_line("screenshot " + path + ": cannot read the frame: " + SDL_GetError());
+    if (!ok) engine::log_error("screenshot " + path + ": cannot read the frame: " + SDL_GetError());
     if (ok) {
         std::error_code ec;
         auto parent = std::filesystem::path(path).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         ok = IMG_SavePNG(surface, path.c_str()) == 0;
-        if (!ok) engine::log_line("screenshot " + path + ": cannot write it: " + IMG_GetError());
+        if (!ok) engine::log_error("screenshot " + path + ": cannot write it: " + IMG_GetError());
     }
     SDL_FreeSurface(surface);
     return ok;
@@ -147,7 +147,7 @@ void Window::open_audio() {
         }
     } catch (const std::exception& e) {
         // The game plays on without sound; sources still report their clips as playing.
-        engine::log_line(std::string("audio: ") + e.what() + "; the game plays silently");
+        engine::log_warning(std::string("audio: ") + e.what() + "; the game plays silently");
     }
 }
 

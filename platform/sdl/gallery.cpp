@@ -58,7 +58,7 @@ int run_gallery(const GalleryOptions& options) {
         sprites.set_label_font(texts.font(14));
         const std::vector<std::string> names = sprites.all_names();
         int pages = std::max(1, int((names.size() + kPerPage - 1) / kPerPage));
-        if (names.empty()) engine::log_line("gallery: no sprites in " + options.assets_dir + "/sprites");
+        if (names.empty()) engine::log_error("gallery: no sprites in " + options.assets_dir + "/sprites");
         int page = 0, shown_page = -1;
         bool running = true;
         while (running) {

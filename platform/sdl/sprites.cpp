@@ -228,7 +228,7 @@ const std::vector<std::string>& SpriteCache::all_names() {
         auto ext = entry.path().extension().string();
         if (ext == ".svg" || ext == ".png") names_.push_back(entry.path().stem().string());
     }
-    if (ec) engine::log_line("sprites: cannot list " + dir_ + ": " + ec.message());
+    if (ec) engine::log_error("sprites: cannot list " + dir_ + ": " + ec.message());
     std::sort(names_.begin(), names_.end());
     names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
     return names_;
@@ -261,7 +261,7 @@ const std::set<std::string>* SpriteCache::scene_sprites(const std::string& scene
 
 Sprite SpriteCache::load(const std::string& name) {
     if (!valid_name(name)) {
-        engine::log_line("sprite '" + name + "': not a sprite name (a file name in " + dir_ + " without extension)");
+        engine::log_error("sprite '" + name + "': not a sprite name (a file name in " + dir_ + " without extension)");
         return placeholder(name);
     }
     std::string svg_path = dir_ + "/" + name + ".svg";
@@ -273,25 +273,25 @@ Sprite SpriteCache::load(const std::string& name) {
         if (SDL_RWops* rw = SDL_RWFromFile(png_path.c_str(), "rb")) {
             SDL_Surface* surface = IMG_Load_RW(rw, 1);
             if (!surface) {
-                engine::log_line("sprite '" + name + "': cannot read " + png_path + ": " + IMG_GetError());
+                engine::log_error("sprite '" + name + "': cannot read " + png_path + ": " + IMG_GetError());
                 return placeholder(name);
             }
             engine::Vec2 units{surface->w / kPlaceholderUnits, surface->h / kPlaceholderUnits};
             return from_surface(surface, units, false);
         }
-        engine::log_line("sprite '" + name + "': cannot open " + svg_path);
+        engine::log_error("sprite '" + name + "': cannot open " + svg_path);
         return placeholder(name);
     }
     // The rasteriser reads the file as text up to its first NUL byte, so a file holding one (a
     // binary file, or a write cut short and padded with zeroes) would not be drawn as measured,
     // and SDL2_image leaks the picture it parsed when the part before the NUL has no size.
     if (text.find('\0') != std::string::npos) {
-        engine::log_line("sprite '" + name + "': " + svg_path + " is not an SVG text (it holds a NUL byte)");
+        engine::log_error("sprite '" + name + "': " + svg_path + " is not an SVG text (it holds a NUL byte)");
         return placeholder(name);
     }
     auto size = svg_size(text);
     if (!size) {
-        engine::log_line("sprite '" + name + "': " + svg_path + " is not an SVG with a width and height");
+        engine::log_error("sprite '" + name + "': " + svg_path + " is not an SVG with a width and height");
         return placeholder(name);
     }
     int w = std::clamp(static_cast<int>(std::lround(size->x * scale_)), 1, max_texture_);
@@ -300,7 +300,7 @@ Sprite SpriteCache::load(const std::string& name) {
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) {
-        engine::log_line("sprite '" + name + "': cannot draw " + svg_path + ": " + IMG_GetError());
+        engine::log_error("sprite '" + name + "': cannot draw " + svg_path + ": " + IMG_GetError());
         return placeholder(name);
     }
     Sprite s = from_surface(surface, {size->x / 100, size->y / 100}, false);
@@ -318,7 +318,7 @@ Sprite SpriteCache::from_surface(SDL_Surface* surface, engine::Vec2 size_units, 
         s.pixel_height = surface->h;
         SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
     } else {
-        engine::log_line(std::string("sprites: cannot make a texture: ") + SDL_GetError());
+        engine::log_error(std::string("sprites: cannot make a texture: ") + SDL_GetError());
     }
     SDL_FreeSurface(surface);
     return s;

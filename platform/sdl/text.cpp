@@ -34,7 +34,7 @@ bool TextCache::open_font(const std::vector<std::string>& candidates) {
         // A file that is not a font is passed over.
         TTF_Font* probe = TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, 24);
         if (!probe) {
-            engine::log_line("text: " + path + " is not a readable font: " + TTF_GetError());
+            engine::log_error("text: " + path + " is not a readable font: " + TTF_GetError());
             continue;
         }
         TTF_CloseFont(probe);
@@ -44,8 +44,8 @@ bool TextCache::open_font(const std::vector<std::string>& candidates) {
     }
     std::string looked;
     for (const std::string& path : candidates) looked += (looked.empty() ? "" : ", ") + path;
-    engine::log_line("text: the Comfortaa font is missing (looked for " + looked +
-                     "); install the Debian package fonts-comfortaa. The game runs, but draws no texts.");
+    engine::log_warning("text: the Comfortaa font is missing (looked for " + looked +
+                        "); install the Debian package fonts-comfortaa. The game runs, but draws no texts.");
     return false;
 }
 
@@ -58,8 +58,8 @@ TTF_Font* TextCache::font(int pixel_size) {
     TTF_Font* f =
         TTF_OpenFontRW(SDL_RWFromConstMem(font_data_.data(), static_cast<int>(font_data_.size())), 1, pixel_size);
     if (!f) {
-        engine::log_line(std::string("text: cannot open the font at size ") + std::to_string(pixel_size) + ": " +
-                         TTF_GetError());
+        engine::log_error(std::string("text: cannot open the font at size ") + std::to_string(pixel_size) + ": " +
+                          TTF_GetError());
         return nullptr;
     }
     fonts_[pixel_size] = f;
@@ -99,7 +99,7 @@ TextCache::Rendered TextCache::render(const std::string& text, int pixel_size, i
     r.fill = to_texture(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrap_px)), &r.width,
                         &r.height);
     if (!r.fill) {
-        engine::log_line("text: cannot draw \"" + text.substr(0, 40) + "\": " + TTF_GetError());
+        engine::log_error("text: cannot draw \"" + text.substr(0, 40) + "\": " + TTF_GetError());
         return r;
     }
     if (outline) {

@@ -94,6 +94,88 @@ TEST_F(CommandLine, TheSameSeedPlaysTheSameTrace) {
     EXPECT_EQ(a.out, b.out);
 }
 
+TEST_F(CommandLine, TheMonkeyReplaysItsSeedExactly) {
+    AppRun a = headless({"--monkey", "5", "--max-seconds", "60"});
+    std::filesystem::remove(prefs());
+    AppRun b = headless({"--monkey", "5", "--max-seconds", "60"});
+    std::filesystem::remove(prefs());
+    AppRun other = headless({"--monkey", "6", "--max-seconds", "60"});
+    EXPECT_EQ(a.exit_code, 3) << a.err;
+    auto lines = a.lines();
+    auto actions = std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("monkey "); });
+    EXPECT_GT(actions, 20) << a.out;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, other.out);
+}
+
+TEST_F(CommandLine, TheMonkeyStopsAtAFaultWithExitFourAndOneLineNamingItTheSeedAndTheTime) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string prefs_text;  // the settings file it starts with; empty: none
+        std::string line_begins;
+    };
+    const Case cases[] = {
+        // A coin balance below 0, however it came about.
+        {{"--monkey", "2"},
+         R"({"format": 1, "values": {"TotalCoin": {"type": "int", "value": -5}}})",
+         "monkey fault: the coin balance TotalCoin is -5 (seed 2, scene 0_Splash_Scene, game time 0.02 s)"},
+        // The test scene's button asks for a scene the game does not have: an error line.
+        {{"--monkey", "3", "--scene", "Engine_Test_Scene"},
+         "",
+         "monkey fault: an error in the log: error: no scene named No_Such_Scene (seed 3, scene Engine_Test_Scene, "
+         "game time "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line_begins);
+        std::filesystem::remove(prefs());
+        if (!c.prefs_text.empty()) std::ofstream(prefs()) << c.prefs_text;
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--max-seconds", "120"});
+        AppRun run = headless(args);
+        EXPECT_EQ(run.exit_code, 4) << run.err;
+        std::istringstream err(run.err);
+        std::vector<std::string> faults;
+        for (std::string line; std::getline(err, line);)
+            if (line.starts_with("monkey fault: ")) faults.push_back(line);
+        ASSERT_EQ(faults.size(), 1u) << run.err;
+        EXPECT_TRUE(faults[0].starts_with(c.line_begins)) << faults[0];
+    }
+}
+
+TEST_F(CommandLine, TheMonkeyRunEndsWithExitZeroWhenTheExitPanelsYesQuits) {
+    // On the main menu the back key opens the "leave the game?" pop-up; some seeds find its Yes.
+    int quits = 0;
+    for (int seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::filesystem::remove(prefs());
+        AppRun run = headless({"--monkey", std::to_string(seed), "--max-seconds", "120"});
+        ASSERT_TRUE(run.exit_code == 0 || run.exit_code == 3) << run.exit_code << run.err;
+        if (run.exit_code != 0) continue;
+        ++quits;
+        std::vector<std::string> actions;
+        for (auto& line : run.lines())
+            if (line.starts_with("monkey ")) actions.push_back(line);
+        ASSERT_FALSE(actions.empty());
+        // Only the back key brings the pop-up; mostly a touch right on the Yes button ends it.
+        EXPECT_NE(std::find(actions.begin(), actions.end(), "monkey back"), actions.end());
+        if (actions.back().find(" Exit_Panel_Yes_Btn") != std::string::npos) ++quits;
+    }
+    EXPECT_GE(quits, 1);
+}
+
+TEST_F(CommandLine, TheMonkeyLeavesThePlayersOwnSettingsAlone) {
+    // No --prefs: a person's game would keep its settings in the user's data folder.
+    std::string home = dir_ + "/home";
+    std::vector<std::string> env{"HOME=" + home, "XDG_DATA_HOME=" + home + "/data"};
+    AppRun monkey = run_app({"--headless", "--monkey", "1", "--max-seconds", "30"}, env);
+    EXPECT_EQ(monkey.exit_code, 3) << monkey.err;
+    EXPECT_FALSE(std::filesystem::exists(home));
+    // The same run without the monkey does keep them there.
+    AppRun game = run_app({"--headless", "--autoplay", "engine_test", "--scene", "Engine_Test_Scene"}, env);
+    EXPECT_EQ(game.exit_code, 0) << game.err;
+    EXPECT_TRUE(std::filesystem::exists(home + "/data/PastaKitchen/pasta-kitchen/prefs.json"));
+}
+
 TEST_F(CommandLine, MistakesExitTwoWithAReason) {
     struct Case {
         std::vector<std::string> args;
@@ -106,6 +188,8 @@ TEST_F(CommandLine, MistakesExitTwoWithAReason) {
         {{"--seed", "x"}, "--seed needs a whole number"},
         {{"--scene"}, "--scene needs a scene name"},
         {{"--headless", "--gallery"}, "--gallery needs a window"},
+        {{"--monkey", "many"}, "--monkey needs a whole number"},
+        {{"--monkey", "1", "--gallery"}, "--monkey plays the game; it cannot run with --gallery"},
         {{"--headless", "--autoplay", "no_such_route", "--prefs", "PREFS"}, "error: no route named no_such_route"},
     };
     for (const Case& c : cases) {
@@ -119,21 +203,16 @@ TEST_F(CommandLine, MistakesExitTwoWithAReason) {
 }
 
 TEST(Options, ReadsEveryFlagOfTheContract) {
-    std::vector<std::string_view> args{"--headless",     "--trace",
-                                       "--autoplay",     "free",
-                                       "--shape",        "3",
-                                       "--seed",         "42",
-                                       "--prefs",        "p.json",
-                                       "--max-seconds",  "2.5",
-                                       "--size=800x600", "--fullscreen",
-                                       "--screenshots",  "shots",
-                                       "--scene",        "S",
-                                       "--assets",       "a"};
+    std::vector<std::string_view> args{
+        "--headless",    "--trace", "--autoplay", "free",   "--monkey",      "9",   "--shape",        "3",
+        "--seed",        "42",      "--prefs",    "p.json", "--max-seconds", "2.5", "--size=800x600", "--fullscreen",
+        "--screenshots", "shots",   "--scene",    "S",      "--assets",      "a"};
     std::string error;
     auto o = app::parse_options(args, &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless && o->trace && o->fullscreen);
     EXPECT_EQ(o->autoplay, "free");
+    EXPECT_EQ(o->monkey, 9u);
     EXPECT_EQ(o->shape, 3);
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->prefs, "p.json");
@@ -147,6 +226,7 @@ TEST(Options, ReadsEveryFlagOfTheContract) {
     auto defaults = app::parse_options({}, &error);
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->headless);
+    EXPECT_FALSE(defaults->monkey);
     EXPECT_EQ(defaults->assets, app::default_assets_dir());
 }
 

@@ -104,6 +104,8 @@ TEST_F(Sprites, WhatCannotBeDrawnLogsTheFileAndShowsAPlaceholder) {
         // It is logged once, not on every frame that draws it.
         cache.get(k.name);
         EXPECT_EQ(log.lines.size(), 1u) << k.name;
+        // A broken or missing sprite is a fault worth fixing, not a passing notice.
+        EXPECT_EQ(log.errors, log.lines) << k.name;
 
         // The placeholder is a loud magenta checker.
         SDL_RenderCopy(c.renderer, s.texture, nullptr, nullptr);
@@ -146,6 +148,9 @@ TEST(Font, AMissingFontNamesTheDebianPackage) {
     platform::sdl::TextCache texts(c.renderer);
     EXPECT_FALSE(texts.open_font({"/nonexistent/Comfortaa-Bold.ttf"}));
     EXPECT_TRUE(log.mentions("fonts-comfortaa"));
+    // The machine lacks a package; the game runs on without texts.
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(log.warnings.size(), 1u);
     EXPECT_EQ(texts.get("Hello", 20, 0, 1, false), nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "support/log_capture.h"
 
 using namespace engine;
 
@@ -178,18 +179,21 @@ TEST(Lifecycle, AFaultInOneUpdateIsLoggedAndTheOthersRun) {
         Ref<GameObject> never_wired;
         void update() override { never_wired->set_active(false); }
     };
-    std::vector<std::string> lines;
-    set_log_sink([&](std::string_view l) { lines.emplace_back(l); });
+    test_support::LogCapture log;
     Events ev;
     World w;
+    std::vector<std::string> faults;
+    w.set_fault_watcher([&](std::string_view l) { faults.emplace_back(l); });
     w.create("bad")->add_component<Bad>();
     w.create("good")->add_component<Recorder>("good");
     w.step(1.0 / 60);
     w.step(1.0 / 60);
-    set_log_sink(nullptr);
     EXPECT_EQ(ev.count("good.update"), 2);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("'bad' update"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("'bad' update"), std::string::npos);
+    // Each fault is an error line, and the world's watcher hears the same line.
+    EXPECT_EQ(log.errors, log.lines);
+    EXPECT_EQ(faults, log.lines);
 }
 
 TEST(Objects, FindByNameAndTagSeesActiveObjectsOnly) {

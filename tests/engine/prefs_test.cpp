@@ -162,6 +162,8 @@ TEST_F(PrefsFile, ACorruptFileIsMovedAsideAndTheGameStartsFromDefaults) {
         EXPECT_EQ(read_file(aside), text);
         EXPECT_FALSE(fs::exists(path));
         ASSERT_EQ(log.lines.size(), 1u) << text;
+        // Handled: a warning, not an error.
+        EXPECT_EQ(log.warnings, log.lines) << text;
         EXPECT_NE(log.lines[0].find(path + " "), std::string::npos) << log.lines[0];
         EXPECT_NE(log.lines[0].find(aside), std::string::npos) << log.lines[0];
 
@@ -170,6 +172,33 @@ TEST_F(PrefsFile, ACorruptFileIsMovedAsideAndTheGameStartsFromDefaults) {
         EXPECT_EQ(Prefs(w, path).get_int("coins"), n);
         fs::remove(path);
     }
+}
+
+TEST_F(PrefsFile, AFileIsCheckedByTheRulesOfTheStartUpReadAndEachSaveIsCounted) {
+    struct Case {
+        std::string text;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {R"({"format": 1, "values": {"coins": {"type": "int", "value": 5}}})", ""},
+        {R"({"values": {"coins": )", "does not parse as JSON"},
+        {"[1, 2]", "is not a preference file (no \"values\" object)"},
+    };
+    for (const Case& c : cases) {
+        write_file(path, c.text);
+        EXPECT_EQ(Prefs::file_problem(path), c.problem) << c.text;
+    }
+    EXPECT_EQ(Prefs::file_problem((dir / "missing.json").string()).rfind("cannot be read", 0), 0u);
+
+    fs::remove(path);
+    World w(config());
+    w.prefs().set_int("coins", 1);
+    w.step(1.0 / 60);
+    w.step(1.0 / 60);
+    w.prefs().set_int("coins", 2);
+    w.step(1.0 / 60);
+    EXPECT_EQ(w.prefs().saves(), 2u);
+    EXPECT_EQ(Prefs::file_problem(path), "");
 }
 
 TEST_F(PrefsFile, EntriesOfUnknownTypesAreSkippedAndKept) {
@@ -216,6 +245,9 @@ TEST_F(PrefsFile, AFailedWriteKeepsTheValuesAndTriesAgainAtTheNextChange) {
     EXPECT_EQ(w.prefs().get_int("coins"), 5);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find(inner), std::string::npos) << log.lines[0];
+    // Settings that do not reach the disk are lost at the next start: an error.
+    EXPECT_EQ(log.errors, log.lines);
+    EXPECT_EQ(w.prefs().saves(), 0u);
     w.step(1.0 / 60);
     w.prefs().set_int("coins", 6);
     w.step(1.0 / 60);

@@ -188,12 +188,16 @@ TEST(Sequence, ADeadReferenceEndsOnlyItsOwnSequence) {
     std::vector<std::string> lines;
     set_log_sink([&](std::string_view l) { lines.emplace_back(l); });
     World w;
+    std::vector<std::string> faults;
+    w.set_fault_watcher([&](std::string_view l) { faults.emplace_back(l); });
     auto o = w.create("Broken_Object");
     auto f = o->add_component<Faulty>();
     auto s = o->add_component<Stepper>();
     f->start_sequence(f->Broken());
     run(w, 400);
     set_log_sink(nullptr);
+    // A sequence that throws is a script fault: the world's watcher hears it.
+    EXPECT_EQ(faults, lines);
     EXPECT_FALSE(f->after);
     EXPECT_EQ(s->frames.size(), 2u);  // the healthy sequence on the same object went on
     ASSERT_FALSE(lines.empty());

@@ -8,6 +8,8 @@
 #include "fixture.h"
 #include "game/interaction/drag_main_knife.h"
 #include "game/interaction/drag_variants.h"
+#include "game/kitchens/ingredients/jug_and_tilt.h"
+#include "game/minigames/shelf/drag_shelf_mini_game.h"
 
 using namespace engine;
 using namespace fixture;

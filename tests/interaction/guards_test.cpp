@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "game/core/sound_halper.h"
 #include "game/interaction/hint_and_guards.h"
+#include "game/interaction/hint_at_once.h"
 #include "game/interaction/pop_ups.h"
 #include "game/interaction/trash_colliders.h"
 
@@ -91,10 +92,14 @@ TEST(ButtonGuards, ListWithADestroyedLastEntry) {
     EXPECT_TRUE(a->component<BoxCollider>()->enabled());
     EXPECT_TRUE(ui->component<Button>()->enabled());
 
-    // An empty list does nothing.
+    // An empty list does nothing: it switches off no other button and stays empty.
     auto empty = k.plain("Empty_Guard", false);
-    empty->add_component<game::For_Deactive_BoxCollider_Btn>();
+    auto empty_guard = empty->add_component<game::For_Deactive_BoxCollider_Btn>();
     empty->set_active(true);
+    empty_guard->Btn_Box_Collider_Active();
+    EXPECT_TRUE(empty_guard->Btn_list.empty());
+    EXPECT_TRUE(a->component<BoxCollider>()->enabled());
+    EXPECT_TRUE(ui->component<Button>()->enabled());
 }
 
 TEST(ButtonGuards, TaggedButtonsOffAndOn) {
@@ -275,4 +280,68 @@ TEST(TrashColliders, ExitGoesOnceAPastaPieceLeaves) {
     pasta->transform().set_local_position({-5, 0, 0});
     k.frames(2);
     EXPECT_EQ(exit, nullptr);
+}
+
+namespace {
+
+// A step's hint comes at once, points only at something that answers, and never shows beside the
+// recipe book's leftover hand.
+struct Soon_Scene {
+    Kitchen k;
+    Ref<GameObject> holder = k.plain("Hint", false);
+    Ref<GameObject> hand = k.plain("Hint_Pointer");
+    Ref<GameObject> target = k.item("Jar", {0, 0, 0}, false);
+    Soon_Scene() {
+        hand->transform().set_parent(holder.try_get());
+        auto soon = holder->add_component<game::Hint_At_Once>();
+        soon->hint_hand = hand;
+        soon->Target = target;
+        k.frames(1);
+    }
+};
+
+}  // namespace
+
+TEST(HintAtOnce, ShowsWithinASecondOfItsStepAndOfEachRelease) {
+    Soon_Scene s;
+    s.holder->set_active(true);
+    s.k.advance(0.5);
+    EXPECT_FALSE(s.hand->active_self());
+    s.k.advance(0.4);
+    EXPECT_TRUE(s.hand->active_self());
+
+    s.k.press_at({5, 3, 0});
+    s.k.advance(2);
+    EXPECT_FALSE(s.hand->active_self());
+    s.k.release();
+    s.k.advance(0.9);
+    EXPECT_TRUE(s.hand->active_self());
+
+    game::Wating_for_hint_script::popup_value = 1;
+    s.k.frames(1);
+    EXPECT_FALSE(s.hand->active_self());
+    game::Wating_for_hint_script::popup_value = 0;
+}
+
+TEST(HintAtOnce, HidesWhileItsTargetCannotBeTouched) {
+    Soon_Scene s;
+    s.holder->set_active(true);
+    s.k.advance(1);
+    ASSERT_TRUE(s.hand->active_self());
+    s.target->component<BoxCollider>()->set_enabled(false);
+    s.k.frames(1);
+    EXPECT_FALSE(s.hand->active_self());
+    s.k.advance(3);
+    EXPECT_FALSE(s.hand->active_self());
+    s.target->component<BoxCollider>()->set_enabled(true);
+    s.k.advance(1);
+    EXPECT_TRUE(s.hand->active_self());
+}
+
+TEST(HintAtOnce, AKitchenPutsTheBookHandAway) {
+    Kitchen k;
+    auto book_hand = k.plain("Hint_Hand_Book");
+    k.plain("One_Hint_At_A_Time")->add_component<game::One_Hint_At_A_Time>();
+    k.frames(1);
+    EXPECT_FALSE(book_hand->active_self());
 }

@@ -9,6 +9,7 @@
 #include "game/interaction/scale_and_animate.h"
 #include "game/interaction/snap_and_tilt.h"
 #include "game/interaction/tilt_to_pour.h"
+#include "game/kitchens/ingredients/jug_and_tilt.h"
 
 using namespace engine;
 using namespace fixture;

@@ -11,6 +11,7 @@
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/pour_in_place.h"
 #include "game/interaction/snap_and_tilt.h"
+#include "game/kitchens/ingredients/jug_and_tilt.h"
 #include "kitchen/kitchen_fixture.h"
 
 namespace {
@@ -18,10 +19,6 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vec3;
-
-constexpr Vec3 kBowlPlace{-0.9f, 0.6f, 0};
-constexpr Vec3 kBeaterIn{-0.9f, -0.1f, 0};
-constexpr Vec3 kBeaterOut{-0.9f, 1.0f, 0};
 
 class Ingredients : public kitchen_test::KitchenTest {
 protected:
@@ -33,7 +30,7 @@ protected:
         player.frames(1);
     }
     void park(std::string_view item) {
-        player.drag(item, kBowlPlace);
+        player.drag(item, "Bowl_Place");
         player.frames(2);
     }
     float turn(std::string_view item) { return find(item)->transform().local_euler().z; }
@@ -48,6 +45,15 @@ protected:
             if (p.clip == clip) return true;
         return false;
     }
+    // Where the beater is held for its whisk to stand in the mixing area, and lifted out of it.
+    Vec3 beater_in() {
+        Vec3 whisk = find("Beater_Coll")->transform().position() +
+                     find("Beater_Coll")->component<engine::BoxCollider>()->center -
+                     find("Beater_Machine")->transform().position();
+        Vec3 in = find("Bowl_Mix_Area")->transform().position() - whisk;
+        return {in.x, in.y, 0};
+    }
+    Vec3 beater_out() { return beater_in() + Vec3{0, 1.2f, 0}; }
     // The first pass, as the first jug's pour leaves it: the beater above the bowl, the bar up.
     void ready_first_pass() {
         controller().Beater_Machine->transform().set_local_position({-1, 1.3f, -1});
@@ -88,6 +94,8 @@ TEST_F(Ingredients, TheSpoonTheSodaBoxAndThePeanutJarTurnWithATiltButPourOnlyOnA
                    Case{"Flour_Main", "Flour_Spoon_Coll", "Flour_Layer_In_bowl"},
                    Case{"Baking_Soda_Main", "Baking_Soda_coll", "Baking_Soda_In_Bowl"}}) {
         SCOPED_TRACE(c.item);
+        // The peanuts bring the butter in where the next container waits; it is not its turn here.
+        find("Butter_Board")->transform().set_local_position({10, 0, 0});
         bring_in(c.group);
         park(c.item);
         player.tilt(-0.6f);
@@ -132,25 +140,30 @@ TEST_F(Ingredients, EachBottlePouredInPlaceAsksForWhatFollowsIt) {
     }
 }
 
-TEST_F(Ingredients, AChildWhoStopsIsShownTheWayAgainTenSecondsAfterTheLastTouch) {
+// A hint comes at once: the hand hides while a finger is down and is back a moment after it is
+// lifted, so a try that misses is shown the way again straight away, not after ten seconds.
+TEST_F(Ingredients, TheHintHandComesBackAMomentAfterEachTouch) {
+    player.advance(1);
     ASSERT_TRUE(shown("Hand_Peanut_Pointer"));
 
-    // Touching the screen hides the hand; it stays away while the child keeps playing.
     engine::Vec2 empty_wall = player.world_to_screen({-4.5f, 0.5f, 0});
     for (int tap = 0; tap < 3; ++tap) {
         player.press_at(empty_wall);
         player.frames(1);
         EXPECT_FALSE(shown("Hand_Peanut_Pointer"));
-        player.release();
-        player.advance(5);
+        // Held down: no hand, however long.
+        player.advance(3);
         EXPECT_FALSE(shown("Hand_Peanut_Pointer"));
+        player.release();
+        player.advance(0.5);
+        EXPECT_FALSE(shown("Hand_Peanut_Pointer"));
+        player.advance(0.5);
+        EXPECT_TRUE(shown("Hand_Peanut_Pointer"));
     }
-    player.advance(5.1);
-    EXPECT_TRUE(shown("Hand_Peanut_Pointer"));
 
-    // Once the jar waits over the bowl, the carrying hint is over for good and the tap hint returns instead.
+    // Once the jar waits over the bowl, the carrying hint is over and the tap hint comes within a second.
     park("Peanut_Bottle_Coll");
-    player.advance(10.5);
+    player.advance(1);
     EXPECT_FALSE(shown("Hand_Peanut_Pointer"));
     EXPECT_TRUE(shown("Peanut_Bottle_Coll_Tap_Hint_Pointer"));
 }
@@ -203,7 +216,11 @@ TEST_F(Ingredients, TheCrackHintNeverPointsAtAButtonThatIsNotThere) {
     // tapping: whenever the hint hand is up, the button it points at is up too.
     bring_in("Egg_Main_Plate");
     park("Egg_1");
-    engine::Vec2 button = player.world_to_screen({kBowlPlace.x + 2.4f, kBowlPlace.y + 0.3f, 0});
+    // Where the button stands, though it is not up yet.
+    Vec3 at;
+    for (auto& owned : world.objects())
+        if (owned->name == "Egg_Btn") at = owned->transform().position();
+    engine::Vec2 button = player.world_to_screen(at);
     for (int frame = 0; frame < 150; ++frame) {
         if (frame % 10 == 0) player.tap_at(button);
         player.frames(1);
@@ -216,19 +233,19 @@ TEST_F(Ingredients, TheCrackHintNeverPointsAtAButtonThatIsNotThere) {
 
 TEST_F(Ingredients, LiftingTheBeaterPausesTheBarAndPuttingItBackResumesIt) {
     ready_first_pass();
-    player.drag_and_hold("Beater_Machine", kBeaterIn);
+    player.drag_and_hold("Beater_Machine", beater_in());
     player.advance(1.0);
     float in_bowl = bar("First_Loading_Bar_Front");
     EXPECT_GT(in_bowl, 0.1f);
     EXPECT_TRUE(shown("Anim_1"));
 
-    player.move_along(player.world_to_screen(kBeaterIn), player.world_to_screen(kBeaterOut), 5);
+    player.move_along(player.world_to_screen(beater_in()), player.world_to_screen(beater_out()), 5);
     float lifted = bar("First_Loading_Bar_Front");
     player.advance(1.5);
     EXPECT_EQ(bar("First_Loading_Bar_Front"), lifted);
     EXPECT_TRUE(shown("Anim_1"));
 
-    player.move_along(player.world_to_screen(kBeaterOut), player.world_to_screen(kBeaterIn), 5);
+    player.move_along(player.world_to_screen(beater_out()), player.world_to_screen(beater_in()), 5);
     player.advance(1.0);
     EXPECT_GT(bar("First_Loading_Bar_Front"), lifted + 0.1f);
     player.release();
@@ -236,7 +253,7 @@ TEST_F(Ingredients, LiftingTheBeaterPausesTheBarAndPuttingItBackResumesIt) {
 
 TEST_F(Ingredients, APassThatEndsWhileTheBeaterIsHeldSendsItAwayAndTheReleaseDoesNothing) {
     ready_first_pass();
-    player.drag_and_hold("Beater_Machine", kBeaterIn);
+    player.drag_and_hold("Beater_Machine", beater_in());
     player.advance(5.5);
     EXPECT_FALSE(find("Beater_Machine")->component<game::Drag_Generic_Pasta_Making_Ingrediant>());
     EXPECT_FALSE(shown("First_Loading_Panel"));
@@ -258,7 +275,7 @@ TEST_F(Ingredients, TheSecondBeaterObeysTheDefaultBoundsWhateverTheFirstHad) {
     first->max_x = 5;
     first->min_y = -3;
     ready_first_pass();
-    player.drag_and_hold("Beater_Machine", kBeaterIn);
+    player.drag_and_hold("Beater_Machine", beater_in());
     player.advance(5.5);
     player.release();
 
@@ -284,6 +301,55 @@ TEST_F(Ingredients, NextSkipsRollingOnlyForShapeSix) {
         EXPECT_TRUE(traced(shape == 6 ? "load 4c_Pasta_making_Shape6" : "load 3_Pasta_Dough_Rolling"));
         EXPECT_FALSE(traced(shape == 6 ? "load 3_Pasta_Dough_Rolling" : "load 4c_Pasta_making_Shape6"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+class IngredientsKit : public kitchen_test::KitchenTest {
+protected:
+    IngredientsKit() { load("2_Pasta_Making_Ingrediants"); }
+    std::vector<std::string> voices() {
+        std::vector<std::string> heard;
+        for (auto& p : dynamic_cast<engine::SilentAudio&>(world.audio()).history())
+            if (p.clip.starts_with("vo_")) heard.push_back(p.clip);
+        return heard;
+    }
+};
+
+// A child who missed what was asked presses the speech bubble and hears the last prompt again.
+TEST_F(IngredientsKit, SayItAgainRepeatsTheLastPromptSpoken) {
+    player.advance(4);
+    player.tap("Say_It_Again_Btn");
+    player.frames(1);
+    EXPECT_EQ(voices(), (std::vector<std::string>{"vo_add_peanuts", "vo_add_peanuts"}));
+
+    // After the milk, the sugar is asked for; that is what is said again, even mid-sentence.
+    ASSERT_TRUE(controller().start_step("Milk_Fill"));
+    player.advance(5);
+    player.tap("Say_It_Again_Btn");
+    player.frames(1);
+    std::vector<std::string> heard = voices();
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[heard.size() - 2], "vo_add_sugar");
+    EXPECT_EQ(heard.back(), "vo_add_sugar");
+}
+
+// The egg held over the bowl cracks with a tap on the egg as well as on its button, once.
+TEST_F(IngredientsKit, ATapOnTheHeldEggCracksItLikeItsButton) {
+    find("Egg_Main_Plate")->transform().set_local_position({0, 0, 0});
+    player.frames(1);
+    player.drag("Egg_1", "Bowl_Place");
+    player.advance(1);
+    ASSERT_TRUE(shown("Egg_Btn"));
+    player.tap("Egg_Anim_1");
+    // The button goes with the crack, so a second tap cracks nothing more.
+    player.frames(1);
+    player.tap("Egg_Anim_1");
+    player.advance(1.5);
+    EXPECT_EQ(controller().count, 1);
+    EXPECT_FALSE(shown("Egg_Anim_1"));
 }
 
 }  // namespace

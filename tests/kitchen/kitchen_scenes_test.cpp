@@ -5,8 +5,8 @@
 
 #include "engine/world.h"
 #include "game/kitchens/ingredients/controller.h"
-#include "game/minigames/shelf/placed_item_coll.h"
 #include "game/minigames/shelf/controller.h"
+#include "game/minigames/shelf/placed_item_coll.h"
 #include "kitchen/kitchen_fixture.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "game/interaction/drag_variants.h"
+#include "game/minigames/shelf/drag_shelf_mini_game.h"
 #include "game/minigames/shelf/placed_item_coll.h"
 #include "kitchen/kitchen_fixture.h"
 

@@ -15,6 +15,9 @@ public:
     std::string Game_Object, Col_Game_Object;
     // The mixing animations of the first and second pass.
     engine::Ref<engine::GameObject> Animation_in_Bowl, Animation_2_in_Bowl;
+    void fields(engine::FieldList& f) const override {
+        f.add("Animation_in_Bowl", Animation_in_Bowl).add("Animation_2_in_Bowl", Animation_2_in_Bowl);
+    }
 
     void on_trigger_enter(engine::GameObject& other) override;
     void on_trigger_exit(engine::GameObject& other) override;

@@ -7,6 +7,7 @@
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/drag_variants.h"
 #include "game/kitchens/ingredients/bowl_helpers.h"
+#include "game/kitchens/ingredients/jug_and_tilt.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "game/interaction/drag_variants.h"
 #include "game/kitchens/ingredients/bowl_helpers.h"
 #include "game/kitchens/ingredients/controller.h"
+#include "game/kitchens/ingredients/jug_and_tilt.h"
 
 namespace game {
 

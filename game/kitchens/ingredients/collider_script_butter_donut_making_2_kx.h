@@ -15,6 +15,9 @@ public:
     // The name the butter must have, and the name of the place it must touch.
     std::string Game_Object, Col_Game_Object;
     engine::Ref<engine::GameObject> Hand, Anim_item, Active_Item, Next_item;
+    void fields(engine::FieldList& f) const override {
+        f.add("Hand", Hand).add("Anim_item", Anim_item).add("Active_Item", Active_Item).add("Next_item", Next_item);
+    }
     // Where the butter settles (local) before it melts.
     float x_pos = 0, y_pos = 0;
 

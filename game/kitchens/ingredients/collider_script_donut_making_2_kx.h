@@ -2,6 +2,7 @@
 
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/snap_and_tilt.h"
+#include "game/kitchens/ingredients/jug_and_tilt.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "game/interaction/drag_variants.h"
 #include "game/kitchens/ingredients/bowl_helpers.h"
+#include "game/kitchens/ingredients/jug_and_tilt.h"
 
 namespace game {
 

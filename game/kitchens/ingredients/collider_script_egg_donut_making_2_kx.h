@@ -17,6 +17,12 @@ public:
     std::string Game_Object, Col_Game_Object;
     engine::Ref<engine::GameObject> Hand, Anim_item, Hand_Egg_Btn;
     engine::Ref<engine::AudioSource> egg_break_s;
+    void fields(engine::FieldList& f) const override {
+        f.add("Hand", Hand)
+            .add("Anim_item", Anim_item)
+            .add("Hand_Egg_Btn", Hand_Egg_Btn)
+            .add("egg_break_s", egg_break_s);
+    }
 
     void on_trigger_enter(engine::GameObject& other) override;
     engine::Sequence Egg_Drop(engine::Ref<engine::GameObject> other);

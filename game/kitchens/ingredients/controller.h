@@ -60,6 +60,12 @@ public:
 
     void start() override;
     const engine::Operations* operations() const override;
+    void fields(engine::FieldList& f) const override;
+
+    // One pour of a container into the bowl: a row of the pour table (controller.cpp).
+    struct Pour_Row;
+    // One jug of water poured into the bowl, and the beater brought in after it.
+    struct Water_Row;
 
     // Pour sequences, started by a tap on the parked item or by tilting it.
     engine::Sequence Milk_Fill();
@@ -70,6 +76,9 @@ public:
     engine::Sequence Peanut_Bottle_Fill();
     engine::Sequence Water_Fill();
     engine::Sequence Water_Fill_2();
+    // The pour every container of the table plays, and the pour of a water jug.
+    engine::Sequence Pour(const Pour_Row* row);
+    engine::Sequence Pour_Water(const Water_Row* row);
     // The crack button of the egg.
     engine::Sequence Egg_Btn();
     // The butter button.
@@ -81,17 +90,21 @@ public:
     // Shape 6 is pressed through the noodle machine; every other dough is rolled first.
     void Next_Btn_F();
 
-    // For buttons: start the sequence of the same name.
-    void Egg_Btn_F();
-    void Butter_Fill_F();
+    // Every step a row, a tap, a tilt or a button starts, by the name they use.
+    static const Steps<Donut_Making_2_Main_KX>& steps();
 
     // What the drop targets, tilt components and beater see.
     bool get_till_check() const override { return till_check; }
     void set_till_check(bool on) override { till_check = on; }
-    bool start_step(std::string_view sequence) override;
+    bool start_step(std::string_view sequence) override { return start_listed_step(*this, sequence); }
     engine::Ref<engine::GameObject> beater_coll() const override { return Beater_Coll; }
     engine::Ref<engine::AudioSource> beater_sound() const override { return beater_s; }
     engine::Ref<engine::AudioSource> add_egg_voice() const override { return v_add_egg; }
+
+private:
+    // The opening of a container's pour, once its tilt is gone: the cheer, the tilt card away,
+    // the other streams stopped.
+    void Begin_Pour();
 };
 
 }  // namespace game

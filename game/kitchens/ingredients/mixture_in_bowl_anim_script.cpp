@@ -8,8 +8,10 @@
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/drag_variants.h"
+#include "game/interaction/next_slide.h"
 #include "game/kitchens/ingredients/bowl_helpers.h"
 #include "game/kitchens/ingredients/controller.h"
+#include "game/kitchens/ingredients/jug_and_tilt.h"
 
 namespace game {
 
@@ -56,8 +58,7 @@ void Mixture_In_Bowl_Anim_Script::Deactive_Drag_2_Beater_Machine() {
     c.beater_s->stop();
     bowl::set_animator(*c.Beater_Coll, false);
     bowl::hide(c.Second_Loading_Panel);
-    if (auto rect = c.Next_Btn->component<engine::RectTransform>())
-        engine::tween_anchor_x(rect, -620, 1.5).ease(engine::Ease::OutBounce);
+    slide_in_next(c.Next_Btn);
     cue().Click_s();
     cue().New_P_Ballon();
 }

@@ -16,6 +16,8 @@ public:
     void Deactive_Drag_2_Beater_Machine();
 
     const engine::Operations* operations() const override;
+    // It has no wired handles of its own: it works on the step controller's objects through _inst.
+    void fields(engine::FieldList&) const override {}
 };
 
 }  // namespace game

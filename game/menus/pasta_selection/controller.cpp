@@ -65,7 +65,7 @@ void Pasta_Selection_Main::Pasta_Selection(int btn) {
     if (index >= 0 && index < static_cast<int>(Pasta_Shape_Array.size()))
         shape = picture_of(*Pasta_Shape_Array[index]);
     else
-        engine::log_line("dish selection: no shape button " + std::to_string(btn));
+        engine::log_error("dish selection: no shape button " + std::to_string(btn));
 
     if (gm.G_Order_Mode == 1)
         if (auto* holder = Donut_Controller_Comparison_KX::_inst.try_get())

@@ -85,7 +85,7 @@ void build_order_book(World& world) {
         book->_inst_order_select.order_make.push_back(dish);
     }
 
-    Ref<GameObject> panels = canvas(world, "Filling_Bar_Canvas", layer::bars, holder);
+    Ref<GameObject> panels = canvas(world, "Filling_Bar_Canvas", layers::Canvas_Bars, holder);
     book->Filling_Bar_Canvas = panels;
 
     Ref<GameObject> bar = ui_group(world, "Filling_Bar_Book", panels, kBar);

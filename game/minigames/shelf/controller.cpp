@@ -19,9 +19,9 @@ void Shelf_Mini_Game_Main::start() {
         if (auto* layout = Array_Active[chosen].try_get())
             layout->set_active(true);
         else
-            engine::log_line("Shelf_Mini_Game_Main: shelf layout " + std::to_string(chosen) + " is not set");
+            engine::log_error("Shelf_Mini_Game_Main: shelf layout " + std::to_string(chosen) + " is not set");
     } else {
-        engine::log_line("Shelf_Mini_Game_Main: no shelf layouts in Array_Active");
+        engine::log_error("Shelf_Mini_Game_Main: no shelf layouts in Array_Active");
     }
 
     if (!_inst) _inst = ref<Shelf_Mini_Game_Main>();

@@ -21,6 +21,7 @@ public:
     engine::Ref<engine::GameObject> Next_Btn;
 
     void start() override;
+    void fields(engine::FieldList& f) const override { f.add("Array_Active", Array_Active).add("Next_Btn", Next_Btn); }
 };
 
 }  // namespace game

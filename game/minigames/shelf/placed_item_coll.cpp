@@ -7,7 +7,9 @@
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/drag_variants.h"
+#include "game/interaction/next_slide.h"
 #include "game/minigames/shelf/controller.h"
+#include "game/minigames/shelf/drag_shelf_mini_game.h"
 
 namespace game {
 
@@ -38,9 +40,7 @@ void Placed_Item_Coll::on_trigger_enter(engine::GameObject& other) {
     if (count == 4) {
         Shelf_Mini_Game_Main* main = Shelf_Mini_Game_Main::_inst.try_get();
         if (main == nullptr) return;
-        if (auto* next = main->Next_Btn.try_get())
-            if (auto rect = next->component<engine::RectTransform>())
-                engine::tween_anchor_x(rect, -620, 1.5).ease(engine::Ease::OutBounce);
+        if (main->Next_Btn) slide_in_next(main->Next_Btn);
         cue().New_P_Ballon();
         cue().Celebration_s();
     }

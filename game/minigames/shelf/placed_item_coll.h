@@ -21,6 +21,7 @@ public:
 
     void start() override;
     void on_trigger_enter(engine::GameObject& other) override;
+    void fields(engine::FieldList& f) const override { f.add("col_game_obj", col_game_obj); }
 };
 
 }  // namespace game

@@ -10,17 +10,19 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
-#include "game/core/cue_setup.h"
+#include "game/core/layers.h"
 #include "game/core/next_btn_mini_game.h"
+#include "game/core/scene_names.h"
+#include "game/core/scene_parts.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/drag_variants.h"
-#include "game/interaction/hint_and_guards.h"
+#include "game/interaction/hint_at_once.h"
+#include "game/interaction/kitchen_kit.h"
+#include "game/minigames/shelf/controller.h"
+#include "game/minigames/shelf/drag_shelf_mini_game.h"
 #include "game/minigames/shelf/placed_item_coll.h"
 #include "game/minigames/shelf/shelf_hint_path.h"
-#include "game/minigames/shelf/controller.h"
 #include "game/scene_builders.h"
-#include "game/core/scene_parts.h"
-#include "game/interaction/kitchen_kit.h"
 
 namespace game::scenes {
 
@@ -44,7 +46,10 @@ constexpr float kItemZ = -1.0f;
 constexpr Vec3 kGroceryBox{1.2f, 1.5f, 4.0f};
 // The hint hand floats over everything.
 constexpr float kHintZ = -3.0f;
-constexpr int kHintOrder = 120;
+// Groceries wait in front of the basket's back and behind its front; the outlines lie on the board.
+constexpr int kBasketOrder = 20;
+constexpr int kGroceryOrder = 10;
+constexpr int kOutlineOrder = 5;
 
 struct ShelfLayout {
     std::array<const char*, 4> groceries;  // left to right on the shelf
@@ -65,15 +70,15 @@ Ref<GameObject> build_layout(World& world, int index, const ShelfLayout& layout,
     for (int i = 0; i < 4; ++i) {
         std::string grocery = layout.groceries[i];
 
-        Ref<GameObject> item =
-            common::sprite(world, grocery, grocery, {kWaitX[layout.basket_slot[i]], kWaitY, kItemZ}, 10, root);
+        Ref<GameObject> item = common::sprite(world, grocery, grocery, {kWaitX[layout.basket_slot[i]], kWaitY, kItemZ},
+                                              kGroceryOrder, root);
         item->tag = "drag_item";
-        kit::box(item, kGroceryBox, false);
+        kit::box(item, {.size = kGroceryBox});
         item->add_component<Drag_Shelf_Mini_Game>();
 
-        Ref<GameObject> place =
-            common::sprite(world, grocery + "_Place", grocery + "_outline", {kPlaceX[i], kPlaceY, 0}, 5, root);
-        kit::box(place, kGroceryBox, true);
+        Ref<GameObject> place = common::sprite(world, grocery + "_Place", grocery + "_outline",
+                                               {kPlaceX[i], kPlaceY, 0}, kOutlineOrder, root);
+        kit::box(place, {.size = kGroceryBox, .trigger = true});
         auto target = place->add_component<Placed_Item_Coll>();
         target->col_game_obj = item;
         target->Place_s = thunk;
@@ -81,11 +86,12 @@ Ref<GameObject> build_layout(World& world, int index, const ShelfLayout& layout,
     }
 
     // A hand showing which grocery goes to which outline; it hides while the child plays and
-    // comes back when the child stops.
+    // comes back a moment after each touch.
     Ref<GameObject> hint = common::group(world, "Hand_Shelf_" + std::to_string(index + 1), {0, 0, 0}, root);
-    Ref<GameObject> hand = common::sprite(world, "Hand_Shelf_Pointer", "hint_hand", {0, 0, kHintZ}, kHintOrder, hint);
-    hand->component<engine::SpriteRenderer>()->sorting_layer = "Default_2";
-    hint->add_component<Wating_for_hint_script>()->hint_hand = hand;
+    Ref<GameObject> hand =
+        common::sprite(world, "Hand_Shelf_Pointer", "hint_hand", {0, 0, kHintZ}, layers::Hint_Hand, hint);
+    hand->component<engine::SpriteRenderer>()->sorting_layer = layers::Over;
+    hint->add_component<Hint_At_Once>()->hint_hand = hand;
     auto path = hint->add_component<Shelf_Hint_Path>();
     path->Places = places;
     path->Hand = hand;
@@ -97,21 +103,16 @@ Ref<GameObject> build_layout(World& world, int index, const ShelfLayout& layout,
 }  // namespace
 
 void build_Mini_Game_Place_Items(World& world) {
-    common::camera(world);
-    common::background(world, "shelf_bg", "Shelf_Bg");
-    common::sprite(world, "Shelf_Board", "shelf_board", {0, kBoardY, 10}, 0);
-    common::sprite(world, "Shop_Basket", "shop_basket", {0, kBasketY, 10}, 20);
+    kit::Kitchen room =
+        kit::kitchen(world, {.background = "shelf_bg", .background_name = "Shelf_Bg", .table_sprite = ""});
+    common::sprite(world, "Shelf_Board", "shelf_board", {0, kBoardY, 10}, layers::Backdrop);
+    common::sprite(world, "Shop_Basket", "shop_basket", {0, kBasketY, 10}, kBasketOrder);
+    kit::prompt(world, {.name = "vo_put_the_groceries", .clip = "vo_put_the_groceries_on_the_shelf", .on_show = true});
 
-    add_cue_objects(world);
-    common::sound(world, "vo_put_the_groceries", "vo_put_the_groceries_on_the_shelf", true);
-
-    Ref<GameObject> canvas = common::canvas(world);
-    Ref<GameObject> next = kit::next_button(world, canvas);
+    Ref<GameObject> next = kit::next_button(world, {.canvas = room.canvas, .on_click = {}});
     auto next_btn = next->add_component<Next_Btn_Mini_Game>();
-    next_btn->Scene_Name = "2_Pasta_Making_Ingrediants";
-    common::on_click(next, [next_btn] {
-        if (auto* n = next_btn.try_get()) n->Next_Mini_game();
-    });
+    next_btn->Scene_Name = std::string(scene::Pasta_Making_Ingrediants);
+    common::on_click(next, common::call(next_btn, &Next_Btn_Mini_Game::Next_Mini_game));
 
     Ref<GameObject> controller = world.create("Shelf_Mini_Game_Main");
     auto main = controller->add_component<Shelf_Mini_Game_Main>();

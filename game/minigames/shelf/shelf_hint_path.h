@@ -8,8 +8,8 @@
 namespace game {
 
 // The shelf game's hint: a pointing hand gliding from the first grocery still waiting in the
-// basket to its outline on the shelf, over and over. It sits on the hint's holder next to the idle
-// hint, which hides the hand while the child touches the screen; when every grocery is on the
+// basket to its outline on the shelf, over and over. It sits on the hint's holder next to the
+// hint-at-once, which hides the hand while a finger is down; when every grocery is on the
 // shelf the holder goes away.
 class Shelf_Hint_Path : public engine::Component {
 public:
@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::GameObject> Hand;
 
     void update() override;
+    void fields(engine::FieldList& f) const override { f.add("Places", Places).add("Hand", Hand); }
 
 private:
     double t_ = 0;
