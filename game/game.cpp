@@ -40,10 +40,11 @@ void register_scenes(engine::World& world) {
         {scene::Glaze_Donut, not_built_yet(scene::Glaze_Donut)},
         {scene::Mini_Game_Place_Items, scenes::build_Mini_Game_Place_Items},
         {scene::Pasta_Making_Ingrediants, scenes::build_Pasta_Making_Ingrediants},
-        {scene::Pasta_Dough_Rolling, not_built_yet(scene::Pasta_Dough_Rolling)},
-        {scene::Pasta_Dough_Shape123, not_built_yet(scene::Pasta_Dough_Shape123)},
+        {scene::Pasta_Dough_Rolling, scenes::build_Pasta_Dough_Rolling},
+        {scene::Pasta_Dough_Shape123, scenes::build_Pasta_Dough_Shape123},
         {scene::Pasta_Dough_Shape45, not_built_yet(scene::Pasta_Dough_Shape45)},
         {scene::Pasta_Making_Shape6, not_built_yet(scene::Pasta_Making_Shape6)},
+        {scene::Pasta_Boiling, not_built_yet(scene::Pasta_Boiling)},
         {scene::Decoration, not_built_yet(scene::Decoration)},
         // The coin wallet's Next starts over from the splash; the unlock pop-ups' Next returns
         // to the mode selection.

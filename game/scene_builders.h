@@ -21,6 +21,9 @@ void build_pasta_selection(engine::World& world);  // "1_Pasta_Selection"
 void build_Mini_Game_Place_Items(engine::World& world);  // "Mini_Game_Place_Items"
 // The first kitchen: ingredients and mixing.
 void build_Pasta_Making_Ingrediants(engine::World& world);  // "2_Pasta_Making_Ingrediants"
+// Rolling the dough flat, and cutting shapes 1 to 3 from it with a mold.
+void build_Pasta_Dough_Rolling(engine::World& world);    // "3_Pasta_Dough_Rolling"
+void build_Pasta_Dough_Shape123(engine::World& world);  // "4a_Pasta_Dough_Shape123"
 
 // A kitchen still to be built: a finished dish and a Home button, so no child is left on an
 // empty screen.

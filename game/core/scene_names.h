@@ -19,6 +19,7 @@ inline constexpr std::string_view Pasta_Dough_Rolling = "3_Pasta_Dough_Rolling";
 inline constexpr std::string_view Pasta_Dough_Shape123 = "4a_Pasta_Dough_Shape123";
 inline constexpr std::string_view Pasta_Dough_Shape45 = "4b_Pasta_Dough_Shape45";
 inline constexpr std::string_view Pasta_Making_Shape6 = "4c_Pasta_making_Shape6";
+inline constexpr std::string_view Pasta_Boiling = "5_Pasta_Boiling";
 inline constexpr std::string_view Decoration = "11_Decoration_Scene_KX";
 inline constexpr std::string_view SplashScene = "SplashScene";
 inline constexpr std::string_view SelectionScene = "SelectionScene";

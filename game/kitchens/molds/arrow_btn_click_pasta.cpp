@@ -1,10 +1,10 @@
 #include "game/kitchens/molds/arrow_btn_click_pasta.h"
 
-#include "engine/ease.h"
 #include "engine/render.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "game/interaction/next_slide.h"
 #include "game/kitchens/molds/controller.h"
 #include "game/kitchens/molds/world_press_button.h"
 
@@ -34,8 +34,7 @@ engine::Sequence Arrow_Btn_Click_Pasta::Arrow_Clic_Btn() {
     engine::tween_scale(Active_Shape, {Scale_2, Scale_2, Scale_2}, 1);
     // Only the second tap: more arrows lift their pieces and change nothing else.
     if (Arrow_press == 2) {
-        auto next = Donut_Making_4_KX::_inst->Next_Btn->component<engine::RectTransform>();
-        engine::tween_anchor_x(next, -620, 1.5).ease(engine::Ease::OutBounce);
+        slide_in_next(Donut_Making_4_KX::_inst->Next_Btn);
         cue().Celebration_s();
         cue().New_P_Ballon();
     }

@@ -1,14 +1,14 @@
 #include "game/kitchens/rolling/dough_making_complete_anim_donut_kx.h"
 
 #include "engine/animation.h"
-#include "engine/ease.h"
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/tween.h"
-#include "engine/wave.h"
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/drag_variants.h"
+#include "game/interaction/kit_wave.h"
+#include "game/interaction/next_slide.h"
 #include "game/kitchens/rolling/controller.h"
 
 namespace game {
@@ -30,7 +30,7 @@ void Give_Picture(const engine::Ref<engine::GameObject>& dough, const engine::Re
 void Stop_Dough(engine::GameObject& dough) {
     if (auto animator = dough.component<engine::Animator>()) animator->set_enabled(false);
     if (auto animation = dough.component<engine::Animation>()) animation->set_enabled(false);
-    if (auto wave = dough.component<engine::WaveEffect>()) wave->enabled = false;
+    scenes::kit::switch_wave(dough.ref(), false);
 }
 
 }  // namespace
@@ -62,8 +62,7 @@ void Dough_Making_Complete_Anim_Donut_KX::Stop_Rolling() {
     Stop_Dough(*Dough_1);
     Hand->set_active(false);
     cue().Celebration_s();
-    auto next = Pasta_Making_3_Main_KX::_inst->Next_Btn->component<engine::RectTransform>();
-    engine::tween_anchor_x(next, -620, 1.5).ease(engine::Ease::OutBounce);
+    slide_in_next(Pasta_Making_3_Main_KX::_inst->Next_Btn);
     cue().New_P_Ballon();
     drag_roll_s->set_active(false);
 }
