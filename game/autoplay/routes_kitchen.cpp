@@ -7,6 +7,7 @@
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
+#include "game/autoplay/route_rolling.h"
 #include "game/core/scene_names.h"
 #include "game/minigames/shelf/placed_item_coll.h"
 
@@ -117,6 +118,8 @@ void beat(Player& player, std::string_view panel) {
     player.release();
 }
 
+}  // namespace
+
 void tap_next(Player& player) {
     Ref<GameObject> next = player.wait_for("Next_Btn");
     player.wait_until("Next_Btn in", [&] {
@@ -127,8 +130,6 @@ void tap_next(Player& player) {
     player.tap("Next_Btn");
     player.frames(1);
 }
-
-}  // namespace
 
 void play_shelf_game(Player& player) {
     engine::World& world = player.world();
@@ -185,6 +186,7 @@ void play_first_kitchen(Player& player) {
     });
     if (world.scenes().active_name() == scene::Mini_Game_Place_Items) play_shelf_game(player);
     play_ingredients(player);
+    play_rolling_and_molds(player);
 }
 
 }  // namespace game
