@@ -20,9 +20,12 @@ constexpr std::string_view kPin = "rolling-pin 1";
 constexpr std::string_view kMold = "Mold_Drag";
 // One stroke of the pin, from one side of the dough to the other, takes a third of a second.
 constexpr int kStrokeFrames = 20;
-// The strokes reach this far each side of where the pin was grabbed, and a little down the dough.
+// The strokes reach this far each side of the dough's middle, over the dough a little below
+// where the pin rests.
 constexpr float kStrokeReach = 1.2f;
-constexpr float kStrokeDown = 0.5f;
+constexpr float kStrokeDown = 0.9f;
+// A child looks at what has just come up, and at the hand that shows the way, before touching it.
+constexpr double kLook = 1.2;
 // Strokes before the hand is lifted once, as a child does.
 constexpr int kFirstStrokes = 4;
 
@@ -31,13 +34,12 @@ bool rolled(Player& player) {
     return !pin || !pin->component<Drag_Generic_Rolling_Pin_Donut_KX>();
 }
 
-// Presses the pin and rolls it to and fro, `strokes` times or until the dough is rolled.
-void roll_strokes(Player& player, int strokes) {
-    Ref<GameObject> pin = player.wait_for(kPin);
-    Vec3 at = pin->transform().position();
-    engine::Vec2 from = player.world_to_screen(at);
-    engine::Vec2 left = player.world_to_screen(at + Vec3{-kStrokeReach, -kStrokeDown, 0});
-    engine::Vec2 right = player.world_to_screen(at + Vec3{kStrokeReach, -kStrokeDown, 0});
+// Presses the pin where it lies and rolls it to and fro across the dough, `strokes` times or
+// until the dough is rolled.
+void roll_strokes(Player& player, Vec3 rest, int strokes) {
+    engine::Vec2 from = player.screen_point(kPin);
+    engine::Vec2 left = player.world_to_screen(rest + Vec3{-kStrokeReach, -kStrokeDown, 0});
+    engine::Vec2 right = player.world_to_screen(rest + Vec3{kStrokeReach, -kStrokeDown, 0});
     player.press_at(from);
     player.move_along(from, left, kStrokeFrames / 2);
     for (int stroke = 0; stroke < strokes && !rolled(player); ++stroke) {
@@ -63,9 +65,11 @@ std::string shown_shape(Player& player) {
 
 void cut_at(Player& player, std::string_view hand, const std::string& place) {
     player.wait_for(hand);
+    player.advance(kLook);
     player.step("mold to " + place);
     player.drag(kMold, place);
     player.wait_for("Hand_Mold_Btn");
+    player.advance(kLook);
     player.step("press the mold");
     player.tap(kMold);
 }
@@ -77,11 +81,12 @@ void play_rolling(Player& player) {
     player.frames(2);
     // A child looks first: the prompt and the hint hand come with the scene.
     player.advance(0.5);
+    Vec3 rest = player.wait_for(kPin)->transform().position();
     player.step("roll");
-    roll_strokes(player, kFirstStrokes);
+    roll_strokes(player, rest, kFirstStrokes);
     player.advance(0.5);
     player.step("roll on");
-    while (!rolled(player)) roll_strokes(player, 1000);
+    while (!rolled(player)) roll_strokes(player, rest, 1000);
     tap_next(player);
 }
 
@@ -97,6 +102,7 @@ void play_molds(Player& player) {
     for (int arrow = 1; arrow <= 2; ++arrow) {
         std::string name = "Arrow_" + shape + "_" + std::to_string(arrow);
         player.wait_for(name);
+        player.advance(kLook);
         player.step("lift " + name);
         player.tap(name);
     }

@@ -10,9 +10,9 @@ namespace game::scenes::kit {
 struct WaveDef {
     // How far the dough's edge sways (world units), how many waves run across one unit of it,
     // and how many pass a point in a second.
-    float amplitude = 0.07f;
-    float frequency = 0.45f;
-    float speed = 1.4f;
+    float amplitude = 0.08f;
+    float frequency = 0.4f;
+    float speed = 1.6f;
     // Dough lies still until the child works it; the drag that rolls it switches the wobble on.
     bool on = false;
 };

@@ -8,6 +8,7 @@
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/kit_bar_events.h"
+#include "game/interaction/kit_place_mark.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/kitchens/molds/arrow_btn_click_pasta.h"
 #include "game/kitchens/molds/controller.h"
@@ -35,7 +36,7 @@ constexpr Vec3 kTable{0, -0.9f, 0};
 // The two places the mold cuts, where the cut pieces, the lifted pasta and the holes all fit.
 constexpr float kPlaceX = 1.7f;
 // The mold hovers this high over a place, and goes down to just under it when pressed.
-constexpr float kPoseY = 0.25f;
+constexpr float kPoseY = 0.1f;
 // It waits off to the right until the bar has filled, then comes beside the sheet.
 constexpr Vec3 kMoldAway{8, 1.19f, -1};
 constexpr Vec3 kMoldBeside{4.48f, 1.19f, -1};
@@ -47,18 +48,20 @@ constexpr Vec3 kPlaceBox{1.2f, 1.2f, 4};
 // The arrows stand over their pieces; a lifted piece comes up a little out of its hole.
 constexpr float kArrowY = 1.55f;
 constexpr float kLiftedY = 0.3f;
-constexpr float kLiftedFrom = 0.6f, kLiftedTo = 1.1f;
+constexpr float kLiftedFrom = 0.6f, kLiftedTo = 1.3f;
 // The opening bar: top right, clear of the canvas bars, as in the other kitchens.
 constexpr Vec3 kBar{3.0f, 2.2f, 0};
 constexpr float kOpeningSeconds = 1.5f;
 // Hint hands float over everything.
 constexpr float kHintZ = -3;
 
-// Drawing order on the board: the holed sheet, the whole sheet over it, the pieces drawn in it.
+// Drawing order on the board: the holed sheet, the whole sheet over it, the marks of the places
+// and the pieces drawn in it.
 constexpr int kBoard = layers::Backdrop + 1;
 constexpr int kHoles = kBoard + 1;
 constexpr int kSheet = kBoard + 2;
-constexpr int kCut = kBoard + 3;
+constexpr int kMark = kBoard + 3;
+constexpr int kCut = kBoard + 4;
 
 // One shape's sheet: its holes, and at each place the cut piece (drawn once cut), the pasta it
 // lifts out and the arrow that lifts it.
@@ -81,6 +84,7 @@ Ref<GameObject> layout(World& world, K& c, int shape, Ref<GameObject> table, Ref
         drop->Pose_y = kPoseY;
         drop->Hand = place == 1 ? hand_mold : hand_drag;
         drop->Hand_Mold_Btn = hand_knob;
+        kit::place_mark(world, {.name = "Place_Mark_" + suffix, .place = cut, .order = kMark});
 
         Ref<GameObject> lifted =
             sprite(world, "Pasta_Piece_" + suffix, "pasta_piece_" + n, {x, kLiftedY, -1}, layers::Item_Held, root);
@@ -97,7 +101,7 @@ Ref<GameObject> layout(World& world, K& c, int shape, Ref<GameObject> table, Ref
         arrow->add_component<World_Press_Button>()->on_down = common::call(lift, &Arrow_Btn_Click_Pasta::Arrow_Clic_Btn_F);
         Ref<GameObject> tap =
             kit::hint(world, {.name = "Hand_Arrow_" + suffix, .parent = arrow, .shown = true, .motion = kit::Motion::Tap,
-                              .at = {0.2f, -0.5f, -1}});
+                              .at = {0.2f, 0.15f, -1}});
         kit::point_at(tap, arrow);
         if (place == 1)
             kit::prompt(world, {.name = "vo_tap_the_arrow", .clip = "vo_tap_the_arrow", .parent = arrow, .on_show = true});
@@ -181,7 +185,7 @@ void build_Pasta_Dough_Shape123(World& world) {
                                           .at = {kMoldRaised.x, kMoldRaised.y, kHintZ},
                                           .to = {kPlaceX, kPoseY, kHintZ}});
     c->Hand_Mold_Btn = kit::hint(
-        world, {.name = "Hand_Mold_Btn", .parent = c->Mold_Drag, .motion = kit::Motion::Tap, .at = {0.2f, -0.6f, -2}});
+        world, {.name = "Hand_Mold_Btn", .parent = c->Mold_Drag, .motion = kit::Motion::Tap, .at = {0.2f, 0.05f, -2}});
     kit::prompt(world,
                 {.name = "vo_press_the_mold", .clip = "vo_press_the_mold", .parent = c->Hand_Mold_Btn, .on_show = true});
     for (const Ref<GameObject>& hand : {hand_mold, c->Hand_Mold_Drag, c->Hand_Mold_Btn}) kit::point_at(hand, c->Mold_Drag);

@@ -80,7 +80,7 @@ void build_Pasta_Dough_Rolling(World& world) {
     kit::Kitchen room = kit::kitchen(world, {.background = "kitchen_bg", .background_name = "Kitchen_Bg"});
     auto c = world.create("Pasta_Making_3_Main_KX")->add_component<Pasta_Making_3_Main_KX>();
     c->Next_Btn = kit::next_button(
-        world, {.canvas = room.canvas, .y = 130, .on_click = common::call(c, &Pasta_Making_3_Main_KX::Next_Btn_F)});
+        world, {.canvas = room.canvas, .y = 60, .on_click = common::call(c, &Pasta_Making_3_Main_KX::Next_Btn_F)});
 
     sprite(world, "Flour_Board", "flour_board", kBoard, layers::Backdrop + 1);
     Ref<GameObject> main_dough = dough(world);
