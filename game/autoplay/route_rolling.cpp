@@ -111,9 +111,8 @@ void play_molds(Player& player) {
 
 void play_rolling_and_molds(Player& player) {
     engine::World& world = player.world();
-    player.wait_until("after the ingredients", [&] {
-        return world.scenes().active_name() != scene::Pasta_Making_Ingrediants;
-    });
+    player.wait_until("after the ingredients",
+                      [&] { return world.scenes().active_name() != scene::Pasta_Making_Ingrediants; });
     if (world.scenes().active_name() != scene::Pasta_Dough_Rolling) return;
     play_rolling(player);
     player.wait_until("after rolling", [&] { return world.scenes().active_name() != scene::Pasta_Dough_Rolling; });

@@ -1,8 +1,8 @@
 #include "game/interaction/drag_variants.h"
 
 #include "engine/animation.h"
-#include "engine/fields.h"
 #include "engine/audio.h"
+#include "engine/fields.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/render.h"

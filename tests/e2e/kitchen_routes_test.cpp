@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,12 +131,12 @@ TEST(KitchenRoutes, RollAndCutEveryRolledShapeOnToItsNextScene) {
                                           "autoplay roll on", "autoplay next"};
         if (c.shape <= 3) {
             std::string n = std::to_string(c.shape);
-            expected.insert(expected.end(), {test_support::load_line(game::scene::Pasta_Dough_Shape123),
-                                             test_support::scene_line(game::scene::Pasta_Dough_Shape123),
-                                             "autoplay lift the towel", "autoplay mold to Cut_Piece_" + n + "_1",
-                                             "autoplay press the mold", "autoplay mold to Cut_Piece_" + n + "_2",
-                                             "autoplay press the mold", "autoplay lift Arrow_" + n + "_1",
-                                             "autoplay lift Arrow_" + n + "_2", "autoplay next"});
+            expected.insert(expected.end(),
+                            {test_support::load_line(game::scene::Pasta_Dough_Shape123),
+                             test_support::scene_line(game::scene::Pasta_Dough_Shape123), "autoplay lift the towel",
+                             "autoplay mold to Cut_Piece_" + n + "_1", "autoplay press the mold",
+                             "autoplay mold to Cut_Piece_" + n + "_2", "autoplay press the mold",
+                             "autoplay lift Arrow_" + n + "_1", "autoplay lift Arrow_" + n + "_2", "autoplay next"});
         }
         expected.insert(expected.end(), {c.next_scene, "autoplay done"});
         EXPECT_TRUE(r.traced_in_order(expected)) << r.stuck_line();

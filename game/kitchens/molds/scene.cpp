@@ -98,13 +98,17 @@ Ref<GameObject> layout(World& world, K& c, int shape, Ref<GameObject> table, Ref
         lift->Active_Shape = lifted;
         lift->Scale_1 = kLiftedFrom;
         lift->Scale_2 = kLiftedTo;
-        arrow->add_component<World_Press_Button>()->on_down = common::call(lift, &Arrow_Btn_Click_Pasta::Arrow_Clic_Btn_F);
-        Ref<GameObject> tap =
-            kit::hint(world, {.name = "Hand_Arrow_" + suffix, .parent = arrow, .shown = true, .motion = kit::Motion::Tap,
-                              .at = {0.2f, 0.15f, -1}});
+        arrow->add_component<World_Press_Button>()->on_down =
+            common::call(lift, &Arrow_Btn_Click_Pasta::Arrow_Clic_Btn_F);
+        Ref<GameObject> tap = kit::hint(world, {.name = "Hand_Arrow_" + suffix,
+                                                .parent = arrow,
+                                                .shown = true,
+                                                .motion = kit::Motion::Tap,
+                                                .at = {0.2f, 0.15f, -1}});
         kit::point_at(tap, arrow);
         if (place == 1)
-            kit::prompt(world, {.name = "vo_tap_the_arrow", .clip = "vo_tap_the_arrow", .parent = arrow, .on_show = true});
+            kit::prompt(world,
+                        {.name = "vo_tap_the_arrow", .clip = "vo_tap_the_arrow", .parent = arrow, .on_show = true});
         arrow->set_active(false);
 
         (place == 1 ? c.Active_Dough_1_Array : c.Active_Dough_2_Array).push_back(cut);
@@ -178,31 +182,33 @@ void build_Pasta_Dough_Shape123(World& world) {
 
     // The hands: from the mold beside the sheet to the first place, from the raised mold to the
     // second, and on the mold's knob wherever it sits.
-    Ref<GameObject> hand_mold = kit::hint(
-        world, {.name = "Hand_Mold", .parent = table, .at = {kMoldBeside.x, kMoldBeside.y, kHintZ}, .to = {-kPlaceX, kPoseY, kHintZ}});
+    Ref<GameObject> hand_mold = kit::hint(world, {.name = "Hand_Mold",
+                                                  .parent = table,
+                                                  .at = {kMoldBeside.x, kMoldBeside.y, kHintZ},
+                                                  .to = {-kPlaceX, kPoseY, kHintZ}});
     c->Hand_Mold_Drag = kit::hint(world, {.name = "Hand_Mold_Drag",
                                           .parent = table,
                                           .at = {kMoldRaised.x, kMoldRaised.y, kHintZ},
                                           .to = {kPlaceX, kPoseY, kHintZ}});
     c->Hand_Mold_Btn = kit::hint(
         world, {.name = "Hand_Mold_Btn", .parent = c->Mold_Drag, .motion = kit::Motion::Tap, .at = {0.2f, 0.05f, -2}});
-    kit::prompt(world,
-                {.name = "vo_press_the_mold", .clip = "vo_press_the_mold", .parent = c->Hand_Mold_Btn, .on_show = true});
-    for (const Ref<GameObject>& hand : {hand_mold, c->Hand_Mold_Drag, c->Hand_Mold_Btn}) kit::point_at(hand, c->Mold_Drag);
+    kit::prompt(
+        world, {.name = "vo_press_the_mold", .clip = "vo_press_the_mold", .parent = c->Hand_Mold_Btn, .on_show = true});
+    for (const Ref<GameObject>& hand : {hand_mold, c->Hand_Mold_Drag, c->Hand_Mold_Btn})
+        kit::point_at(hand, c->Mold_Drag);
 
     for (int shape = 1; shape <= 3; ++shape)
         c->Shape_Active.push_back(layout(world, *c, shape, table, hand_mold, c->Hand_Mold_Drag, c->Hand_Mold_Btn));
 
     // The opening bar stands empty from the start; its hand taps on the towel.
-    kit::Bar bar = kit::progress_bar(world, {.panel = "Loading_Panel_First",
-                                             .front = "Loading_Front",
-                                             .at = kBar,
-                                             .seconds = kOpeningSeconds,
-                                             .size = 0.6f,
-                                             .prompt = {.name = "vo_tap_to_continue", .clip = "vo_tap_to_continue"},
-                                             .hand = {.name = "Hand_Towel",
-                                                      .motion = kit::Motion::Tap,
-                                                      .at = {0.3f, kTable.y - 0.3f, kHintZ}}});
+    kit::Bar bar = kit::progress_bar(
+        world, {.panel = "Loading_Panel_First",
+                .front = "Loading_Front",
+                .at = kBar,
+                .seconds = kOpeningSeconds,
+                .size = 0.6f,
+                .prompt = {.name = "vo_tap_to_continue", .clip = "vo_tap_to_continue"},
+                .hand = {.name = "Hand_Towel", .motion = kit::Motion::Tap, .at = {0.3f, kTable.y - 0.3f, kHintZ}}});
     kit::mark_bar(bar, {{kOpeningSeconds, "Complete_Anim"}});
     bar.panel->set_active(true);
     c->Loading_Panel_First = bar.panel;

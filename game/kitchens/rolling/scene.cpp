@@ -67,10 +67,9 @@ Ref<GameObject> pin(World& world) {
     p->transform().set_local_scale({kPinRestScale, kPinRestScale, 1});
     kit::box(p, {.size = {5.2f, 1.2f, 4}});
     // The barrel turning under the hands: a quick little bounce while it rolls.
-    common::animator(p,
-                     common::looping_clip("roll", 0.3f,
-                                          {track(AnimProperty::LocalScaleY, {{0, 1}, {0.15f, 0.9f}, {0.3f, 1}})}),
-                     false);
+    common::animator(
+        p, common::looping_clip("roll", 0.3f, {track(AnimProperty::LocalScaleY, {{0, 1}, {0.15f, 0.9f}, {0.3f, 1}})}),
+        false);
     return p;
 }
 
@@ -90,8 +89,7 @@ void build_Pasta_Dough_Rolling(World& world) {
     Ref<GameObject> rolling_pin = pin(world);
 
     // "Roll the dough!" as the scene opens, with a hand showing the pin rolling across.
-    Ref<GameObject> hand_1 =
-        kit::hint(world, {.name = "Hand_1", .shown = true, .at = kRollFrom, .to = kRollTo});
+    Ref<GameObject> hand_1 = kit::hint(world, {.name = "Hand_1", .shown = true, .at = kRollFrom, .to = kRollTo});
     kit::prompt(world, {.name = "vo_roll_the_dough", .clip = "vo_roll_the_dough", .parent = hand_1, .on_show = true});
     kit::point_at(hand_1, rolling_pin);
 
