@@ -7,6 +7,7 @@
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
+#include "game/autoplay/route_rolling.h"
 #include "game/core/scene_names.h"
 #include "game/minigames/shelf/placed_item_coll.h"
 
@@ -185,6 +186,7 @@ void play_first_kitchen(Player& player) {
     });
     if (world.scenes().active_name() == scene::Mini_Game_Place_Items) play_shelf_game(player);
     play_ingredients(player);
+    play_rolling_and_molds(player);
 }
 
 }  // namespace game

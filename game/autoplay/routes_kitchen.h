@@ -17,8 +17,11 @@ void play_shelf_game(Player& player);
 // is held in the bowl and is lifted out once in each pass.
 void play_ingredients(Player& player);
 
+// Waits for the scene's Next button to come all the way in, and taps it.
+void tap_next(Player& player);
+
 // What follows the dish selection in every mode that cooks: the shelf game when free mode
-// brought it, then the ingredients scene.
+// brought it, the ingredients scene, then rolling and the cutters.
 void play_first_kitchen(Player& player);
 
 }  // namespace game
