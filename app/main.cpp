@@ -93,6 +93,7 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
     }
     game::RouteOptions ro;
     ro.shape = o.shape;
+    ro.toppings = o.toppings;
     ro.seed = o.seed;
     try {
         if (!route) monkey->play();

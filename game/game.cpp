@@ -44,6 +44,7 @@ void register_scenes(engine::World& world) {
         {scene::Pasta_Dough_Shape123, not_built_yet(scene::Pasta_Dough_Shape123)},
         {scene::Pasta_Dough_Shape45, not_built_yet(scene::Pasta_Dough_Shape45)},
         {scene::Pasta_Making_Shape6, not_built_yet(scene::Pasta_Making_Shape6)},
+        {scene::Pasta_Toppings, scenes::build_Pasta_Toppings},
         {scene::Decoration, not_built_yet(scene::Decoration)},
         // The coin wallet's Next starts over from the splash; the unlock pop-ups' Next returns
         // to the mode selection.

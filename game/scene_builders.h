@@ -21,6 +21,8 @@ void build_pasta_selection(engine::World& world);  // "1_Pasta_Selection"
 void build_Mini_Game_Place_Items(engine::World& world);  // "Mini_Game_Place_Items"
 // The first kitchen: ingredients and mixing.
 void build_Pasta_Making_Ingrediants(engine::World& world);  // "2_Pasta_Making_Ingrediants"
+// The last kitchen: toppings on the plated pasta.
+void build_Pasta_Toppings(engine::World& world);  // "9_Pasta_Toppings"
 
 // A kitchen still to be built: a finished dish and a Home button, so no child is left on an
 // empty screen.

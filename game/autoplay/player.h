@@ -87,7 +87,16 @@ private:
 struct RouteOptions {
     int shape = 1;
     std::uint64_t seed = 1;
+    // The toppings a route puts on the pasta, as "category:choice" pairs (game/autoplay/routes_toppings.h);
+    // empty: a few of its own.
+    std::string toppings;
 };
+// The options of a route on shape N, everything else as it comes.
+inline RouteOptions route_options(int shape) {
+    RouteOptions options;
+    options.shape = shape;
+    return options;
+}
 
 using Route = std::function<void(Player&, const RouteOptions&)>;
 

@@ -19,6 +19,8 @@ inline constexpr std::string_view Pasta_Dough_Rolling = "3_Pasta_Dough_Rolling";
 inline constexpr std::string_view Pasta_Dough_Shape123 = "4a_Pasta_Dough_Shape123";
 inline constexpr std::string_view Pasta_Dough_Shape45 = "4b_Pasta_Dough_Shape45";
 inline constexpr std::string_view Pasta_Making_Shape6 = "4c_Pasta_making_Shape6";
+// The topping scene, reached from the sauce scene's Next; the catalogue and the autoplayer know it by this name.
+inline constexpr std::string_view Pasta_Toppings = "9_Pasta_Toppings";
 inline constexpr std::string_view Decoration = "11_Decoration_Scene_KX";
 inline constexpr std::string_view SplashScene = "SplashScene";
 inline constexpr std::string_view SelectionScene = "SelectionScene";

@@ -41,6 +41,13 @@ public:
 
     // Called right after the child's shape was written into the dish record.
     void Compare_New_Shape();
+    // Called right after a topping piece of that kind was written into the dish record.
+    void Compare_Beef();
+    void Compare_Carrot();
+    void Compare_Corn();
+    void Compare_Capsicum();
+    void Compare_Onion();
+    void Compare_Tomato();
 };
 
 }  // namespace game

@@ -64,7 +64,7 @@ KitchenRun run(const char* route, int shape) {
         world.scenes().load(0);
         world.step(platform::headless::kFrameSeconds);
         game::Player player(world);
-        result.exit_code = game::play_route(player, *found, {shape, 1});
+        result.exit_code = game::play_route(player, *found, game::route_options(shape));
     }
     engine::set_log_sink(nullptr);
     return result;
