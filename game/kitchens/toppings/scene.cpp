@@ -47,9 +47,10 @@ constexpr int kBowlOrder = 8, kBowlPieceOrder = 9;
 constexpr int kFirstPieceOrder = 51;
 // Pop-up cards and what lies on them (the meat at 18, set by its reset).
 constexpr int kCardOrder = 14, kToolOrder = 16, kFoodOrder = 18, kOverFoodOrder = 20, kKnifeOrder = 22;
-// How long a side of meat and the corn cook, and how long a cut takes.
+// How long a side of meat and the corn cook, and how long a cut takes: a cut meat's plate comes
+// back 3.5 s after the meat is done, as the knife finishes.
 constexpr float kCookSeconds = 3.0f;
-constexpr float kCutSeconds = 2.4f;
+constexpr float kCutSeconds = 4.0f;
 // A category button, a topping button (canvas units, from the top left of the screen).
 constexpr float kCategorySize = 110, kToppingSize = 120;
 // Pieces are drawn a little larger than their pictures on the dish, and larger still when cut.
@@ -264,12 +265,12 @@ CutPopUp cut_pop_up(World& world, const std::string& name, const std::string& wh
     common::sprite(world, "Knife", "kitchen_knife", {0.4f, 1.6f, 0}, kKnifeOrder, c.root);
     const float t = kCutSeconds;
     std::vector<engine::FloatTrack> tracks{
-        track(AnimProperty::LocalPositionY, {{0, 1.6f}, {0.3f, 0.4f}, {0.6f, 1.6f}, {0.9f, 0.4f}, {1.2f, 1.6f}, {1.5f, 0.4f}, {1.8f, 1.8f}}, "Knife"),
-        track(AnimProperty::LocalPositionX, {{0, -0.6f}, {0.6f, -0.6f}, {0.7f, -0.1f}, {1.2f, -0.1f}, {1.3f, 0.4f}}, "Knife"),
-        track(AnimProperty::Active, {{0, 1}, {1.6f, 0}}, "Whole")};
-    for (int i = 0; i < 5; ++i) tracks.push_back(track(AnimProperty::Active, {{0, 0}, {1.6f, 1}}, "Piece_" + std::to_string(i + 1)));
+        track(AnimProperty::LocalPositionY, {{0, 1.6f}, {0.5f, 0.4f}, {1.0f, 1.6f}, {1.5f, 0.4f}, {2.0f, 1.6f}, {2.5f, 0.4f}, {3.0f, 1.8f}}, "Knife"),
+        track(AnimProperty::LocalPositionX, {{0, -0.6f}, {1.0f, -0.6f}, {1.2f, -0.1f}, {2.0f, -0.1f}, {2.2f, 0.4f}}, "Knife"),
+        track(AnimProperty::Active, {{0, 1}, {2.6f, 0}}, "Whole")};
+    for (int i = 0; i < 5; ++i) tracks.push_back(track(AnimProperty::Active, {{0, 0}, {2.6f, 1}}, "Piece_" + std::to_string(i + 1)));
     auto clip = kit::once_clip("cutting", t, std::move(tracks));
-    for (float at : {0.3f, 0.9f, 1.5f}) clip->events.push_back({at, "Chop_s"});
+    for (float at : {0.5f, 1.5f, 2.5f}) clip->events.push_back({at, "Chop_s"});
     clip->events.push_back({t, "On_Cmp_Cutting_Anim_F"});
     common::animator(c.root, clip);
     c.root->add_component<Pop_Up_Anim_From_Start>()->chop_s = chop;
