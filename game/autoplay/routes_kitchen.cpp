@@ -117,6 +117,9 @@ void beat(Player& player, std::string_view panel) {
     player.release();
 }
 
+
+}  // namespace
+
 void tap_next(Player& player) {
     Ref<GameObject> next = player.wait_for("Next_Btn");
     player.wait_until("Next_Btn in", [&] {
@@ -127,8 +130,6 @@ void tap_next(Player& player) {
     player.tap("Next_Btn");
     player.frames(1);
 }
-
-}  // namespace
 
 void play_shelf_game(Player& player) {
     engine::World& world = player.world();

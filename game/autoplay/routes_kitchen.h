@@ -4,6 +4,9 @@
 
 namespace game {
 
+// Waits for a scene's Next button to come to rest on the screen, then taps it.
+void tap_next(Player& player);
+
 // Free mode's shelf game: puts each of the four groceries onto its outline, then taps Next.
 void play_shelf_game(Player& player);
 

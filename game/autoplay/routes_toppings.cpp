@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "game/autoplay/routes_kitchen.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -67,26 +68,13 @@ void choose(Player& player, const ToppingPick& pick) {
 }
 
 void sprinkle(Player& player) {
-    engine::World& world = player.world();
     for (const Vec3& spread : kSpread) {
         player.step("piece");
         Ref<GameObject> area = player.wait_for("Pasta_Area");
         player.drag("Topping_Source", area->transform().position() + spread, 16);
         // The piece stays on the dish once it is let go over the pasta.
         player.frames(1);
-        (void)world;
     }
-}
-
-void tap_next(Player& player) {
-    Ref<GameObject> next = player.wait_for("Next_Btn");
-    player.wait_until("Next_Btn in", [&] {
-        auto rect = next->component<engine::RectTransform>();
-        return rect && rect->anchored_position.x == -620;
-    });
-    player.step("next");
-    player.tap("Next_Btn");
-    player.frames(1);
 }
 
 }  // namespace
