@@ -94,6 +94,7 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
     }
     game::RouteOptions ro;
     ro.shape = o.shape;
+    ro.toppings = o.toppings;
     ro.seed = o.seed;
     ro.ingredient = o.ingredient;
     try {

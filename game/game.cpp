@@ -48,7 +48,7 @@ void register_scenes(engine::World& world) {
         {scene::Vegetable_Cutting, scenes::build_Vegetable_Cutting},
         {scene::Sauce_Making, scenes::build_Sauce_Making},
         {scene::Sauce_On_Pasta, scenes::build_Sauce_On_Pasta},
-        {scene::Pasta_Toppings, not_built_yet(scene::Pasta_Toppings)},
+        {scene::Pasta_Toppings, scenes::build_Pasta_Toppings},
         {scene::Decoration, not_built_yet(scene::Decoration)},
         // The coin counter's Next after a dish and the unlock pop-ups' Next both go back to
         // the mode selection, to cook again without the splash's wait.

@@ -434,6 +434,12 @@ at kc_bcd kc_bc 0.045
 mixp kc kc_a kc_bcd
 emit knife_chop kc -3 "knife chopping through a vegetable onto the board"
 
+# Sizzling pan: crackling hiss of meat frying, a seamless 2 s loop (noise only, so any cut is seamless).
+syn sz_a synth 3 whitenoise highpass 3000 vol 0.5
+syn sz_b synth 3 pinknoise bandpass 5000 2000 tremolo 23 60 vol 0.5
+mixp sz sz_a sz_b
+emit sizzle_loop sz -14 "frying pan sizzling, seamless 2 s loop" trim 0.5 2
+
 # A slice tipping over onto the board: a small wet plop.
 syn sp_a synth 0.11 sine 420-150 fade h 0.003 fade l 0 0.11 0.1
 syn sp_b synth 0.04 brownnoise lowpass 1500 fade q 0.004 0.04 0.03 vol 0.6
@@ -627,6 +633,9 @@ vo_press_the_button|Press the button!
 vo_turn_the_handle|Turn the handle!
 vo_cut_the_onion|Cut the onion!
 vo_cut_the_tomato|Cut the tomato!
+vo_pick_a_topping|Pick a topping!
+vo_put_it_on_the_pasta|Put it on the pasta!
+vo_flip_it|Flip it!
 EOF
 
 # The sauce kitchen: the stove knob's click, the gas catching, oil sizzling in the pan, and

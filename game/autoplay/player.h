@@ -89,7 +89,16 @@ struct RouteOptions {
     std::uint64_t seed = 1;
     // The ingredient the route drops into the boiling pot (its number on the grid, from 1).
     int ingredient = 1;
+    // The toppings a route puts on the pasta, as "category:choice" pairs (game/autoplay/routes_toppings.h);
+    // empty: a few of its own.
+    std::string toppings{};
 };
+// The options of a route on shape N, everything else as it comes.
+inline RouteOptions route_options(int shape) {
+    RouteOptions options;
+    options.shape = shape;
+    return options;
+}
 
 using Route = std::function<void(Player&, const RouteOptions&)>;
 

@@ -24,7 +24,6 @@ inline constexpr std::string_view Pasta_Making_Shape6 = "4c_Pasta_making_Shape6"
 inline constexpr std::string_view Pasta_Boiling = "5_Pasta_Boiling";
 inline constexpr std::string_view Vegetable_Cutting = "6_Vegetable_Cutting";
 inline constexpr std::string_view Sauce_Making = "7_Sauce_Making";
-// The sauce poured over the boiled pasta, and the toppings after it.
 inline constexpr std::string_view Sauce_On_Pasta = "8_Sauce_On_Pasta";
 inline constexpr std::string_view Pasta_Toppings = "9_Pasta_Toppings";
 inline constexpr std::string_view Decoration = "11_Decoration_Scene_KX";
