@@ -214,6 +214,7 @@ int run(const app::Options& o, Clock::time_point started) {
                                                    engine::log_line("monkey: not opening " + argv.back());
                                                    return false;
                                                });
+    if (o.monkey) desktop.set_fixed_clock(1700000000);
     engine::World world(config);
     if (o.trace) world.set_trace(print_line);
     world.set_services(&desktop);

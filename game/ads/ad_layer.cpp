@@ -70,7 +70,10 @@ void guarded_call(const char* what, const std::function<void()>& fn) {
 
 engine::Slot<engine::Ref<CheckInternetConnectivity_WJ>> CheckInternetConnectivity_WJ::instance;
 
-void CheckInternetConnectivity_WJ::awake() { instance = ref<CheckInternetConnectivity_WJ>(); }
+void CheckInternetConnectivity_WJ::awake() {
+    // The copy that comes with a second splash goes at once; the first one stays in the slot.
+    if (!instance) instance = ref<CheckInternetConnectivity_WJ>();
+}
 
 void CheckInternetConnectivity_WJ::Check(std::function<void(bool)> callback) {
     if (!online()) {
@@ -491,8 +494,8 @@ void AdsCaller_WJ::CallingAdsThroughAssignIds(Adspref adspref, bool) {
 // --- start-up of the network and of the analytics ---
 
 void AdsInitilizer::start() {
-    // Bound in the scene to its start.
-    CallAdsNow();
+    // Bound in the scene to its start; the layer of a second splash is a copy that goes.
+    if (AssignAdIds_WJ::instance.raw() == &game_object().component<AssignAdIds_WJ>().get()) CallAdsNow();
 }
 
 void AdsInitilizer::CallAdsNow() {
@@ -522,9 +525,13 @@ void AdsInitilizer::InitlizeAdNetworks() {
 engine::Slot<engine::Ref<AnalyticsStarter_WJ>> AnalyticsStarter_WJ::instance;
 engine::Slot<bool> AnalyticsStarter_WJ::collecting{false};
 
-void AnalyticsStarter_WJ::awake() { instance = ref<AnalyticsStarter_WJ>(); }
+void AnalyticsStarter_WJ::awake() {
+    if (!instance) instance = ref<AnalyticsStarter_WJ>();
+}
 
-void AnalyticsStarter_WJ::start() { start_sequence(Start_When_Online()); }
+void AnalyticsStarter_WJ::start() {
+    if (instance.raw() == this) start_sequence(Start_When_Online());
+}
 
 engine::Sequence AnalyticsStarter_WJ::Start_When_Online() {
     while (!world().services().network_reachable()) co_await engine::wait_realtime(60);

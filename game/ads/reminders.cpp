@@ -40,9 +40,12 @@ std::int64_t TimeToFire::seconds() const {
 
 engine::Slot<engine::Ref<ReminderService>> ReminderService::instance;
 
-void ReminderService::awake() { instance = ref<ReminderService>(); }
+void ReminderService::awake() {
+    if (!instance) instance = ref<ReminderService>();
+}
 
 void ReminderService::start() {
+    if (instance.raw() != this) return;
     deliver_due();
     start_sequence(Watch());
 }

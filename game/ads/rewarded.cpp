@@ -41,7 +41,9 @@ void report(const std::string& event) {
 engine::Slot<engine::Ref<WatchRewardedVideoAd_WJ>> WatchRewardedVideoAd_WJ::instance;
 engine::Slot<engine::Ref<engine::GameObject>> WatchRewardedVideoAd_WJ::callBackObject;
 
-void WatchRewardedVideoAd_WJ::awake() { instance = ref<WatchRewardedVideoAd_WJ>(); }
+void WatchRewardedVideoAd_WJ::awake() {
+    if (!instance) instance = ref<WatchRewardedVideoAd_WJ>();
+}
 
 void WatchRewardedVideoAd_WJ::deliver(std::string_view message) {
     engine::GameObject* target = callBackObject.try_get();

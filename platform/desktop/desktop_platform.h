@@ -37,6 +37,12 @@ public:
     std::string data_dir() override { return data_dir_; }
     std::string pictures_dir() override;
 
+    std::int64_t now_unix_seconds() override {
+        return fixed_clock_ ? fixed_clock_ : engine::DesktopServices::now_unix_seconds();
+    }
+    // A run that must replay exactly (the monkey) reads the same calendar time every time.
+    void set_fixed_clock(std::int64_t unix_seconds) { fixed_clock_ = unix_seconds; }
+
     // The window hands over its screenshot; without one there is nothing to capture.
     void set_screen_capture(std::function<bool(const std::string&)> capture) { capture_ = std::move(capture); }
 
@@ -44,6 +50,7 @@ private:
     std::string data_dir_;
     engine::Launcher launcher_;
     std::function<bool(const std::string&)> capture_;
+    std::int64_t fixed_clock_ = 0;
 };
 
 }  // namespace platform::desktop
