@@ -42,13 +42,14 @@ void BubbleEffect::Start_Bubbling() {
 Sequence BubbleEffect::Bubble_Wave() {
     engine::Random& random = world().random();
     int points = static_cast<int>(SpawnPoint.size());
-    if (Bubble_Pref.empty() || points == 0) co_return;
+    // Point 0 is never used: with fewer than two there is nowhere for a bubble to rise.
+    if (Bubble_Pref.empty() || points < 2) co_return;
     // With two points (one usable) every wave is one bubble in point 1's column.
     int n = random.range(1, points - 1);
     for (int i = n; i >= 1; --i) {
         const engine::Prefab& pick = Bubble_Pref[random.range(0, static_cast<int>(Bubble_Pref.size()))];
         Ref<GameObject> bubble = world().instantiate(pick);
-        if (!bubble || i >= points) continue;
+        if (!bubble) continue;
         bubble->set_active(true);
         float s = random.range(0.8f, 1.3f);
         bubble->transform().set_local_scale({s, s, 1});
