@@ -159,7 +159,7 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
                 if (print) print_line(line);
                 constexpr std::string_view kStep = "autoplay ";
                 if (line.substr(0, kStep.size()) != kStep) return;
-                char number[8];
+                char number[16];
                 std::snprintf(number, sizeof number, "%03d", ++n);
                 std::string label(line.substr(kStep.size()));
                 for (char& ch : label)

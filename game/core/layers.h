@@ -42,6 +42,8 @@ inline constexpr int Tilt_Hint = 130;
 
 inline constexpr int Bar = 140;
 inline constexpr int Bar_Fill = 141;
+// Bubbles floating up through a kitchen (what a bubble carries draws just over its film).
+inline constexpr int Bubble = 150;
 inline constexpr int Hint_Hand = 160;
 inline constexpr int Burst = 200;
 inline constexpr int Celebration_Burst = 500;

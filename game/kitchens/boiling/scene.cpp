@@ -9,6 +9,7 @@
 #include "engine/render.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
+#include "game/effects/coin_bubbles.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/kit_stove.h"
 #include "game/interaction/kitchen_kit.h"
@@ -425,6 +426,9 @@ void build_Pasta_Boiling(World& world) {
     to_cutting->Scene_Name = std::string(scene::Vegetable_Cutting);
     common::on_click(next, common::call(to_cutting, &Next_Btn_Pasta::Next_Btn_Simple));
     c->Next_Btn = next;
+
+    // Coin bubbles float up past the stove while the child starts cooking.
+    effects::add_coin_bubbles(world);
 }
 
 }  // namespace game::scenes

@@ -8,6 +8,7 @@
 
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
+#include "game/effects/coin_bubbles.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/pour_in_place.h"
@@ -329,6 +330,9 @@ void build_Sauce_Making(World& world) {
     stir->Anim_Sauce_2 = s.done;
     stir->Next_Btn = next;
     stir->Controller = c;
+
+    // Coin bubbles float up past the stove while the child starts cooking.
+    effects::add_coin_bubbles(world);
 }
 
 }  // namespace game::scenes

@@ -25,6 +25,7 @@ using engine::Vec2;
 
 // Screen layout, canvas units.
 constexpr Place kHud{{250, -62}, {440, 100}, {0, 1}};
+constexpr Place kHudMiddle{{0, -62}, {440, 100}, {0.5f, 1}};
 constexpr Place kCoinPill{{-100, 0}, {220, 84}};
 constexpr Place kCoinIcon{{-170, 0}, {86, 86}};
 constexpr Place kCoinText{{-80, 2}, {140, 70}};
@@ -92,12 +93,12 @@ Ref<GameObject> fly_layer(World& world, const char* name, Ref<GameObject> parent
 
 }  // namespace
 
-CoinWallet add_coin_wallet(World& world) {
+CoinWallet add_coin_wallet(World& world, WalletAt at) {
     CoinWallet out;
     out.canvas = canvas(world, "Coin_Canvas", layers::Canvas_Popups);
     out.popups_layer = ui_group(world, "Coin_Popups", out.canvas, {{0, 0}, {1280, 720}});
 
-    Ref<GameObject> hud = ui_group(world, "Coin_Wallet", out.canvas, kHud);
+    Ref<GameObject> hud = ui_group(world, "Coin_Wallet", out.canvas, at == WalletAt::Top_Middle ? kHudMiddle : kHud);
     ui_image(world, "Coin_Pill", hud, "coin_counter_pill", kCoinPill);
     auto icon = ui_image(world, "Coin_Icon", hud, "coin", kCoinIcon);
     auto coin_text = ui_text(world, "Coin_Text", hud, "0", kCoinText, 44, color::outline);
@@ -125,7 +126,6 @@ CoinWallet add_coin_wallet(World& world) {
     w.CoinBar = icon->game_object().ref();
     w.CoinParent = coins_layer;
     w.CoinPrefeb = flying("Flying_Coin", "coin", "coin");
-    w.LevelCompleteCoinPrefeb = big_coin;
     w.SkillBar = bar;
     w.StarBar = star->game_object().ref();
     w.StarParent = stars_layer;
@@ -204,6 +204,7 @@ LevelComplete add_level_complete(World& world) {
 
     CoinHandler& wallet = out.coins.wallet.get();
     wallet.EarnCoinText = earned;
+    wallet.LevelCompleteCoinPrefeb = big_coin;
     wallet.LevelCompleteCoinPos = slot_list;
     for (int i = 0; i < static_cast<int>(slot_list.size()); ++i) wallet.PositionIndexHolder.push_back(i);
     counter_next->add_listener(call(out.coins.wallet, &CoinHandler::OnClickNextBtn));
