@@ -97,7 +97,7 @@ TEST_F(ShapingScenes, PenneAreDoneAtTheSecondCut) {
     stroke(2);
     EXPECT_EQ(gm.loading_task, 3);
     EXPECT_TRUE(shown("Penne_Tube_2_Cut"));
-    EXPECT_TRUE(shown("Penne_Knife_Bar_3"));
+    EXPECT_TRUE(shown("Penne_Bar_3"));
     player.advance(1.6);
     EXPECT_FLOAT_EQ(next_x(), -620);
     expect_no_fault();

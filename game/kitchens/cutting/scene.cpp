@@ -2,7 +2,7 @@
 // a touch lays it on its side and the knife comes; nine strokes down the marked lines slice it.
 // The onion's things slide away to the right and a tomato comes in from the left: its stalk is
 // swiped off, the knife comes, and seven strokes slice it. Then the Next button goes on to the
-// sauce. The knife with its bars of marks is the kit's (kit_knife_bar.h); the rest is this table
+// sauce. The knife with its bars of marks is the kit's (kit_knife.h); the rest is this table
 // of the two stages.
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
-#include "game/interaction/kit_knife_bar.h"
+#include "game/interaction/kit_knife.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/kitchens/cutting/berry_cutting_main.h"
 #include "game/kitchens/cutting/berry_flower_swipe.h"
@@ -57,7 +57,7 @@ struct Vegetable {
     const char* done{};
     float scale = 1;
     // The body's turn while it is cut: the onion lies on its side, just short of a quarter turn
-    // (as the knife, kit_knife_bar.cpp).
+    // (as the knife, kit_knife.cpp).
     float angle = 0;
     engine::Vec2 body_half{};
     kit::CutsDef cuts{};
@@ -124,7 +124,7 @@ Ref<GameObject> flying_pieces(World& world, const Vegetable& v, Ref<GameObject> 
 }
 
 // A stage's vegetable with the part swiped off it, its hint, and the knife with its hint.
-Stage stage(World& world, const Vegetable& v, Ref<GameObject> group, Ref<engine::AudioSource> cut) {
+Stage stage(World& world, const Vegetable& v, Ref<GameObject> group) {
     Stage s;
     s.group = group;
     std::string name = v.name;
@@ -152,23 +152,19 @@ Stage stage(World& world, const Vegetable& v, Ref<GameObject> group, Ref<engine:
         {.name = "vo_cut_along_the_line", .clip = "vo_cut_along_the_line", .parent = s.knife_hint, .on_show = true});
     s.knife_hint->set_active(false);
 
-    std::vector<Ref<GameObject>> pictures = kit::cut_pictures(world, {.name = name,
-                                                                      .parent = group,
-                                                                      .cuts = v.cuts,
-                                                                      .sprite = v.body,
-                                                                      .angle = v.angle,
-                                                                      .scale = v.scale,
-                                                                      .body = v.body_half,
-                                                                      .done_sprite = v.done});
-    pictures.insert(pictures.begin(), s.picture_0);
-    kit::Knife made =
-        kit::knife<Drag_Main_Knife_Onion, Knife_Coll_1_Onion>(world, {.name = name,
-                                                                      .parent = group,
-                                                                      .at = kKnifeRest,
-                                                                      .cuts = v.cuts,
-                                                                      .pictures = pictures,
-                                                                      .cut_sound = cut,
-                                                                      .first_guide_parent = s.knife_hint});
+    std::vector<kit::CutDef> cuts = kit::cut_pictures(world, {.name = name,
+                                                              .parent = group,
+                                                              .whole = s.picture_0,
+                                                              .cuts = v.cuts,
+                                                              .sprite = v.body,
+                                                              .angle = v.angle,
+                                                              .scale = v.scale,
+                                                              .body = v.body_half,
+                                                              .done_sprite = v.done});
+    kit::Knife made = kit::knife<Drag_Main_Knife_Onion, Knife_Coll_1_Onion>(
+        world, {.name = name, .parent = group, .at = kKnifeRest, .cuts = cuts, .hint = s.knife_hint});
+    // It waits hidden until the swipes bring it.
+    made.knife->set_active(false);
     s.knife = made.knife;
     return s;
 }
@@ -207,18 +203,17 @@ void tomato_swipes(World& world, const Stage& s, Ref<engine::AudioSource> swish)
 void build_Vegetable_Cutting(World& world) {
     kit::Kitchen room = kit::kitchen(world, {.background = "kitchen_bg", .background_name = "Kitchen_Bg"});
     sprite(world, "Cutting_Board", "cutting_board", kBoard, layers::Backdrop + 1);
-    Ref<engine::AudioSource> cut = common::sound(world, "Cut_s", "knife_chop");
     Ref<engine::AudioSource> swish = common::sound(world, "Swipe_s", "whoosh");
 
     Ref<GameObject> onion_items = common::group(world, "Onion_Items", {});
     onion_items->add_component<For_Count_Handler>()->Assingn_No = 1;
     onion_items->add_component<Onion_Cutting_Main>();
-    Stage onion = stage(world, kOnion, onion_items, cut);
+    Stage onion = stage(world, kOnion, onion_items);
     onion_swipes(world, onion, swish);
 
     Ref<GameObject> tomato_items = common::group(world, "Tomato_Items", kTomatoWaits);
     tomato_items->add_component<For_Count_Handler>()->Assingn_No = 2;
-    Stage tomato = stage(world, kTomato, tomato_items, cut);
+    Stage tomato = stage(world, kTomato, tomato_items);
     tomato_swipes(world, tomato, swish);
     tomato_items->set_active(false);
 
