@@ -359,14 +359,7 @@ void build_Pasta_Boiling(World& world) {
     c->water_s = common::sound(world, "water_s", "pour_liquid", false, true, sounds);
     c->Add_Salt_Vo = kit::prompt(world, {.name = "Add_Salt_Vo", .clip = "vo_add_salt", .parent = sounds});
 
-    kit::Stove stove = kit::stove(world, {.at = kStove, .on_knob = [c] {
-                                              if (auto* k = c.try_get()) k->start_step("Stove_Btn_F_New");
-                                          }});
-    c->Stove_Btn = stove.knob;
-    c->Stove_Hand_Btn = stove.knob_hint;
-    c->Fire = stove.fire;
-    c->Stove_s = stove.click;
-    c->fire_s = stove.catching;
+    kit::stove_for(world, c, kStove);
 
     // The tilt-the-device card, on the wall left of the pot.
     c->till_indication = sprite(world, "Till_Indication", "tilt_hint", {-4.2f, 2.2f, 0}, layers::Tilt_Hint);

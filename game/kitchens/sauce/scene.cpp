@@ -214,14 +214,7 @@ void build_Sauce_Making(World& world) {
     Ref<K> ctl = c;
 
     // The stove: its knob lights it and brings the oil.
-    kit::Stove stove = kit::stove(world, {.at = kStove, .on_knob = [ctl] {
-                                              if (auto* k = ctl.try_get()) k->start_step("Stove_Btn_F_New");
-                                          }});
-    c->Stove_Btn = stove.knob;
-    c->Stove_Hand_Btn = stove.knob_hint;
-    c->Fire = stove.fire;
-    c->Stove_s = stove.click;
-    c->fire_s = stove.catching;
+    kit::stove_for(world, ctl, kStove);
     Ref<GameObject> sounds = common::group(world, "Sounds", {0, 0, 0});
     c->oil_s = common::sound(world, "oil_s", "pour_liquid", false, true, sounds);
     c->Add_Oil_Vo = kit::prompt(world, {.name = "Add_Oil_Vo", .clip = "vo_add_oil", .parent = sounds});
