@@ -627,6 +627,9 @@ vo_press_the_button|Press the button!
 vo_turn_the_handle|Turn the handle!
 vo_cut_the_onion|Cut the onion!
 vo_cut_the_tomato|Cut the tomato!
+vo_peel_the_onion|Peel the onion!
+vo_pull_off_the_stalk|Pull off the stalk!
+vo_roll_it_up|Roll it up!
 EOF
 
 # The stove of the boiling and sauce kitchens: its knob's click and the gas catching. The sauce

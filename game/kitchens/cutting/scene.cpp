@@ -71,8 +71,9 @@ struct Vegetable {
     std::vector<Vec3> flakes{};
     // Where the swipe hint starts and ends, from the vegetable's centre.
     Vec3 swipe_from{}, swipe_to{};
-    // Spoken as the stage starts.
-    const char* prompt{};
+    // Spoken as the stage starts, for the swipe, and when the knife comes.
+    const char* swipe_prompt{};
+    const char* cut_prompt{};
 };
 
 // Cut x positions, from the left, a fixed step apart around `middle`.
@@ -90,14 +91,16 @@ const Vegetable kOnion{
     .cuts = {.at = {-0.9f, -0.95f, kPartZ}, .x = cut_x(9, 0.15f, 0.08f), .top = 1.0f, .bottom = -1.0f},
     .part = "Onion_Skin", .part_sprite = "onion_whole", .part_box = {1.9f, 1.9f, 4},
     .flake_sprite = "onion_skin_flake", .flakes = {{-1.6f, 1.2f, 40}, {1.7f, 1.0f, -35}, {0.3f, 1.9f, 15}},
-    .swipe_from = {-0.7f, 0.5f, 0}, .swipe_to = {1.2f, 1.0f, 0}, .prompt = "vo_cut_the_onion"};
+    .swipe_from = {-0.7f, 0.5f, 0}, .swipe_to = {1.2f, 1.0f, 0},
+    .swipe_prompt = "vo_peel_the_onion", .cut_prompt = "vo_cut_the_onion"};
 const Vegetable kTomato{
     .name = "Tomato", .body = "tomato_no_stem", .done = "tomato_sliced", .scale = 1.4f,
     .body_half = {0.9f, 0.72f},
     .cuts = {.at = {-0.9f, -1.0f, kPartZ}, .x = cut_x(7, 0.22f, 0.05f), .top = 0.9f, .bottom = -0.9f},
     .part = "Tomato_Stem", .part_sprite = "tomato_stem", .part_box = {0.8f, 0.5f, 4}, .part_box_center = {0, 0.55f, 0},
     .flake_sprite = "tomato_stem", .flakes = {{1.4f, 2.2f, -160}},
-    .swipe_from = {0, 0.85f, 0}, .swipe_to = {1.3f, 1.6f, 0}, .prompt = "vo_cut_the_tomato"};
+    .swipe_from = {0, 0.85f, 0}, .swipe_to = {1.3f, 1.6f, 0},
+    .swipe_prompt = "vo_pull_off_the_stalk", .cut_prompt = "vo_cut_the_tomato"};
 // clang-format on
 
 struct Stage {
@@ -128,7 +131,7 @@ Stage stage(World& world, const Vegetable& v, Ref<GameObject> group) {
     Stage s;
     s.group = group;
     std::string name = v.name;
-    kit::prompt(world, {.name = v.prompt, .clip = v.prompt, .parent = group, .on_show = true});
+    kit::prompt(world, {.name = v.swipe_prompt, .clip = v.swipe_prompt, .parent = group, .on_show = true});
 
     s.picture_0 = sprite(world, name, v.body, v.cuts.at, layers::Item, group);
     s.picture_0->transform().set_local_scale({v.scale, v.scale, 1});
@@ -145,11 +148,10 @@ Stage stage(World& world, const Vegetable& v, Ref<GameObject> group) {
                                .to = {to.x, to.y, kHintZ}});
     kit::point_at(s.hand, s.part);
 
-    // The knife's hint, shown when the knife comes: the first cut's guide and "Cut along the line!".
+    // The knife's hint, shown when the knife comes: the first cut's guide and "Cut the onion!" or
+    // "Cut the tomato!".
     s.knife_hint = common::group(world, name + "_Knife_Indication", {}, group);
-    kit::prompt(
-        world,
-        {.name = "vo_cut_along_the_line", .clip = "vo_cut_along_the_line", .parent = s.knife_hint, .on_show = true});
+    kit::prompt(world, {.name = v.cut_prompt, .clip = v.cut_prompt, .parent = s.knife_hint, .on_show = true});
     s.knife_hint->set_active(false);
 
     std::vector<kit::CutDef> cuts = kit::cut_pictures(world, {.name = name,

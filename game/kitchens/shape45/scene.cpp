@@ -198,8 +198,8 @@ void strips(World& world, K& c, Ref<GameObject> stage) {
     Ref<K> ctl = c.ref<K>();
     Ref<GameObject> group = common::group(world, "Active_Dough_2_For_Shape", {0, 0, 0}, stage);
     group->add_component<Penne_Stage_Start>()->Strip_Strokes = true;
-    // A swipe shapes a strip into a tube.
-    kit::prompt(world, {.name = "vo_slide_strips", .clip = "vo_slide_it_into_shape", .parent = group, .on_show = true});
+    // A swipe rolls a strip up into a tube.
+    kit::prompt(world, {.name = "vo_roll_it_up", .clip = "vo_roll_it_up", .parent = group, .on_show = true});
     Ref<GameObject> next;
     for (int i = 1; i >= 0; --i) {
         std::string name = "Dough_Strip_" + std::to_string(i + 1);
