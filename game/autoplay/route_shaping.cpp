@@ -27,6 +27,8 @@ constexpr float kSlide = 0.8f;
 constexpr int kSlideFrames = 20;
 // A strip is swiped this far to the right.
 constexpr Vec3 kSwipe{2.5f, 0, 0};
+// The knife's stroke across a tube, from a little above it to a little below.
+constexpr KnifeStroke kAcrossTheTube{.look = kLook, .over = 0.35f, .to_the_start = 10, .down_the_line = 30};
 
 bool button_on(engine::World& world, std::string_view name) {
     Ref<GameObject> o = world.find(name);
@@ -86,7 +88,7 @@ void play_shape45(Player& player) {
             player.drag(strip, s->transform().position() + kSwipe, 12);
         }
         player.wait_for("Knife_Indication");
-        for (int n = 1; n <= 2; ++n) cut_with(player, "Penne_Knife", n, "cut tube " + std::to_string(n));
+        for (int n = 1; n <= 2; ++n) cut_with(player, "Penne_Knife", n, "cut tube " + std::to_string(n), kAcrossTheTube);
     } else {
         // The first completion takes the sliding away from the piece.
         Ref<GameObject> piece = wait_ready(player, "Active_Dough_1_For_shape");

@@ -7,6 +7,7 @@
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
+#include "game/autoplay/route_rolling.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/drag_main_knife.h"
@@ -30,12 +31,6 @@ constexpr float kDip = 0.1f;
 constexpr float kLift = 1.1f;
 // A lean to the left well past the 0.2 g that counts.
 constexpr float kTilt = -0.5f;
-// The knife: a look at it, then its tip starts its stroke this far before the first mark and
-// ends it this far past the last, like a child who draws the whole line.
-constexpr double kLookAtKnife = 0.3;
-constexpr float kStrokeOver = 0.4f;
-constexpr int kToTheStart = 20;
-constexpr int kDownTheLine = 36;
 
 // Carries a container onto the bowl, where it parks or pours by itself.
 void carry_to_bowl(Player& player, std::string_view name) { carry(player, name, kBowlPlace); }
@@ -136,9 +131,9 @@ void tap_to_pour(Player& player, std::string_view name) {
     wait_taken(player, name);
 }
 
-void cut_with(Player& player, std::string_view knife_name, int task, std::string label) {
+void cut_with(Player& player, std::string_view knife_name, int task, std::string label, KnifeStroke stroke) {
     Ref<GameObject> knife = wait_ready(player, knife_name);
-    player.advance(kLookAtKnife);
+    player.advance(stroke.look);
     player.step(std::move(label));
     Knife_Drag_Core::Task cut = knife->component<Knife_Drag_Core>()->Task_Of(task);
     // The finger holds the knife this far from its tip, the knife picture of the task.
@@ -146,13 +141,13 @@ void cut_with(Player& player, std::string_view knife_name, int task, std::string
     Vec3 first = cut.pieces->front()->transform().position();
     Vec3 last = cut.pieces->back()->transform().position();
     Vec3 span = last - first;
-    Vec3 over = span * (kStrokeOver / std::sqrt(span.x * span.x + span.y * span.y));
+    Vec3 over = span * (stroke.over / std::sqrt(span.x * span.x + span.y * span.y));
     engine::Vec2 grab = player.screen_point(*knife);
     engine::Vec2 start = player.world_to_screen(first - over + finger_from_tip);
     engine::Vec2 end = player.world_to_screen(last + over + finger_from_tip);
     player.press_at(grab);
-    player.move_along(grab, start, kToTheStart);
-    player.move_along(start, end, kDownTheLine);
+    player.move_along(grab, start, stroke.to_the_start);
+    player.move_along(start, end, stroke.down_the_line);
     player.release();
     player.wait_until("cut", [&] { return GameManager::Instance().loading_task > task; });
 }
@@ -223,6 +218,7 @@ void play_first_kitchen(Player& player) {
     });
     if (world.scenes().active_name() == scene::Mini_Game_Place_Items) play_shelf_game(player);
     play_ingredients(player);
+    play_rolling_and_molds(player);
 }
 
 }  // namespace game

@@ -25,9 +25,17 @@ void carry(Player& player, std::string_view item, std::string_view place, double
 // ("tap NAME"), and waits until it pours.
 void tilt_to_pour(Player& player, std::string_view name);
 void tap_to_pour(Player& player, std::string_view name);
-// One stroke of the knife down the marks of its cut task `task`, held from above the first mark
-// to below the last; it waits for the knife first and for the cut after. Traced as `label`.
-void cut_with(Player& player, std::string_view knife, int task, std::string label);
+// How a child draws the knife: a look at it first, then its tip goes to this far before the first
+// mark and on to this far past the last, in so many frames.
+struct KnifeStroke {
+    double look = 0.3;
+    float over = 0.4f;
+    int to_the_start = 20;
+    int down_the_line = 36;
+};
+// One stroke of the knife down the marks of its cut task `task`; it waits for the knife first
+// and for the cut after. Traced as `label`.
+void cut_with(Player& player, std::string_view knife, int task, std::string label, KnifeStroke stroke = {});
 // Until the Next button has slid in, then taps it.
 void tap_next(Player& player);
 
@@ -39,8 +47,11 @@ void play_shelf_game(Player& player);
 // is held in the bowl and is lifted out once in each pass.
 void play_ingredients(Player& player);
 
+// Waits for the scene's Next button to come all the way in, and taps it.
+void tap_next(Player& player);
+
 // What follows the dish selection in every mode that cooks: the shelf game when free mode
-// brought it, then the ingredients scene.
+// brought it, the ingredients scene, then rolling and the cutters.
 void play_first_kitchen(Player& player);
 
 }  // namespace game
