@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/autoplay/routes_toppings.h"
+
 namespace app {
 
 namespace {
@@ -58,6 +60,9 @@ std::string usage() {
            "                      between the route's steps\n"
            "  --shape N           the pasta shape the route chooses\n"
            "  --ingredient N      the vegetable the route puts into the boiling pot (1-5)\n"
+           "  --toppings LIST     the toppings the route puts on the pasta, CATEGORY:CHOICE pairs\n"
+           "                      split by commas (categories 1 meat, 2 carrot, 3 corn, 4 capsicum,\n"
+           "                      5 onion, 6 tomato), for example 1:2,6:1\n"
            "  --seed N            the seed of every random draw\n"
            "  --prefs PATH        the settings file (default: the user's data folder)\n"
            "  --max-seconds S     stop after S seconds of game time (exit 3)\n"
@@ -131,6 +136,10 @@ std::optional<Options> parse_options(std::span<const std::string_view> args, std
         } else if (arg == "--ingredient") {
             if (!value(&v) || !parse_number(v, &o.ingredient) || o.ingredient < 1)
                 return fail("--ingredient needs a whole number of 1 or more");
+        } else if (arg == "--toppings") {
+            std::string why;
+            if (!value(&v) || !game::parse_toppings(v, &why)) return fail("--toppings needs CATEGORY:CHOICE pairs: " + why);
+            o.toppings = v;
         } else if (arg == "--seed") {
             if (!value(&v) || !parse_number(v, &o.seed)) return fail("--seed needs a whole number of 0 or more");
         } else if (arg == "--prefs") {

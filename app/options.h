@@ -17,6 +17,7 @@ struct Options {
     std::optional<std::uint64_t> monkey;
     int shape = 1;
     int ingredient = 1;
+    std::string toppings;  // category:choice pairs for the routes; empty: their own
     std::uint64_t seed = 1;
     std::string prefs;       // empty: the user's data folder
     double max_seconds = 0;  // 0: no limit

@@ -31,6 +31,13 @@ void build_Pasta_making_Shape6(engine::World& world);  // "4c_Pasta_making_Shape
 void build_Sauce_Making(engine::World& world);  // "7_Sauce_Making"
 // Boiling the pasta, with a vegetable for the pot.
 void build_Pasta_Boiling(engine::World& world);  // "5_Pasta_Boiling"
+// The sauce poured into a bowl and then over the boiled pasta.
+void build_Sauce_On_Pasta(engine::World& world);  // "8_Sauce_On_Pasta"
+// Rolling the dough flat, and cutting shapes 1 to 3 from it with a mold.
+void build_Pasta_Dough_Rolling(engine::World& world);    // "3_Pasta_Dough_Rolling"
+void build_Pasta_Dough_Shape123(engine::World& world);  // "4a_Pasta_Dough_Shape123"
+// The last kitchen: toppings on the plated pasta.
+void build_Pasta_Toppings(engine::World& world);  // "9_Pasta_Toppings"
 
 // The mini-games: balloon pop and fruit catch.
 void build_Mini_Game_Balloon_Pop(engine::World& world);  // "Mini_Game_Balloon_Pop"

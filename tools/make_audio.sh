@@ -434,6 +434,12 @@ at kc_bcd kc_bc 0.045
 mixp kc kc_a kc_bcd
 emit knife_chop kc -3 "knife chopping through a vegetable onto the board"
 
+# Sizzling pan: crackling hiss of meat frying, a seamless 2 s loop (noise only, so any cut is seamless).
+syn sz_a synth 3 whitenoise highpass 3000 vol 0.5
+syn sz_b synth 3 pinknoise bandpass 5000 2000 tremolo 23 60 vol 0.5
+mixp sz sz_a sz_b
+emit sizzle_loop sz -14 "frying pan sizzling, seamless 2 s loop" trim 0.5 2
+
 # A slice tipping over onto the board: a small wet plop.
 syn sp_a synth 0.11 sine 420-150 fade h 0.003 fade l 0 0.11 0.1
 syn sp_b synth 0.04 brownnoise lowpass 1500 fade q 0.004 0.04 0.03 vol 0.6
@@ -627,10 +633,17 @@ vo_press_the_button|Press the button!
 vo_turn_the_handle|Turn the handle!
 vo_cut_the_onion|Cut the onion!
 vo_cut_the_tomato|Cut the tomato!
+vo_peel_the_onion|Peel the onion!
+vo_pull_off_the_stalk|Pull off the stalk!
+vo_roll_it_up|Roll it up!
+vo_pick_a_topping|Pick a topping!
+vo_put_it_on_the_pasta|Put it on the pasta!
+vo_flip_it|Flip it!
 EOF
 
-# The sauce kitchen: the stove knob's click, the gas catching, oil sizzling in the pan, and
-# the spoken prompts of the stove, the plates, the soy sauce and the spoon.
+# The stove of the boiling and sauce kitchens: its knob's click and the gas catching. The sauce
+# kitchen: oil sizzling in the pan, and the spoken prompts of the stove, the plates, the soy
+# sauce and the spoon.
 syn hc_a synth 0.04 square 1800 fade h 0 0.04 0.035 highpass 1200 lowpass 6000
 syn hc_b synth 0.06 sine 420-300 fade q 0.002 0.06 0.05 vol 0.7
 at hc_bd hc_b 0.05
@@ -654,14 +667,7 @@ done
 mixp ps "${parts[@]}"
 emit pan_sizzle ps -9 "oil sizzling in the hot pan, seamless 2 s loop"
 
-# The boiling pot: the stove's knob, its flame and the boiling water, and the steps' prompts.
-syn sk1 synth 0.03 square 2200 highpass 1500 fade h 0 0.03 0.028
-syn sk2 synth 0.45 pinknoise band 700 400 fade q 0.03 0.45 0.3 vol 0.6
-at sk2d sk2 0.06
-mixp sk sk1 sk2d
-emit stove_click sk -6 "stove knob clicking round and the gas catching with a soft whoosh"
-syn fl synth 2 brownnoise lowpass 900 tremolo 6 30
-emit fire_loop fl -12 "a gas flame's low roar, 2 s loop"
+# The boiling pot: the boiling water, and the steps' prompts.
 syn bl_n synth 2 pinknoise band 350 250 tremolo 9 60 vol 0.5
 i=0
 parts=()
@@ -686,6 +692,14 @@ vo_add_the_pasta|Add the pasta!
 vo_choose_an_ingredient|Choose an ingredient!
 vo_put_it_in_the_pot|Put it in the pot!
 EOF2
+# Sauce on the pasta.
+while IFS='|' read -r name text; do
+    [ -n "$name" ] || continue
+    say "$name" "$text" "voice: \"$text\""
+done <<'EOF'
+vo_pour_the_sauce|Pour the sauce into the bowl!
+vo_sauce_on_pasta|Put the sauce on the pasta!
+EOF
 
 # ---------------------------------------------------------------- mini-games
 

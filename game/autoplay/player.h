@@ -77,8 +77,11 @@ public:
     void set_between_frames(std::function<void()> fn) { between_frames_ = std::move(fn); }
 
 private:
+    void close_house_promotion();
+
     engine::World& world_;
     PlayerOptions options_;
+    bool closing_promotion_ = false;
     std::string step_ = "start";
     std::function<void()> between_frames_;
     bool in_between_ = false;
@@ -86,10 +89,19 @@ private:
 
 struct RouteOptions {
     int shape = 1;
-    // The boiling scene's vegetable for the pot: its grid button number.
-    int ingredient = 1;
     std::uint64_t seed = 1;
+    // The ingredient the route drops into the boiling pot (its number on the grid, from 1).
+    int ingredient = 1;
+    // The toppings a route puts on the pasta, as "category:choice" pairs (game/autoplay/routes_toppings.h);
+    // empty: a few of its own.
+    std::string toppings{};
 };
+// The options of a route on shape N, everything else as it comes.
+inline RouteOptions route_options(int shape) {
+    RouteOptions options;
+    options.shape = shape;
+    return options;
+}
 
 using Route = std::function<void(Player&, const RouteOptions&)>;
 

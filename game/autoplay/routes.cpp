@@ -6,9 +6,11 @@
 #include "game/autoplay/route_cutting.h"
 #include "game/autoplay/route_fruit.h"
 #include "game/autoplay/route_sauce.h"
+#include "game/autoplay/route_sauce_on_pasta.h"
 #include "game/autoplay/route_shaping.h"
 #include "game/autoplay/routes_kitchen.h"
 #include "game/autoplay/routes_menus.h"
+#include "game/autoplay/routes_toppings.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 
@@ -35,6 +37,19 @@ void register_all_routes() {
         player.load_scene(scene::Pasta_Dough_Shape45);
         play_shape45(player);
     });
+    // The topping scene by itself, on a plate of shape N with the first boiling ingredient, in
+    // free mode: the toppings asked for (or a few of its own), then Next.
+    register_route("toppings", [](Player& player, const RouteOptions& options) {
+        std::string_view list = options.toppings.empty() ? kDefaultToppings : std::string_view(options.toppings);
+        std::optional<std::vector<ToppingPick>> picks = parse_toppings(list);
+        if (!picks) player.wait_until("a list of toppings", [] { return false; });
+        GameManager& game = GameManager::Instance();
+        game.G_Pasta_Shape = options.shape;
+        game.G_Ingrediants = 1;
+        game.G_Simple_Mode = 1;
+        player.load_scene(scene::Pasta_Toppings);
+        play_toppings(player, *picks);
+    });
     // Order mode: to the customer's telephone order.
     register_route("order", [](Player& player, const RouteOptions&) { play_to_dish_selection(player, Mode::Order); });
     // The vegetable cutting scene on its own, to its Next button.
@@ -52,6 +67,18 @@ void register_all_routes() {
         gm.G_Pasta_Shape = options.shape;
         player.load_scene(scene::Pasta_Boiling);
         play_boiling(player, options.ingredient);
+    });
+    // The sauce onto the pasta, in free mode, with the shape and the boiling ingredient chosen
+    // as the scenes before would have left them.
+    register_route("sauce_on_pasta", [](Player& player, const RouteOptions& options) {
+        GameManager& gm = GameManager::Instance();
+        gm.G_Simple_Mode = 1;
+        gm.G_Order_Mode = 0;
+        gm.G_Book_Mode = 0;
+        gm.G_Pasta_Shape = options.shape;
+        gm.G_Ingrediants = options.ingredient;
+        player.load_scene(scene::Sauce_On_Pasta);
+        play_sauce_on_pasta(player);
     });
     // The mini-games, from the main menu's row of game buttons: won, and lost.
     struct MiniGameRoute {

@@ -17,6 +17,8 @@ const engine::Operations* Next_Btn_Pasta::operations() const {
     static const engine::Operations ops = engine::operations_of<Next_Btn_Pasta>({
         {"Next_Btn_Simple", &Next_Btn_Pasta::Next_Btn_Simple},
         {"Next_Btn_For_Ads", &Next_Btn_Pasta::Next_Btn_For_Ads},
+        {"Next_Btn_Topping_Scene", &Next_Btn_Pasta::Next_Btn_Topping_Scene},
+        {"Next_Btn_Judges_Scene", &Next_Btn_Pasta::Next_Btn_Judges_Scene},
     });
     return &ops;
 }

@@ -18,6 +18,11 @@ public:
     void Next_Btn_Simple();
     // Shows Panel.
     void Next_Btn_For_Ads();
+    // The topping scene's Next: the level-complete pop-up in free and book mode, the dish
+    // carried on to the decoration in order mode (game/kitchens/toppings/next_btn_topping.cpp).
+    void Next_Btn_Topping_Scene();
+    // The serving scene's Next: one more order dish finished, then the judges' panel.
+    void Next_Btn_Judges_Scene();
 
     const engine::Operations* operations() const override;
 };

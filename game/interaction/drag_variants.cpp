@@ -2,14 +2,15 @@
 
 #include "engine/animation.h"
 #include "engine/audio.h"
+#include "engine/fields.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/tween.h"
-#include "engine/wave.h"
 #include "engine/world.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "game/interaction/kit_wave.h"
 
 namespace game {
 
@@ -25,11 +26,6 @@ void Run_Animation(const engine::Ref<engine::GameObject>& object, bool run) {
     }
 }
 
-void Run_Wave(const engine::Ref<engine::GameObject>& object, bool run) {
-    if (!object) return;
-    if (auto wave = object->component<engine::WaveEffect>()) wave->enabled = run;
-}
-
 }  // namespace
 
 void Drag_Generic_Rolling_Pin_Donut_KX::start() {
@@ -37,10 +33,20 @@ void Drag_Generic_Rolling_Pin_Donut_KX::start() {
     RotateDrag = transform().position();
 }
 
+void Drag_Generic_Rolling_Pin_Donut_KX::fields(engine::FieldList& f) const {
+    f.add("Dough_1", Dough_1)
+        .add("Dough_Change", Dough_Change)
+        .add("Hand_1", Hand_1)
+        .add("Hand", Hand)
+        .add("Loading_All_Item", Loading_All_Item)
+        .add("Front_Loading", Front_Loading)
+        .add("roll_drag_s", roll_drag_s);
+}
+
 void Drag_Generic_Rolling_Pin_Donut_KX::Rolling(bool on) {
     Run_Animation(game_object().ref(), on);
     Run_Animation(Dough_1, on);
-    Run_Wave(Dough_1, on);
+    scenes::kit::switch_wave(Dough_1, on);
     Run_Animation(Front_Loading, on);
 }
 
@@ -100,7 +106,7 @@ void Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX::Moved() {
 
 void Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX::Released() {
     Run_Animation(game_object().ref(), false);
-    Run_Wave(game_object().ref(), false);
+    scenes::kit::switch_wave(game_object().ref(), false);
     if (game_object().name == "Active_Dough_1_For_shape") Hand_Shape_Btn->set_active(true);
 }
 

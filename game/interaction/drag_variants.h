@@ -77,6 +77,7 @@ public:
     engine::Ref<engine::GameObject> roll_drag_s;
 
     void start() override;
+    void fields(engine::FieldList& f) const override;
 
 protected:
     void Pressed() override;

@@ -16,7 +16,6 @@
 #include "game/core/layers.h"
 #include "game/core/way_home.h"
 #include "game/core/scene_parts.h"
-#include "game/interaction/kit_hob.h"
 
 // The kitchen kit: the pieces every kitchen scene is built from, each made from a definition
 // struct with designated initialisers. A kitchen builder sets up the room with kitchen(), then
@@ -299,3 +298,4 @@ Ref<R> parks(Ref<GameObject> item, ParkDef def) {
 #include "game/interaction/kit_pour_in.h"
 #include "game/interaction/kit_sounds.h"
 #include "game/interaction/kit_station.h"
+#include "game/interaction/kit_names.h"

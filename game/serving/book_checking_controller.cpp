@@ -30,6 +30,13 @@ void Book_Checking_Controller::Compare_New_Shape() {
 void Book_Checking_Controller::Compare_Topping_Boiling() {
     // The charge for a wrong boiling topping comes with the recipe-book challenge.
 }
+// The charges for wrong toppings come with the recipe-book challenge too.
+void Book_Checking_Controller::Compare_Beef() {}
+void Book_Checking_Controller::Compare_Carrot() {}
+void Book_Checking_Controller::Compare_Corn() {}
+void Book_Checking_Controller::Compare_Capsicum() {}
+void Book_Checking_Controller::Compare_Onion() {}
+void Book_Checking_Controller::Compare_Tomato() {}
 
 void Book_Checking_Controller::fields(engine::FieldList& f) const {
     f.add("Front_Bar", Front_Bar)

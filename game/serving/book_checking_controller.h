@@ -43,6 +43,13 @@ public:
     void Compare_New_Shape();
     // Called right after the boiling topping the child put in the pot was written into the dish record.
     void Compare_Topping_Boiling();
+    // Called right after a topping piece of that kind was written into the dish record.
+    void Compare_Beef();
+    void Compare_Carrot();
+    void Compare_Corn();
+    void Compare_Capsicum();
+    void Compare_Onion();
+    void Compare_Tomato();
 };
 
 }  // namespace game

@@ -188,6 +188,7 @@ TEST_F(CommandLine, MistakesExitTwoWithAReason) {
         {{"--size", "12"}, "--size needs WIDTHxHEIGHT"},
         {{"--max-seconds", "-1"}, "--max-seconds needs a number above 0"},
         {{"--seed", "x"}, "--seed needs a whole number"},
+        {{"--ingredient", "0"}, "--ingredient needs a whole number of 1 or more"},
         {{"--scene"}, "--scene needs a scene name"},
         {{"--headless", "--gallery"}, "--gallery needs a window"},
         {{"--monkey", "many"}, "--monkey needs a whole number"},
@@ -208,7 +209,7 @@ TEST(Options, ReadsEveryFlagOfTheContract) {
     std::vector<std::string_view> args{
         "--headless",    "--trace", "--autoplay", "free",   "--monkey",      "9",   "--shape",        "3",
         "--seed",        "42",      "--prefs",    "p.json", "--max-seconds", "2.5", "--size=800x600", "--fullscreen",
-        "--screenshots", "shots",   "--scene",    "S",      "--assets",      "a"};
+        "--screenshots", "shots",   "--scene",    "S",      "--assets",      "a",   "--ingredient",   "5"};
     std::string error;
     auto o = app::parse_options(args, &error);
     ASSERT_TRUE(o) << error;
@@ -216,6 +217,7 @@ TEST(Options, ReadsEveryFlagOfTheContract) {
     EXPECT_EQ(o->autoplay, "free");
     EXPECT_EQ(o->monkey, 9u);
     EXPECT_EQ(o->shape, 3);
+    EXPECT_EQ(o->ingredient, 5);
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->prefs, "p.json");
     EXPECT_DOUBLE_EQ(o->max_seconds, 2.5);
@@ -229,6 +231,7 @@ TEST(Options, ReadsEveryFlagOfTheContract) {
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->headless);
     EXPECT_FALSE(defaults->monkey);
+    EXPECT_EQ(defaults->ingredient, 1);
     EXPECT_EQ(defaults->assets, app::default_assets_dir());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,11 +12,14 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/autoplay/player.h"
+#include "game/autoplay/route_rolling.h"
+#include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 #include "game/game.h"
 #include "kitchen/kitchen_fixture.h"
 #include "menus/menu_fixture.h"
 #include "platform/headless/headless.h"
+#include "support/log_capture.h"
 #include "support/trace.h"
 
 namespace {
@@ -39,7 +43,8 @@ struct KitchenRun {
     }
 };
 
-KitchenRun run(const char* route, int shape) {
+// Plays from the splash (or from `first_scene`) with the player's moves in `play`.
+KitchenRun run_with(const std::function<int(game::Player&)>& play, std::string_view first_scene = {}) {
     KitchenRun result;
     engine::FakeServices services;
     engine::World world;
@@ -49,25 +54,33 @@ KitchenRun run(const char* route, int shape) {
     world.set_trace([&](std::string_view line) {
         result.trace.emplace_back(line);
         if (!in_kitchen && (line == test_support::scene_line(game::scene::Mini_Game_Place_Items) ||
-                            line == test_support::scene_line(game::scene::Pasta_Making_Ingrediants))) {
+                            line == test_support::scene_line(game::scene::Pasta_Making_Ingrediants) ||
+                            line == test_support::scene_line(first_scene))) {
             in_kitchen = true;
             kitchen_frame = world.frame();
         }
         if (in_kitchen) result.timed.push_back(std::to_string(world.frame() - kitchen_frame) + " " + std::string(line));
     });
     engine::set_log_sink([&](std::string_view line) {
-        if (in_kitchen) result.kitchen_log.emplace_back(line);
+        if (in_kitchen && !test_support::is_ad_layer_notice(line)) result.kitchen_log.emplace_back(line);
     });
     game::register_scenes(world);
     platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
-    if (const game::Route* found = game::find_route(route)) {
+    if (first_scene.empty())
         world.scenes().load(0);
-        world.step(platform::headless::kFrameSeconds);
-        game::Player player(world);
-        result.exit_code = game::play_route(player, *found, {shape, 1});
-    }
+    else
+        world.scenes().load(first_scene);
+    world.step(platform::headless::kFrameSeconds);
+    game::Player player(world);
+    result.exit_code = play(player);
     engine::set_log_sink(nullptr);
     return result;
+}
+
+KitchenRun run(const char* route, int shape) {
+    const game::Route* found = game::find_route(route);
+    if (!found) return {};
+    return run_with([&](game::Player& player) { return game::play_route(player, *found, {shape, 1}); });
 }
 
 // Both routes: the shape decides where the dough goes after the ingredients scene.
@@ -98,6 +111,63 @@ TEST(KitchenRoutes, PlayTheFirstKitchenToItsNextButton) {
         // No wiring fault or script fault on the way: the only line is the placeholder of the next scene.
         for (const auto& line : r.kitchen_log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;
     }
+}
+
+// After the ingredients: shapes 1 to 3 are rolled, cut with their mold and lifted out, on to the
+// boiling stand-in; shapes 4 and 5 are rolled and go on to their shaping scene.
+TEST(KitchenRoutes, RollAndCutEveryRolledShapeOnToItsNextScene) {
+    for (Case c : {Case{"free", 1, test_support::load_line(game::scene::Pasta_Boiling)},
+                   Case{"free", 2, test_support::load_line(game::scene::Pasta_Boiling)},
+                   Case{"free", 3, test_support::load_line(game::scene::Pasta_Boiling)},
+                   Case{"book", 1, test_support::load_line(game::scene::Pasta_Boiling)},
+                   Case{"book", 2, test_support::load_line(game::scene::Pasta_Boiling)},
+                   Case{"book", 3, test_support::load_line(game::scene::Pasta_Boiling)},
+                   Case{"free", 4, test_support::load_line(game::scene::Pasta_Dough_Shape45)},
+                   Case{"book", 5, test_support::load_line(game::scene::Pasta_Dough_Shape45)}}) {
+        SCOPED_TRACE(std::string(c.route) + " shape " + std::to_string(c.shape));
+        KitchenRun r = run(c.route, c.shape);
+        ASSERT_EQ(r.exit_code, 0) << r.stuck_line();
+        std::vector<std::string> expected{test_support::load_line(game::scene::Pasta_Dough_Rolling),
+                                          test_support::scene_line(game::scene::Pasta_Dough_Rolling), "autoplay roll",
+                                          "autoplay roll on", "autoplay next"};
+        if (c.shape <= 3) {
+            std::string n = std::to_string(c.shape);
+            expected.insert(expected.end(),
+                            {test_support::load_line(game::scene::Pasta_Dough_Shape123),
+                             test_support::scene_line(game::scene::Pasta_Dough_Shape123), "autoplay lift the towel",
+                             "autoplay mold to Cut_Piece_" + n + "_1", "autoplay press the mold",
+                             "autoplay mold to Cut_Piece_" + n + "_2", "autoplay press the mold",
+                             "autoplay lift Arrow_" + n + "_1", "autoplay lift Arrow_" + n + "_2", "autoplay next"});
+        }
+        expected.insert(expected.end(), {c.next_scene, "autoplay done"});
+        EXPECT_TRUE(r.traced_in_order(expected)) << r.stuck_line();
+        for (const auto& line : r.kitchen_log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;
+    }
+}
+
+// The rolling scene's Next by shape, shape 6 included (its dough is not rolled on the way, but a
+// rolling scene that sees it still takes it to the noodle machine).
+TEST(KitchenRoutes, RollingNextLoadsTheShapingSceneOfTheShape) {
+    struct Rolled {
+        int shape;
+        std::string_view next;
+    };
+    for (Rolled c : {Rolled{2, game::scene::Pasta_Dough_Shape123}, Rolled{4, game::scene::Pasta_Dough_Shape45},
+                     Rolled{5, game::scene::Pasta_Dough_Shape45}, Rolled{6, game::scene::Pasta_Making_Shape6}}) {
+        SCOPED_TRACE(c.shape);
+        KitchenRun r = run_with(
+            [&](game::Player& player) {
+                game::GameManager::Instance().G_Pasta_Shape = c.shape;
+                game::play_rolling(player);
+                player.frames(2);
+                return 0;
+            },
+            game::scene::Pasta_Dough_Rolling);
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_TRUE(r.traced_in_order({"autoplay roll", "autoplay next", test_support::load_line(c.next)}));
+        for (const auto& line : r.kitchen_log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;
+    }
+    game::GameManager::Instance().G_Pasta_Shape = 0;
 }
 
 // The kitchen routes, line by line and frame by frame, against the committed record in

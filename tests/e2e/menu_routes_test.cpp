@@ -44,7 +44,7 @@ RouteRun run(const char* route, int shape) {
         world.scenes().load(0);
         world.step(platform::headless::kFrameSeconds);
         game::Player player(world);
-        result.exit_code = game::play_route(player, *found, {shape, 1});
+        result.exit_code = game::play_route(player, *found, game::route_options(shape));
     }
     if (auto* holder = game::Book_Checking_Controller::_inst.try_get()) {
         result.order_index = holder->_inst_order_select.order_Index;

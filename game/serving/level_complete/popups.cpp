@@ -6,8 +6,10 @@
 
 #include "engine/audio.h"
 #include "engine/render.h"
+#include "game/ads/rewarded.h"
 #include "game/core/coin_handler.h"
 #include "game/core/cue_setup.h"
+#include "game/core/sound_manager_own_kx.h"
 #include "game/core/layers.h"
 #include "game/core/pop_up_handler.h"
 #include "game/core/scene_names.h"
@@ -26,6 +28,7 @@ using engine::Vec2;
 
 // Screen layout, canvas units.
 constexpr Place kHud{{250, -62}, {440, 100}, {0, 1}};
+constexpr Place kHudMiddle{{0, -62}, {440, 100}, {0.5f, 1}};
 constexpr Place kCoinPill{{-100, 0}, {220, 84}};
 constexpr Place kCoinIcon{{-170, 0}, {86, 86}};
 constexpr Place kCoinText{{-80, 2}, {140, 70}};
@@ -95,12 +98,12 @@ Ref<GameObject> fly_layer(World& world, const char* name, Ref<GameObject> parent
 
 }  // namespace
 
-CoinWallet add_coin_wallet(World& world) {
+CoinWallet add_coin_wallet(World& world, WalletAt at) {
     CoinWallet out;
     out.canvas = canvas(world, "Coin_Canvas", layers::Canvas_Popups);
     out.popups_layer = ui_group(world, "Coin_Popups", out.canvas, {{0, 0}, {1280, 720}});
 
-    Ref<GameObject> hud = ui_group(world, "Coin_Wallet", out.canvas, kHud);
+    Ref<GameObject> hud = ui_group(world, "Coin_Wallet", out.canvas, at == WalletAt::Top_Middle ? kHudMiddle : kHud);
     ui_image(world, "Coin_Pill", hud, "coin_counter_pill", kCoinPill);
     auto icon = ui_image(world, "Coin_Icon", hud, "coin", kCoinIcon);
     auto coin_text = ui_text(world, "Coin_Text", hud, "0", kCoinText, 44, color::outline);
@@ -128,7 +131,6 @@ CoinWallet add_coin_wallet(World& world) {
     w.CoinBar = icon->game_object().ref();
     w.CoinParent = coins_layer;
     w.CoinPrefeb = flying("Flying_Coin", "coin", "coin");
-    w.LevelCompleteCoinPrefeb = big_coin;
     w.SkillBar = bar;
     w.StarBar = star->game_object().ref();
     w.StarParent = stars_layer;
@@ -197,6 +199,15 @@ LevelComplete add_level_complete(World& world) {
     counter_next->game_object().transform().set_local_scale({0, 0, 1});
     auto twice = ui_button(world, "Double_Coins_Btn", counter.card, "btn_double_coins", {{-140, -150}, {200, 100}});
 
+    // A video of the house network for 50 more coins: the child's own choice.
+    auto video = ui_button(world, "Watch_Video_Coins_Btn", counter.card, "btn_watch_video", {{235, 40}, {100, 100}});
+    auto video_caller = video->game_object().add_component<RewardVideoAdCaller_WJ>();
+    video_caller->RewardInteger = 1;
+    video->add_listener([caller = video_caller] {
+        cue().Click_s();
+        caller->CallRewardedVideo();
+    });
+
     // Beside the counter, the mini-games: "play a game" instead of cooking again.
     auto games_card = ui_image(world, "Play_A_Game", counter.root, "panel_bg", kPlayAGame);
     games_card->preserve_aspect = false;
@@ -209,6 +220,7 @@ LevelComplete add_level_complete(World& world) {
 
     CoinHandler& wallet = out.coins.wallet.get();
     wallet.EarnCoinText = earned;
+    wallet.LevelCompleteCoinPrefeb = big_coin;
     wallet.LevelCompleteCoinPos = slot_list;
     for (int i = 0; i < static_cast<int>(slot_list.size()); ++i) wallet.PositionIndexHolder.push_back(i);
     counter_next->add_listener(call(out.coins.wallet, &CoinHandler::OnClickNextBtn));

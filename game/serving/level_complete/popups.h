@@ -27,7 +27,10 @@ struct CoinWallet {
     Ref<GameObject> popups_layer;
     Ref<CoinHandler> wallet;
 };
-CoinWallet add_coin_wallet(World& world);
+// The counter sits in the top left corner, or in the top middle, clear of a kitchen's home and
+// say-it-again buttons.
+enum class WalletAt { Top_Left, Top_Middle };
+CoinWallet add_coin_wallet(World& world, WalletAt at = WalletAt::Top_Left);
 
 // The wallet and the pop-ups. Showing `star_popup` (the topping scene's Level_Cmp_Pop_Up)
 // starts the stars; its Next opens the coin shower.

@@ -1,0 +1,117 @@
+#include "game/autoplay/routes_toppings.h"
+
+#include <charconv>
+#include <string>
+
+#include "game/autoplay/routes_kitchen.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "game/core/scene_names.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec3;
+
+namespace {
+
+// How many toppings each category's grid offers, categories 1 to 6.
+constexpr int kChoices[] = {4, 2, 2, 4, 3, 3};
+// Pieces carried onto the pasta for each pick, spread over the pasta's area around its middle.
+const Vec3 kSpread[] = {{-0.9f, 0.3f, 0}, {0.1f, -0.3f, 0}, {0.9f, 0.35f, 0}};
+
+bool parse_int(std::string_view text, int* out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *out);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+bool shown(engine::World& world, std::string_view name) { return static_cast<bool>(world.find(name)); }
+
+// A world button that answers a press: shown, with its box on.
+bool touchable(engine::World& world, std::string_view name) {
+    Ref<GameObject> found = world.find(name);
+    if (!found) return false;
+    auto box = found->component<engine::BoxCollider>();
+    return box && box->enabled();
+}
+
+// The plate is back in the middle and the grids are up again.
+bool plate_back(engine::World& world) {
+    Ref<GameObject> plate = world.find("Topping_Plate");
+    return plate && plate->transform().local_position() == Vec3{0, 0, 0} && shown(world, "Main_Grid") &&
+           shown(world, "Plate_Hand");
+}
+
+// Chooses the topping: its category, then its button in the category's grid.
+void choose(Player& player, const ToppingPick& pick) {
+    engine::World& world = player.world();
+    std::string category = "Category_Btn_" + std::to_string(pick.category);
+    player.step("category " + std::to_string(pick.category));
+    player.wait_for(category);
+    player.tap(category);
+    Ref<GameObject> grid = player.wait_for("Topping_Grid_" + std::to_string(pick.category));
+    GameObject* button = grid->transform().child(static_cast<std::size_t>(pick.choice - 1));
+    if (!button) player.wait_until("topping button " + std::to_string(pick.choice), [] { return false; });
+    player.step("topping " + button->name);
+    player.tap(button->name);
+    // The preparation: a meat asks twice to be flipped; everything else needs no hand.
+    player.wait_until("topping ready", [&] {
+        for (std::string_view flip : {"Beef_Btn", "Sauce_Btn"})
+            if (touchable(world, flip)) {
+                player.tap(flip);
+                return false;
+            }
+        return plate_back(world);
+    });
+}
+
+void sprinkle(Player& player) {
+    for (const Vec3& spread : kSpread) {
+        player.step("piece");
+        Ref<GameObject> area = player.wait_for("Pasta_Area");
+        player.drag("Topping_Source", area->transform().position() + spread, 16);
+        // The piece stays on the dish once it is let go over the pasta.
+        player.frames(1);
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<ToppingPick>> parse_toppings(std::string_view list, std::string* why) {
+    auto fail = [&](std::string reason) -> std::optional<std::vector<ToppingPick>> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    std::vector<ToppingPick> picks;
+    while (!list.empty()) {
+        std::size_t comma = list.find(',');
+        std::string_view pair = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+        std::size_t colon = pair.find(':');
+        ToppingPick pick;
+        if (colon == std::string_view::npos || !parse_int(pair.substr(0, colon), &pick.category) ||
+            !parse_int(pair.substr(colon + 1), &pick.choice))
+            return fail("\"" + std::string(pair) + "\" is not CATEGORY:CHOICE");
+        if (pick.category < 1 || pick.category > 6) return fail("category " + std::to_string(pick.category) + " is not 1 to 6");
+        if (pick.choice < 1 || pick.choice > kChoices[pick.category - 1])
+            return fail("category " + std::to_string(pick.category) + " has choices 1 to " +
+                        std::to_string(kChoices[pick.category - 1]));
+        picks.push_back(pick);
+    }
+    if (picks.empty()) return fail("no toppings listed");
+    return picks;
+}
+
+void play_toppings(Player& player, const std::vector<ToppingPick>& picks) {
+    player.wait_scene(scene::Pasta_Toppings);
+    player.frames(2);
+    for (const ToppingPick& pick : picks) {
+        choose(player, pick);
+        sprinkle(player);
+    }
+    tap_next(player);
+}
+
+}  // namespace game

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics.h"
+#include "engine/prefs.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "game/core/game_manager.h"
+#include "game/kitchens/toppings/controller.h"
+#include "game/kitchens/toppings/grids.h"
+#include "game/kitchens/toppings/pop_handler.h"
+#include "game/kitchens/toppings/topping_drag.h"
+#include "game/serving/book_checking_controller.h"
+#include "game/serving/donut_controller_comparison_kx.h"
+#include "kitchen/kitchen_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec3;
+
+enum class Mode { Free, Order, Book };
+
+class Toppings : public kitchen_test::KitchenTest {
+protected:
+    // The scene on a plate of shape 2 with the first boiling ingredient, in the mode asked for;
+    // the order and the book bring their record holders along, as their scenes would.
+    void open(Mode mode = Mode::Free) {
+        game::GameManager& game = game::GameManager::Instance();
+        game.G_Pasta_Shape = 2;
+        game.G_Ingrediants = 1;
+        game.G_Simple_Mode = mode == Mode::Free;
+        game.G_Order_Mode = mode == Mode::Order;
+        game.G_Book_Mode = mode == Mode::Book;
+        if (mode == Mode::Order) keep(world.create("Donut_Controller"))->add_component<game::Donut_Controller_Comparison_KX>();
+        if (mode == Mode::Book) {
+            Ref<GameObject> holder = keep(world.create("Order_Book"));
+            holder->add_component<game::Book_Checking_Controller>()->Hint_Hand_Item = world.create("Hint_Hand_Item", holder);
+        }
+        load("9_Pasta_Toppings");
+    }
+    Ref<GameObject> keep(Ref<GameObject> holder) {
+        world.keep_across_loads(*holder);
+        return holder;
+    }
+    game::Topping_Drag_Pasta& source() { return game::Topping_Drag_Pasta::_inst.get(); }
+    game::Shape_Select_Small_Grid_Topping& choices() {
+        return game::Topping_Main_Scene::_inst.get().Main_Grid->component<game::Shape_Select_Small_Grid_Topping>().get();
+    }
+    float plate_x() { return find("Topping_Plate")->transform().local_position().x; }
+
+    // Chooses topping button `btn` the way a child does: its category, then the button.
+    void choose(int category, int btn) {
+        player.tap("Category_Btn_" + std::to_string(category));
+        player.tap("Topping_Btn_" + std::to_string(btn));
+    }
+    // A topping that needs no cooking, ready on the plate.
+    void ready(int category, int btn) {
+        choose(category, btn);
+        player.wait_until("plate back", [&] { return plate_x() == 0 && shown("Main_Grid"); });
+    }
+    // Presses a piece out of the bowl and lets it go `from_middle` away from the pasta's middle.
+    void place(Vec3 from_middle = {}) {
+        player.drag("Topping_Source", find("Pasta_Area")->transform().position() + from_middle, 4);
+        player.frames(1);
+    }
+    int order_of(const Ref<GameObject>& piece) { return piece->component<engine::SpriteRenderer>()->order; }
+    // Until the meat's progress has ended the pop-up, flipping it when it asks.
+    void cook_meat() {
+        player.wait_for("Beef_Hand");
+        player.tap("Beef_Btn");
+        player.wait_until("meat cooked", [&] { return !shown("Beef_Bake_Pop_Up"); });
+    }
+};
+
+TEST_F(Toppings, PiecesDrawInOrderFrom51AndDeletingOneNeverLowersTheCounter) {
+    open();
+    ready(6, 17);
+    place({-0.8f, 0, 0});
+    place();
+    place({0.8f, 0, 0});
+    const auto& pieces = source().Pop_Topping_List;
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(order_of(pieces[0]), 51);
+    EXPECT_EQ(order_of(pieces[1]), 52);
+    EXPECT_EQ(order_of(pieces[2]), 53);
+    EXPECT_TRUE(shown("Dell_Btn"));
+
+    Ref<GameObject> newest = pieces.back();
+    player.tap("Dell_Btn");
+    EXPECT_FALSE(newest);
+    ASSERT_EQ(pieces.size(), 2u);
+    place();
+    EXPECT_EQ(order_of(pieces.back()), 54);
+
+    // The delete button on an empty dish does nothing.
+    player.tap("Dell_Btn");
+    player.tap("Dell_Btn");
+    player.tap("Dell_Btn");
+    player.tap("Dell_Btn");
+    EXPECT_TRUE(pieces.empty());
+}
+
+TEST_F(Toppings, TheHundredAndFirstPieceTakesTheOldestAway) {
+    open();
+    ready(2, 7);
+    for (int i = 0; i < 100; ++i) place({0.02f * float(i % 40) - 0.4f, 0, 0});
+    const auto& pieces = source().Pop_Topping_List;
+    ASSERT_EQ(pieces.size(), 100u);
+    Ref<GameObject> oldest = pieces.front(), second = pieces[1];
+
+    place();
+    EXPECT_EQ(pieces.size(), 100u);
+    EXPECT_FALSE(oldest);
+    EXPECT_EQ(pieces.front(), second);
+    EXPECT_EQ(order_of(pieces.back()), 151);
+}
+
+// A piece let go beside the pasta vanishes, but the record made at the press stays, in both
+// modes that keep one; a piece placed before does not make the next one stick.
+TEST_F(Toppings, APieceBesideThePastaVanishesButItsRecordStays) {
+    // Above the bowl, on a path that never crosses the pasta.
+    const Vec3 beside{3.8f, 1.6f, 0};
+    for (Mode mode : {Mode::Order, Mode::Book}) {
+        SCOPED_TRACE(mode == Mode::Order ? "order" : "book");
+        open(mode);
+        ready(2, 8);
+        place();
+        ASSERT_EQ(source().Pop_Topping_List.size(), 1u);
+        place(beside);
+        EXPECT_EQ(source().Pop_Topping_List.size(), 1u);
+        EXPECT_EQ(source().Pop_Topping_List.front()->transform().parent()->name, "Topping_Pieces");
+
+        ready(6, 18);
+        place(beside);
+        EXPECT_EQ(source().Pop_Topping_List.size(), 1u);
+        if (mode == Mode::Order) {
+            const game::Donut_Creat& dish = game::Donut_Controller_Comparison_KX::_inst.get().order_taking.order_making;
+            EXPECT_EQ(dish.Carrot, "carrot_slice");
+            EXPECT_EQ(dish.Tomato, "tomato_slice");
+        } else {
+            const game::Order_Making& dish =
+                game::Book_Checking_Controller::_inst.get()._inst_order_select._inst_order_making;
+            EXPECT_EQ(dish.Carrot, "carrot_slice");
+            EXPECT_EQ(dish.Tomato, "tomato_slice");
+        }
+    }
+}
+
+// Buttons 13 and 16 set no cut kind: they show the red onion and the whole tomato, because every
+// picture change leaves the cut kind at 0.
+TEST_F(Toppings, TheRedOnionAndTheWholeTomatoComeWithCutKindZero) {
+    struct Case {
+        int before, btn;
+        std::vector<Ref<GameObject>> game::Shape_Select_Small_Grid_Topping::*pieces;
+        std::string picture;
+    };
+    const Case cases[] = {
+        {14, 13, &game::Shape_Select_Small_Grid_Topping::Onion_sprite_in_Anim_Object, "onion_red"},
+        {17, 16, &game::Shape_Select_Small_Grid_Topping::Tomato_sprite_in_Anim_Object, "tomato_full"},
+        {15, 13, &game::Shape_Select_Small_Grid_Topping::Onion_sprite_in_Anim_Object, "onion_red"},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.btn);
+        choices().Active_Array(c.before);
+        EXPECT_EQ(game::GameManager::Instance().G_Topping_Shape, 0);
+        EXPECT_NE((choices().*c.pieces)[0]->component<engine::SpriteRenderer>()->sprite, c.picture);
+        choices().Active_Array(c.btn);
+        for (const auto& piece : choices().*c.pieces)
+            EXPECT_EQ(piece->component<engine::SpriteRenderer>()->sprite, c.picture);
+        EXPECT_EQ(source().Select_Prefab->component<engine::SpriteRenderer>()->sprite, c.picture);
+    }
+}
+
+// A meat cut in pieces goes on to the cutting pop-up and the plate comes 3.5 s after the meat is
+// done; a whole one needs no cutting and the plate comes after 0.5 s.
+TEST_F(Toppings, AMeatChoiceReturnsThePlateAfterItsCut) {
+    struct Case {
+        int btn;
+        bool cutting;
+        double plate_leaves, grid_back;
+    };
+    for (const Case& c : {Case{2, true, 3.5, 4.0}, Case{1, false, 0.5, 1.2}}) {
+        SCOPED_TRACE(c.btn);
+        open();
+        choose(1, c.btn);
+        cook_meat();
+        EXPECT_EQ(shown("Beef_Cutting_Pop_up"), c.cutting);
+        EXPECT_EQ(game::GameManager::Instance().G_Topping_Shape, c.cutting ? 0 : 1);
+        player.advance(c.plate_leaves - 0.05);
+        EXPECT_EQ(plate_x(), 25);
+        player.advance(0.6);
+        EXPECT_EQ(plate_x(), 0);
+        EXPECT_EQ(shown("Main_Grid"), c.grid_back <= c.plate_leaves + 0.55);
+        player.advance(c.grid_back - c.plate_leaves);
+        EXPECT_TRUE(shown("Main_Grid"));
+        EXPECT_TRUE(shown("Plate_Hand"));
+        EXPECT_FALSE(shown("Beef_Cutting_Pop_up"));
+    }
+}
+
+// The first piece brings the Next button in: to the top of the screen, lower in the book where
+// the points bar is. Next then finishes the dish the mode's way.
+TEST_F(Toppings, TheNextButtonComesWithTheFirstPieceAndFinishesTheDishByMode) {
+    struct Case {
+        Mode mode;
+        float y;
+    };
+    for (Case c : {Case{Mode::Free, 672}, Case{Mode::Order, 672}, Case{Mode::Book, 543}}) {
+        SCOPED_TRACE(c.y);
+        open(c.mode);
+        ready(3, 6);
+        place();
+        player.advance(1.6);
+        auto rect = find("Next_Btn")->component<engine::RectTransform>();
+        EXPECT_EQ(rect->anchored_position.x, -620);
+        EXPECT_EQ(rect->anchored_position.y, c.y);
+
+        int finished = world.prefs().get_int("FreeModePref");
+        player.tap("Next_Btn");
+        player.frames(2);
+        if (c.mode == Mode::Order) {
+            EXPECT_TRUE(traced("scene 11_Decoration_Scene_KX"));
+            Ref<GameObject> dish = find("Topping_Pasta_All_Items");
+            ASSERT_TRUE(dish);
+            EXPECT_EQ(dish->transform().find_child("Topping_Pieces")->transform().child_count(), 1u);
+        } else {
+            EXPECT_TRUE(shown("Level_Cmp_Pop_Up"));
+            player.advance(1.6);
+            EXPECT_EQ(rect->anchored_position.x, 540);
+        }
+        EXPECT_EQ(world.prefs().get_int("FreeModePref") - finished, c.mode == Mode::Free ? 1 : 0);
+    }
+}
+
+}  // namespace
