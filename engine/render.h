@@ -44,6 +44,9 @@ public:
     int order = 0;
     // Drawn size in world units; 0 means the SVG's own size (100 units = 1 world unit).
     Vec2 size{};
+    // Slides the picture sideways inside its own frame, wrapping round: an x of 0.25 shows the
+    // picture's right three quarters first, then its left quarter (a scrolling background).
+    Vec2 texture_offset{};
 };
 
 // Root of a screen-space UI tree.

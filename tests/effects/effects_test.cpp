@@ -10,6 +10,7 @@
 #include "game/effects/multi_rez.h"
 #include "game/effects/panel_effects.h"
 #include "game/effects/rotation_manager.h"
+#include "game/effects/scene_effects.h"
 
 namespace {
 
@@ -206,6 +207,53 @@ TEST(CameraFitTable, EachShapeBandGetsItsHalfHeight) {
         EXPECT_FLOAT_EQ(game::MultiRez::Half_Height_For(b.ratio), b.half_height) << b.ratio;
     EXPECT_FLOAT_EQ(game::screen_ratio({1024, 768}), 1.33f);
     EXPECT_FLOAT_EQ(game::screen_ratio({1280, 720}), 1.78f);
+}
+
+// --- eating and scrolling ---
+
+class Effects : public core_test::CoreTest {};
+
+TEST_F(Effects, ABiteIsTakenOnlyOverTheFoodWithAMunch) {
+    Ref<game::FinalScene> plate;
+    add_scene("Plate", [&plate](engine::World& w) {
+        game::scenes::common::camera(w);
+        w.create("eatingsound")->add_component<engine::AudioSource>()->clip = "munch";
+        plate = w.create("FinalScene")->add_component<game::FinalScene>();
+        plate->DepthMask = [](engine::World& world) { return world.create("Bite"); };
+    });
+    load("Plate");
+    struct Bite {
+        float x, y;
+        bool taken;
+    };
+    int bites = 0;
+    for (Bite b : {Bite{0, -1, true}, Bite{2.3f, -0.1f, true}, Bite{2.5f, -1, false}, Bite{0, -2, false},
+                   Bite{0, 0.2f, false}, Bite{-2.39f, -1.9f, true}}) {
+        audio().clear_history();
+        plate->AddMask(b.x, b.y);
+        frame();
+        bites += b.taken;
+        EXPECT_EQ(count_named("Bite"), bites) << b.x << ", " << b.y;
+        EXPECT_EQ(audio().history().size(), b.taken ? 1u : 0u) << b.x << ", " << b.y;
+    }
+}
+
+TEST_F(Effects, AScrollingBackgroundWrapsEveryOneOverSpeedSecondsAndPutsItsOffsetBack) {
+    Ref<GameObject> picture;
+    add_scene("Scroll", [&picture](engine::World& w) {
+        picture = w.create("Background");
+        picture->add_component<engine::SpriteRenderer>()->texture_offset = {0.5f, 0};
+        picture->add_component<game::bgScrollling>()->speed = 0.25f;
+    });
+    load("Scroll");
+    auto sprite = picture->component<engine::SpriteRenderer>();
+    double start = world.time();
+    advance(1.0);
+    EXPECT_NEAR(sprite->texture_offset.x, std::fmod(world.time() * 0.25, 1.0), 1e-4);
+    advance(3.5);
+    EXPECT_LT(sprite->texture_offset.x, 0.25f * (world.time() - start));
+    picture->set_active(false);
+    EXPECT_EQ(sprite->texture_offset.x, 0.5f);
 }
 
 }  // namespace
