@@ -6,6 +6,7 @@
 #include "game/core/pref_keys.h"
 #include "game/minigames/fruit/basket_parts.h"
 #include "game/minigames/fruit/controller.h"
+#include "game/minigames/fruit/object_pool.h"
 #include "kitchen/kitchen_fixture.h"
 
 namespace {
@@ -127,6 +128,62 @@ TEST_F(FruitGame, TheBasketStopsOnItsBoundsAndStaysWhereItIsLetGo) {
         EXPECT_EQ(at.y, y);
         EXPECT_EQ(at.z, 0);
     }
+}
+
+}  // namespace
+
+// --- the object pool ---
+
+namespace {
+
+class ObjectPool : public kitchen_test::KitchenTest {
+protected:
+    Ref<game::objectPooler> pool_with(int size) {
+        Ref<game::objectPooler> made;
+        world.scenes().add("Pool", [&made, size](engine::World& w) {
+            made = w.create("Pool")->add_component<game::objectPooler>();
+            made->PoolList.push_back({"cube", [](engine::World& ww) {
+                                          Ref<GameObject> cube = ww.create("Cube");
+                                          cube->add_component<engine::Rigidbody>()->use_gravity = false;
+                                          cube->add_component<game::cub>();
+                                          return cube;
+                                      },
+                                      size});
+        });
+        load("Pool");
+        return made;
+    }
+};
+
+TEST_F(ObjectPool, HandsOutAFixedSetOldestFirstAndNeverGrows) {
+    auto pool = pool_with(3);
+    EXPECT_EQ(pool.get().poolDictionary["cube"].size(), 3u);
+    EXPECT_FALSE(find("Cube"));
+    std::vector<GameObject*> given;
+    for (int i = 0; i < 4; ++i) given.push_back(pool->SapwnFromQue("cube", {float(i), 1, 0}, {0, 0, 30}).try_get());
+    EXPECT_EQ(given[3], given[0]);
+    EXPECT_NE(given[1], given[0]);
+    EXPECT_EQ(given[3]->transform().position().x, 3);
+    EXPECT_EQ(given[3]->transform().euler().z, 30);
+    EXPECT_TRUE(given[0]->active_self());
+    EXPECT_EQ(pool.get().poolDictionary["cube"].size(), 3u);
+}
+
+TEST_F(ObjectPool, AnUnknownTagGivesNothingAndSaysSo) {
+    auto pool = pool_with(1);
+    EXPECT_FALSE(pool->SapwnFromQue("tree", {}, {}));
+    EXPECT_NE(std::find(log.begin(), log.end(), "dont contain tree this!"), log.end());
+}
+
+TEST_F(ObjectPool, ACubeJumpsUpWithALittleSidewaysPush) {
+    auto pool = pool_with(1);
+    Ref<GameObject> cube = pool->SapwnFromQue("cube", {}, {});
+    cube->component<game::cub>()->OnObjectSpawn();
+    engine::Vec3 v = cube->component<engine::Rigidbody>()->velocity;
+    EXPECT_GE(v.y, 0.5f);
+    EXPECT_LE(v.y, 1.0f);
+    EXPECT_LE(std::abs(v.x), 0.1f);
+    EXPECT_LE(std::abs(v.z), 0.1f);
 }
 
 }  // namespace
