@@ -79,6 +79,9 @@ TEST_F(FruitGame, TheThirtiethFruitWinsAtOnceWithThirtyCoinsAndClearsTheSky) {
     EXPECT_EQ(find("Count_Text")->component<engine::Text>()->text, "30");
     player.frames(1);
     EXPECT_EQ(falling(), 0);
+    // The pop-up counts the round's coins up to thirty.
+    player.advance(7.0);
+    EXPECT_EQ(find("Level_Cmp_Pop_Up_Coins")->component<engine::Text>()->text, "30");
 
     // The floor has gone with the win: a fruit that lands there changes nothing.
     drop_on_floor(kApple);
