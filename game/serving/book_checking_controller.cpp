@@ -66,6 +66,8 @@ void Book_Checking_Controller::start() {
     points_bar = 1;
     if (!_inst) _inst = ref<Book_Checking_Controller>();
     world().keep_across_loads(game_object());
+    // The book's videos (reward kinds 3 and 4) refill this bar, wherever their button is.
+    RewardVideoAdCaller_WJ::book_bar_refill = [] { Refill(); };
 }
 
 const Order_Making* Book_Checking_Controller::Recipe() const {
@@ -150,26 +152,23 @@ void For_Retry_Btn_Watch_Video_Book::fields(engine::FieldList& f) const {
     f.add("Retry_Btn", Retry_Btn).add("Level_Cmp_Pop_Up", Level_Cmp_Pop_Up).add("Loading_Panel", Loading_Panel);
 }
 
-void For_Retry_Btn_Watch_Video_Book_One::start() {
-    ins = ref<For_Retry_Btn_Watch_Video_Book_One>();
-    RewardVideoAdCaller_WJ::book_bar_refill = [] {
-        if (auto* button = ins.try_get()) button->ON_FILLL_BACK();
-    };
-}
+void For_Retry_Btn_Watch_Video_Book_One::start() { ins = ref<For_Retry_Btn_Watch_Video_Book_One>(); }
 
 void For_Retry_Btn_Watch_Video_Book_One::Watch_Video() {
     if (game_object().name != "Watch_Add_Btn_Book_menu") return;
     if (auto caller = component<RewardVideoAdCaller_WJ>()) caller->CallRewardedVideo();
 }
 
-void For_Retry_Btn_Watch_Video_Book_One::ON_FILLL_BACK() {
-    Book_Checking_Controller::points_bar = kRefill;
-    auto* book = Book_Checking_Controller::_inst.try_get();
+void For_Retry_Btn_Watch_Video_Book_One::ON_FILLL_BACK() { Book_Checking_Controller::Refill(); }
+
+void Book_Checking_Controller::Refill() {
+    points_bar = kRefill;
+    auto* book = _inst.try_get();
     if (!book) return;
     book->Front_Bar->fill_amount = kRefill;
     move_marker(*book->Front_Bar_Star, kRefillMarkerX);
     book->Level_Failed_Pop_Up->set_active(false);
-    world().trace("book bar " + short_number(kRefill));
+    book->world().trace("book bar " + short_number(kRefill));
 }
 
 void For_Retry_Btn_Watch_Video_Book_One::fields(engine::FieldList& f) const { f.add("Watch_Ad_Btn", Watch_Ad_Btn); }

@@ -53,6 +53,8 @@ public:
     void Compare_Tomato();
     // Shows the level-failed pop-up once the bar is below 0.1.
     void Level_Failed_Active();
+    // A video watched in a failed challenge: the bar back to about half, the pop-up away.
+    static void Refill();
     // The recipe being cooked, or nothing when the chosen index is outside the book.
     const Order_Making* Recipe() const;
 
