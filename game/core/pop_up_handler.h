@@ -21,6 +21,10 @@ public:
     engine::Ref<engine::GameObject> NextBtn;
     // The button that opens the shower (the star pop-up's Next); it takes one press.
     engine::Ref<engine::GameObject> OpenerBtn;
+    // The coin shop, on a canvas of its own, offered when coins are short (its watch-video
+    // button earns coins), and the watch-video pop-up. Optional: not every scene has them.
+    engine::Ref<engine::GameObject> CoinShopPopUp;
+    engine::Ref<engine::GameObject> WatchVideoPopUp;
 
     void fields(engine::FieldList& f) const override;
     void start() override;
@@ -29,6 +33,12 @@ public:
     void Active_LevelComplete_CoinPopUp();
     // The counter pop-up (when the last big coin is tapped).
     void ActiveLevelComplete_CoinCounterPopUp();
+    void OpenCoinShopPopUp();
+    void CloseCoinShopPopUp();
+    // Put away without its closing effects (the book-mode padlock's panel replaces it).
+    void DisableCoinShopPopUp();
+    void OpenWatchVideoPopUP();
+    void CloseWatchVideoPopUP();
     // Back to the mode selection.
     void LoadNextScene();
 

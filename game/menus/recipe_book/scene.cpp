@@ -19,6 +19,8 @@
 #include "game/core/home_btn.h"
 #include "game/menus/recipe_book/page_curl_book.h"
 #include "game/scene_builders.h"
+#include "game/economy/lock_popups.h"
+#include "game/economy/locks.h"
 #include "game/core/scene_parts.h"
 #include "game/menus/menu_parts.h"
 
@@ -81,6 +83,19 @@ void recipe_ingredients(World& world, Ref<GameObject> page, int number, const Bo
         ui_image(world, "Recipe_Topping_" + n + "_" + std::to_string(t + 1), page, std::string(recipe.toppings[t]),
                  {{x, kToppingRowY}, kToppingSize});
     }
+}
+
+// The last pages are kept for later: a padlock over their Cook button opens for coins.
+constexpr int kFirstLockedPage = 5;
+constexpr int kPagePrice = 100;
+
+void page_lock(World& world, Ref<engine::Button> cook, int number) {
+    auto padlock = ui_button(world, "Recipe_Lock_" + std::to_string(number), cook->game_object().ref(),
+                             "lock_overlay", {{0, 0}, {120, 120}});
+    auto lock = padlock->game_object().add_component<LevelLock>();
+    lock->CoinToUnlock = kPagePrice;
+    lock->book_no = number;
+    padlock->add_listener(click_then(call(lock, &LevelLock::OpenPopUp_Book)));
 }
 
 void set_pivot(const engine::Ref<engine::Image>& image, Vec2 pivot) {
@@ -214,6 +229,7 @@ void build_book_selection(World& world) {
                               call(scene_script, &Book_Selection_Scene::Book_Element_Function, number));
         ui_text(world, "Recipe_Btn_Label_" + std::to_string(number), cook->game_object().ref(), "Cook",
                 {{28, 3}, {160, 70}}, 40, color::white, true);
+        if (number >= kFirstLockedPage) page_lock(world, cook, number);
         book->pages.push_back(page);
         book->page_pictures.emplace_back(recipe.picture);
         book->page_titles.emplace_back(recipe.title);
@@ -279,6 +295,8 @@ void build_book_selection(World& world) {
         if (h.direction < 0 && std::string(h.art) != "white_pixel") book->previous_corner = image->game_object().ref();
     }
     book->turn_sound = sound(world, "Page_Turn_Sound", "whoosh", false, false, book_object);
+
+    economy::add_lock_popups(world, true);
 
     // The preview of the chosen recipe waits out of sight until a lock pop-up shows it.
     auto preview = ui_image(world, "Demo_Sprite", ui, std::string(kBookRecipes[0].picture), kPreview);
