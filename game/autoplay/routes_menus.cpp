@@ -5,10 +5,10 @@
 #include "engine/prefs.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
-#include "game/menus/recipe_book/page_curl_book.h"
 #include "game/core/pref_keys.h"
 #include "game/core/scene_names.h"
 #include "game/menus/mode_selection/controller.h"
+#include "game/menus/recipe_book/page_curl_book.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/log.h"
 #include "engine/physics.h"
-#include "engine/ui.h"
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/tween.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "game/core/coin_handler.h"
 #include "game/core/layers.h"
@@ -58,11 +58,6 @@ engine::Sequence PopUpHandler::Cheer() {
 
 namespace {
 
-void set_named_collider(std::string_view name, bool on) {
-    if (auto o = engine::find(name))
-        if (auto c = o->component<engine::Collider>()) c->set_enabled(on);
-}
-
 void set_canvas_order(const engine::Ref<engine::GameObject>& popup, int order) {
     if (engine::Canvas* canvas = engine::canvas_of(*popup)) canvas->sort_order = order;
 }
@@ -73,10 +68,15 @@ constexpr int kCoinShopClosedOrder = layers::Canvas_Popups + 1;
 
 }  // namespace
 
+void Switch_Mode_Tiles(bool on) {
+    for (std::string_view name : {"Order_Mode_New", "free_Mode_New"})
+        if (auto o = engine::find(name))
+            if (auto c = o->component<engine::Collider>()) c->set_enabled(on);
+}
+
 void PopUpHandler::OpenCoinShopPopUp() {
     if (!CoinShopPopUp) return;
-    set_named_collider("Order_Mode_New", false);
-    set_named_collider("free_Mode_New", false);
+    Switch_Mode_Tiles(false);
     if (DisableBtnObj) DisableBtnObj->set_active(true);
     CoinShopPopUp->set_active(true);
     set_canvas_order(CoinShopPopUp, kCoinShopOpenOrder);
@@ -88,8 +88,7 @@ void PopUpHandler::OpenCoinShopPopUp() {
 
 void PopUpHandler::CloseCoinShopPopUp() {
     if (!CoinShopPopUp) return;
-    set_named_collider("Order_Mode_New", true);
-    set_named_collider("free_Mode_New", true);
+    Switch_Mode_Tiles(true);
     if (DisableBtnObj) DisableBtnObj->set_active(false);
     set_canvas_order(CoinShopPopUp, kCoinShopClosedOrder);
     CoinShopPopUp->set_active(false);

@@ -7,6 +7,10 @@
 
 namespace game {
 
+// The mode selection's tiles "Order_Mode_New" and "free_Mode_New" take presses, or not while an
+// unlock or coin-shop pop-up is open (skipped where a scene has none).
+void Switch_Mode_Tiles(bool on);
+
 // The scene's economy pop-ups: the level-complete coin pop-up on which the big coins fall, and
 // the counter pop-up that counts the level's coins up.
 class PopUpHandler : public engine::Component {

@@ -70,9 +70,12 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
     out.unlock = handler->add_component<UnlockLevelWithCoin>();
     out.unlock->PopUp = unlock.root;
     ui_image(world, "Unlock_Padlock", unlock.card, "lock_overlay", {{-220, 60}, {180, 180}});
-    out.unlock->CoinText = ui_text(world, "Unlock_Price_Text", unlock.card, "Unlock Item With 100", {{110, 80}, {420, 120}}, 40);
-    auto buy = ui_button(world, "Unlock_Buy_Btn", unlock.card, "btn_coin_unlock", {{play_once_video ? -120.0f : 0.0f, -140}, {300, 100}});
-    ui_text(world, "Unlock_Buy_Label", buy->game_object().ref(), "Unlock", {{30, 4}, {200, 70}}, 40, color::white, true);
+    out.unlock->CoinText =
+        ui_text(world, "Unlock_Price_Text", unlock.card, "Unlock Item With 100", {{110, 80}, {420, 120}}, 40);
+    auto buy = ui_button(world, "Unlock_Buy_Btn", unlock.card, "btn_coin_unlock",
+                         {{play_once_video ? -120.0f : 0.0f, -140}, {300, 100}});
+    ui_text(world, "Unlock_Buy_Label", buy->game_object().ref(), "Unlock", {{30, 4}, {200, 70}}, 40, color::white,
+            true);
     out.unlock->OkBtn = buy->game_object().ref();
     // Until a lock opens the pop-up, the button only clicks.
     buy->add_listener([] { cue().Click_s(); });

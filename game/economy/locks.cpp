@@ -22,15 +22,10 @@ engine::Slot<engine::Ref<LevelLock>> LevelLock::_inst;
 
 namespace {
 
-// The mode tiles of the mode selection take no presses while an unlock or coin-shop pop-up is up.
+// The item pop-up's blocker "ItemLocker".
 void set_named_collider(std::string_view name, bool on) {
     if (auto o = engine::find(name))
         if (auto c = o->component<engine::Collider>()) c->set_enabled(on);
-}
-
-void switch_mode_tiles(bool on) {
-    set_named_collider("Order_Mode_New", on);
-    set_named_collider("free_Mode_New", on);
 }
 
 // The button of a locked level: a screen button, the only kind of button this game has.
@@ -71,14 +66,15 @@ engine::Sequence UnlockLevelWithCoin::Bind_Buy_Button() {
     button->remove_all_listeners();
     co_await engine::wait(0.1);
     // Bought for whichever lock opened the pop-up last.
-    if (button) button->add_listener([this] {
-        cue().Click_s();
-        if (auto* lock = LevelL.try_get()) lock->OnClick_Lock();
-    });
+    if (button)
+        button->add_listener([this] {
+            cue().Click_s();
+            if (auto* lock = LevelL.try_get()) lock->OnClick_Lock();
+        });
 }
 
 void UnlockLevelWithCoin::ClosePopUp() {
-    switch_mode_tiles(true);
+    Switch_Mode_Tiles(true);
     PopUp->set_active(false);
 }
 
@@ -117,7 +113,7 @@ void LevelLock::OpenPopUp() {
     if (!game_object().active_self()) return;
     if (auto* popup = UnlockLevelWithCoin::_inst.try_get()) popup->SetBtn(ref<LevelLock>());
     PopUp->set_active(true);
-    switch_mode_tiles(false);
+    Switch_Mode_Tiles(false);
 }
 
 void LevelLock::OpenPopUp_Book() {

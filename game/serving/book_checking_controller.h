@@ -1,10 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/render.h"
 #include "engine/slot.h"
-#include <string>
 #include "game/serving/dish_records.h"
 
 namespace game {

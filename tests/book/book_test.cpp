@@ -55,8 +55,8 @@ TEST_F(BookTest, EveryRecipeIsCompleteAndItsPageShowsItsPictures) {
     ASSERT_EQ(recipes.size(), kBookRecipes.size());
     for (std::size_t i = 0; i < recipes.size(); ++i) {
         const game::Order_Making& r = recipes[i];
-        for (const std::string* field : {&r.Shape, &r.Boiling_Topping, &r.Beef, &r.Carrot, &r.Corn,
-                                         &r.Green_Capsicum, &r.Onion, &r.Tomato})
+        for (const std::string* field :
+             {&r.Shape, &r.Boiling_Topping, &r.Beef, &r.Carrot, &r.Corn, &r.Green_Capsicum, &r.Onion, &r.Tomato})
             EXPECT_FALSE(field->empty()) << "recipe " << i + 1;
         std::string n = std::to_string(i + 1);
         EXPECT_EQ(any_named("Recipe_Shape_" + n)->component<engine::Image>()->sprite, r.Shape);

@@ -1,10 +1,11 @@
 // Level, page and item locks on the real recipe book (its pages 5 and 6 are locked) and on a
 // small scene with two lockable items.
+#include "game/economy/locks.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/prefs.h"
 #include "engine/render.h"
-#include "game/economy/locks.h"
 #include "game/core/load_scene_coin.h"
 #include "game/core/scene_parts.h"
 #include "game/menus/recipe_book/page_curl_book.h"
@@ -18,7 +19,9 @@ using engine::Ref;
 class LocksTest : public menu_test::GameTest {
 protected:
     int coins() { return world.prefs().get_int("TotalCoin"); }
-    bool cook_works(int page) { return any_named("Recipe_Btn_" + std::to_string(page))->component<engine::Button>()->interactable; }
+    bool cook_works(int page) {
+        return any_named("Recipe_Btn_" + std::to_string(page))->component<engine::Button>()->interactable;
+    }
     void open_lock(int page) {
         any_named("Recipe_Lock_" + std::to_string(page))->component<game::LevelLock>()->OpenPopUp_Book();
         // The buy button is bound a moment after the pop-up opens.
@@ -30,7 +33,10 @@ protected:
         world.find_component<game::PageCurlBook>()->show_spread(2);
         frames(2);
     }
-    void buy() { any_named("Unlock_Buy_Btn")->component<engine::Button>()->click(); frame(); }
+    void buy() {
+        any_named("Unlock_Buy_Btn")->component<engine::Button>()->click();
+        frame();
+    }
 
     // An item with its lock, its pop-up (texts on child 1, the panel on child 2) and its button.
     Ref<game::LockedItem> item(engine::World& w, const char* name, bool by_video) {

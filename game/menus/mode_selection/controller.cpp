@@ -12,11 +12,11 @@
 #include "game/core/menu_cleanup.h"
 #include "game/core/pop_up_handler.h"
 #include "game/core/pref_keys.h"
-#include "game/economy/locks.h"
 #include "game/core/scene_names.h"
 #include "game/core/settings.h"
-#include "game/parents/parental_gate.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "game/economy/locks.h"
+#include "game/parents/parental_gate.h"
 
 namespace game {
 

@@ -3,18 +3,18 @@
 // The book stays behind its padlock until both reach 5; tapping the padlock explains how it opens.
 #include "engine/render.h"
 #include "engine/world.h"
-#include "game/core/scene_names.h"
-#include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
 #include "game/core/loading_handeler_wj.h"
-#include "game/menus/mode_selection/controller.h"
-#include "game/core/sound_manager_own_kx.h"
-#include "game/scene_builders.h"
-#include "game/economy/lock_popups.h"
+#include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
+#include "game/core/sound_manager_own_kx.h"
+#include "game/core/way_home.h"
+#include "game/economy/lock_popups.h"
 #include "game/menus/menu_parts.h"
+#include "game/menus/mode_selection/controller.h"
 #include "game/parents/parental_gate.h"
+#include "game/scene_builders.h"
 
 namespace game::scenes {
 

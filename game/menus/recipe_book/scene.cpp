@@ -8,21 +8,21 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "game/ads/rewarded.h"
-#include "game/core/loading_handeler_wj.h"
-#include "game/core/sound_manager_own_kx.h"
-#include "game/serving/book_checking_controller.h"
-#include "game/serving/book_recipes.h"
-#include "game/menus/recipe_book/controller.h"
-#include "game/core/scene_names.h"
-#include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
-#include "game/menus/recipe_book/page_curl_book.h"
-#include "game/scene_builders.h"
+#include "game/core/loading_handeler_wj.h"
+#include "game/core/scene_names.h"
+#include "game/core/scene_parts.h"
+#include "game/core/sound_manager_own_kx.h"
+#include "game/core/way_home.h"
 #include "game/economy/lock_popups.h"
 #include "game/economy/locks.h"
-#include "game/core/scene_parts.h"
 #include "game/menus/menu_parts.h"
+#include "game/menus/recipe_book/controller.h"
+#include "game/menus/recipe_book/page_curl_book.h"
+#include "game/scene_builders.h"
+#include "game/serving/book_checking_controller.h"
+#include "game/serving/book_recipes.h"
 
 namespace game::scenes {
 
@@ -90,8 +90,8 @@ constexpr int kFirstLockedPage = 5;
 constexpr int kPagePrice = 100;
 
 void page_lock(World& world, Ref<engine::Button> cook, int number) {
-    auto padlock = ui_button(world, "Recipe_Lock_" + std::to_string(number), cook->game_object().ref(),
-                             "lock_overlay", {{0, 0}, {120, 120}});
+    auto padlock = ui_button(world, "Recipe_Lock_" + std::to_string(number), cook->game_object().ref(), "lock_overlay",
+                             {{0, 0}, {120, 120}});
     auto lock = padlock->game_object().add_component<LevelLock>();
     lock->CoinToUnlock = kPagePrice;
     lock->book_no = number;
@@ -132,8 +132,8 @@ void build_order_book(World& world) {
     book->Front_Bar = front;
     Ref<GameObject> star_track = ui_group(world, "Front_Bar_Track", bar, {{kTrackX, 0}, {kTrackLength, kBar.size.y}});
     star_track->transform().set_local_scale({kTrackScale, 1, 1});
-    auto star = ui_image(world, "Front_Bar_Star", star_track, "particle_star",
-                         {{kTrackEmpty + kTrackLength, 0}, kBarStarSize});
+    auto star =
+        ui_image(world, "Front_Bar_Star", star_track, "particle_star", {{kTrackEmpty + kTrackLength, 0}, kBarStarSize});
     // The track stretches; the star keeps its round shape.
     star->game_object().transform().set_local_scale({1 / kTrackScale, 1, 1});
     book->Front_Bar_Star = star->game_object().ref();
@@ -253,8 +253,8 @@ void build_book_selection(World& world) {
         auto picture =
             ui_image(world, prefix + "_Picture", o, std::string(shown.picture), {kRecipePicture, kRecipeSize});
         picture->preserve_aspect = false;
-        auto title =
-            ui_text(world, prefix + "_Title", o, std::string(shown.title), {kRecipeTitle, {440, 60}}, 34, color::outline);
+        auto title = ui_text(world, prefix + "_Title", o, std::string(shown.title), {kRecipeTitle, {440, 60}}, 34,
+                             color::outline);
         auto cook = ui_image(world, prefix + "_Cook", o, "btn_cook", {kCookBtn, kCookSize});
         cook->preserve_aspect = false;
         ui_text(world, prefix + "_Cook_Label", cook->game_object().ref(), "Cook", {{28, 3}, {160, 70}}, 40,
