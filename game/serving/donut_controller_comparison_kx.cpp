@@ -73,6 +73,7 @@ void Donut_Controller_Comparison_KX::Follow_Holder() {
 }
 
 void Donut_Controller_Comparison_KX::on_pointer_down() {
+    if (!Touchable) return;
     if (auto holder = world().find("Achievements Button"))
         if (auto button = holder->component<engine::Button>()) button->set_enabled(false);
     Black_Bg->set_active(true);

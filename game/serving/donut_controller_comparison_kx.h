@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::GameObject> Refer_Donut_Pop_Up;
     engine::Ref<engine::GameObject> Black_Bg;
     engine::Ref<engine::GameObject> Hint_Hand_Item_Order;
+    // The holder's touch area: off while the order is still being taken.
+    bool Touchable = true;
 
     Donut_Controller_Comparison_KX();
 

@@ -35,7 +35,7 @@ void Order_Generate_Main_KX::start() {
     Show_Achievements_Button();
     if (auto button = world().find("Achievements Button")) engine::tween_scale(*button, {0.85f, 0.85f, 0.85f}, 0);
     // The order cannot be opened before it is taken.
-    set_touch_area(*Donut_Controller, false);
+    Donut_Controller->component<Donut_Controller_Comparison_KX>()->Touchable = false;
     set_touch_area(*Pop_All_Item_R, false);
     start_sequence(Start_Action());
 }
@@ -76,7 +76,7 @@ engine::Sequence Order_Generate_Main_KX::Telephone_Btn() {
 
     Act_Pop_Up_Bg->set_active(true);
     set_touch_area(*Pop_All_Item_R, true);
-    set_touch_area(*Donut_Controller, true);
+    Donut_Controller->component<Donut_Controller_Comparison_KX>()->Touchable = true;
     cue().New_P_Heart();
     cue().Celebration_s();
     GameManager::Instance().G_Order_Mode = 1;
