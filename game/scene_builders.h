@@ -39,6 +39,10 @@ void build_Pasta_Dough_Shape123(engine::World& world);  // "4a_Pasta_Dough_Shape
 // The last kitchen: toppings on the plated pasta.
 void build_Pasta_Toppings(engine::World& world);  // "9_Pasta_Toppings"
 
+// Order mode: the customer's telephone order, and the decoration with the judges at the end.
+void build_Order_Generate_Pasta(engine::World& world);  // "Order_Generate_Pasta"
+void build_Decoration_Scene_KX(engine::World& world);   // "11_Decoration_Scene_KX"
+
 // A kitchen still to be built: a finished dish and a Home button, so no child is left on an
 // empty screen.
 void build_coming_soon(engine::World& world, const std::string& scene_name);

@@ -3,6 +3,7 @@
 #include "game/autoplay/player.h"
 #include "game/autoplay/route_boiling.h"
 #include "game/autoplay/route_cutting.h"
+#include "game/autoplay/route_order.h"
 #include "game/autoplay/route_sauce.h"
 #include "game/autoplay/route_sauce_on_pasta.h"
 #include "game/autoplay/route_shaping.h"
@@ -50,6 +51,18 @@ void register_all_routes() {
     });
     // Order mode: to the customer's telephone order.
     register_route("order", [](Player& player, const RouteOptions&) { play_to_dish_selection(player, Mode::Order); });
+    // The order scene on its own: the telephone call, to the dish selection.
+    register_route("order_scene", [](Player& player, const RouteOptions&) {
+        player.load_scene(scene::Order_Generate);
+        play_order_scene(player);
+    });
+    // The decoration and the judges on their own, with an order and a dish that match it in the
+    // fields of --match, to the stars, the coins and the mode selection.
+    register_route("decoration", [](Player& player, const RouteOptions& options) {
+        std::optional<MatchFields> match = parse_match(options.match);
+        if (!match) player.wait_until("a --match list", [] { return false; });
+        play_decoration_route(player, *match);
+    });
     // The vegetable cutting scene on its own, to its Next button.
     register_route("cutting", [](Player& player, const RouteOptions&) { play_cutting_route(player); });
     // The sauce kitchen on its own, for the chosen shape, to the sauce on the pasta.
