@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics.h"
+#include "game/core/boiling_ingredients.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/kitchen_kit.h"
@@ -105,8 +106,7 @@ const std::vector<HeapRow> kHeaps{
     {"fusilli_shape_3", 0.26f, kHeap}, {"penne_shape_3", 0.3f, kHeap},
     {"noodle_heap", 1.15f, {{-0.2f, -0.15f, 0}, {0.3f, 0.15f, 0}}},
 };
-// The boiling ingredients, strewn over the pasta.
-const std::vector<std::string> kBoiled{"plated_cheese", "plated_basil", "plated_peas", "plated_mushroom"};
+// Where the pieces of the boiling ingredient lie strewn over the pasta.
 const std::vector<Vec3> kStrewn{{-0.9f, 0.2f, 0}, {0.2f, 0.4f, 0}, {0.9f, -0.1f, 0}, {-0.3f, -0.3f, 0}, {0.5f, 0.05f, 0}};
 // Pieces lying on the bowl.
 const std::vector<Vec3> kInBowl{{-0.6f, 0.35f, 0}, {0, 0.45f, 0}, {0.6f, 0.35f, 0}, {-0.3f, 0.6f, 0}, {0.3f, 0.62f, 0}};
@@ -139,9 +139,10 @@ Plate plate(World& world) {
         shape->set_active(false);
         p.shapes.push_back(shape);
     }
-    for (std::size_t b = 0; b < kBoiled.size(); ++b) {
+    for (std::size_t b = 0; b < kBoilingIngredients.size(); ++b) {
         auto boiled = common::group(world, "Plated_Ingrediant_" + std::to_string(b + 1), {0, 0, 0}, p.dish);
-        for (Vec3 at : kStrewn) common::sprite(world, "Bit", kBoiled[b], at, kIngredientOrder, boiled);
+        for (Vec3 at : kStrewn)
+            common::sprite(world, "Bit", std::string(kBoilingIngredients[b].piece), at, kIngredientOrder, boiled);
         boiled->set_active(false);
         p.ingredients.push_back(boiled);
     }
