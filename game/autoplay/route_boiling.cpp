@@ -6,6 +6,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/autoplay/routes_kitchen.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 
@@ -102,14 +103,7 @@ void play_boiling(Player& player, int ingredient) {
     });
     carry_to_pot(player, packet);
 
-    Ref<GameObject> next = player.wait_for("Next_Btn");
-    player.wait_until("Next_Btn in", [&] {
-        auto rect = next->component<engine::RectTransform>();
-        return rect && rect->anchored_position.x == -620;
-    });
-    player.step("next");
-    player.tap("Next_Btn");
-    player.frames(1);
+    tap_next(player);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/autoplay/routes_kitchen.h"
 #include "game/core/scene_names.h"
 
 namespace game {
@@ -81,14 +82,7 @@ void play_sauce(Player& player) {
 
     carry_to_pan(player, "Spoon_Sauce");
 
-    Ref<GameObject> next = player.wait_for("Next_Btn");
-    player.wait_until("Next_Btn slid in", [&] {
-        auto rect = next->component<engine::RectTransform>();
-        return rect && rect->anchored_position.x == -620;
-    });
-    player.step("next");
-    player.tap("Next_Btn");
-    player.frames(1);
+    tap_next(player);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/autoplay/player.h"
 #include "game/autoplay/route_boiling.h"
 #include "game/autoplay/route_cutting.h"
+#include "game/autoplay/route_road.h"
 #include "game/autoplay/route_sauce.h"
 #include "game/autoplay/route_sauce_on_pasta.h"
 #include "game/autoplay/route_shaping.h"
@@ -15,19 +16,25 @@
 namespace game {
 
 void register_all_routes() {
-    // Free mode: splash, menu, free cooking, shape N, on to the shelf game.
+    // Free mode: splash, menu, free cooking, shape N, the shelf game, the whole kitchen with the
+    // ingredient and toppings asked for, the stars and the coin shower, back to the mode selection.
     register_route("free", [](Player& player, const RouteOptions& options) {
         play_to_dish_selection(player, Mode::Free);
         choose_shape(player, Mode::Free, options.shape);
         play_first_kitchen(player);
         play_shaping(player);
+        play_cooking_road(player, options);
+        play_level_complete(player);
     });
-    // Book mode: recipe page 1, shape N, on to the ingredients.
+    // Book mode: recipe page 1, shape N, the whole kitchen, the stars the points bar gives and
+    // the coin shower, back to the mode selection.
     register_route("book", [](Player& player, const RouteOptions& options) {
         play_to_dish_selection(player, Mode::Book, 1);
         choose_shape(player, Mode::Book, options.shape);
         play_first_kitchen(player);
         play_shaping(player);
+        play_cooking_road(player, options);
+        play_level_complete(player);
     });
     // Shapes 4 and 5 on their own: straight into the shaping scene with shape N (4 unless 5).
     register_route("shape45", [](Player& player, const RouteOptions& options) {

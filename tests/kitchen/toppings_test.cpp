@@ -238,3 +238,43 @@ TEST_F(Toppings, TheNextButtonComesWithTheFirstPieceAndFinishesTheDishByMode) {
 }
 
 }  // namespace
+
+// The dish's Next opens the level-complete stars over the plate, with the coin counter and the
+// skill bar on screen: three stars in free mode, and in the book the stars its points bar gives,
+// with their Next lower down. Free mode's stars lead on to the coin shower.
+TEST_F(Toppings, TheDishEndsInTheStarsOfItsMode) {
+    struct Case {
+        Mode mode;
+        float fill;
+        const char* stars;
+        float next_y;
+    };
+    for (Case c : {Case{Mode::Free, 0, "stars 3", 672}, Case{Mode::Book, 0.5f, "stars 2", 543}}) {
+        SCOPED_TRACE(c.stars);
+        trace.clear();
+        open(c.mode);
+        if (c.mode == Mode::Book) {
+            auto bar = world.create("front_Loading_bar", world.find("Order_Book"));
+            bar->add_component<engine::RectTransform>();
+            bar->add_component<engine::Image>()->fill_amount = c.fill;
+        }
+        EXPECT_TRUE(shown("Coin_Wallet"));
+        EXPECT_TRUE(shown("Skill_Bar_Group"));
+        ready(3, 6);
+        place();
+        player.advance(1.6);
+        player.tap("Next_Btn");
+        player.advance(4);
+        EXPECT_TRUE(traced(c.stars));
+        auto next = find("Level_Cmp_Next_Btn");
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->component<engine::RectTransform>()->anchored_position, (engine::Vec2{-620, c.next_y}));
+        if (c.mode == Mode::Free) {
+            player.tap("Level_Cmp_Next_Btn");
+            player.advance(1.5);
+            EXPECT_TRUE(shown("LevelComplete_CoinPopUp"));
+            EXPECT_TRUE(shown("Big_Coin_Face"));
+        }
+        EXPECT_TRUE(log.empty()) << log.front();
+    }
+}
