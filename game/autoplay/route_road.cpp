@@ -91,6 +91,8 @@ void play_level_complete(Player& player) {
     player.tap("Counter_Next_Btn");
     player.wait_scene(scene::SplashScene);
     player.wait_for("Free_Mode");
+    // The child looks at the modes, with the dish just cooked counted in its mode's progress.
+    player.advance(kLook);
 }
 
 }  // namespace game

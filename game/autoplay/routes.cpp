@@ -43,7 +43,8 @@ void register_all_routes() {
         play_shape45(player);
     });
     // The topping scene by itself, on a plate of shape N with the first boiling ingredient, in
-    // free mode: the toppings asked for (or a few of its own), then Next.
+    // free mode: the toppings asked for (or a few of its own), Next, then the stars and the coin
+    // shower back to the mode selection.
     register_route("toppings", [](Player& player, const RouteOptions& options) {
         std::string_view list = options.toppings.empty() ? kDefaultToppings : std::string_view(options.toppings);
         std::optional<std::vector<ToppingPick>> picks = parse_toppings(list);
@@ -54,6 +55,7 @@ void register_all_routes() {
         game.G_Simple_Mode = 1;
         player.load_scene(scene::Pasta_Toppings);
         play_toppings(player, *picks);
+        play_level_complete(player);
     });
     // Order mode: to the customer's telephone order.
     register_route("order", [](Player& player, const RouteOptions&) { play_to_dish_selection(player, Mode::Order); });

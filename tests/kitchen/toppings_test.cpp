@@ -6,6 +6,7 @@
 #include "engine/physics.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "game/core/game_manager.h"
 #include "game/kitchens/toppings/controller.h"
@@ -263,6 +264,14 @@ TEST_F(Toppings, TheDishEndsInTheStarsOfItsMode) {
         ready(3, 6);
         place();
         player.advance(1.6);
+        // The Next button, come to rest, leaves the counter and the bar in sight.
+        engine::Rect next_at = engine::ui_screen_rect(*find("Next_Btn"));
+        for (const char* part : {"Coin_Pill", "Skill_Bar_Back", "Skill_Star"}) {
+            engine::Rect r = engine::ui_screen_rect(*find(part));
+            EXPECT_TRUE(r.max.x <= next_at.min.x || r.min.x >= next_at.max.x || r.max.y <= next_at.min.y ||
+                        r.min.y >= next_at.max.y)
+                << part << " lies under the Next button";
+        }
         player.tap("Next_Btn");
         player.advance(4);
         EXPECT_TRUE(traced(c.stars));

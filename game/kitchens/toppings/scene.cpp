@@ -53,9 +53,10 @@ constexpr int kCardOrder = 14, kToolOrder = 16, kFoodOrder = 18, kOverFoodOrder 
 // back 3.5 s after the meat is done, as the knife finishes.
 constexpr float kCookSeconds = 3.0f;
 constexpr float kCutSeconds = 4.0f;
-// The coin counter and the skill bar, along the top right, clear of the Next button's way in.
+// The coin counter and the skill bar along the top right, the bar just right of where the Next
+// button comes to rest at the top.
 const level_complete::WalletPlaces kWalletPlaces{.coins = {{-130, -60}, {220, 90}, {1, 1}},
-                                                 .skill_bar = {{-420, -60}, {280, 90}, {1, 1}}};
+                                                 .skill_bar = {{-365, -60}, {240, 90}, {1, 1}}};
 // A category button, a topping button (canvas units, from the top left of the screen).
 constexpr float kCategorySize = 110, kToppingSize = 120;
 // Pieces are drawn a little larger than their pictures on the dish, and larger still when cut.
