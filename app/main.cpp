@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/autoplay/player.h"
 #include "game/core/settings.h"
 #include "game/game.h"
+#include "platform/desktop/desktop_platform.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/gallery.h"
@@ -43,15 +45,21 @@ void print_line(std::string_view line) {
     std::fflush(stdout);
 }
 
-std::string default_prefs_path() {
+// The user's data folder of the game, ending in '/'; empty when there is none.
+std::string user_data_dir() {
     char* dir = SDL_GetPrefPath("PastaKitchen", "pasta-kitchen");
     if (!dir) {
         engine::log_warning(std::string("prefs: no user data folder (") + SDL_GetError() + "); settings are not kept");
         return "";
     }
-    std::string path = std::string(dir) + "prefs.json";
+    std::string path(dir);
     SDL_free(dir);
     return path;
+}
+
+std::string default_prefs_path() {
+    std::string dir = user_data_dir();
+    return dir.empty() ? "" : dir + "prefs.json";
 }
 
 void report_peak_memory() {
@@ -116,7 +124,8 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
     }
 }
 
-int run_window(engine::World& world, const app::Options& o, Clock::time_point started) {
+int run_window(engine::World& world, const app::Options& o, Clock::time_point started,
+               platform::desktop::DesktopPlatform& desktop) {
     platform::sdl::WindowOptions wo;
     wo.width = o.width;
     wo.height = o.height;
@@ -130,6 +139,11 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
         return kExitUsage;
     }
     if (!o.screenshots.empty()) window->set_screenshot_dir(o.screenshots);
+    // The share button's picture is this window's next frame.
+    desktop.set_screen_capture([w = window.get()](const std::string& path) {
+        w->request_screenshot(path);
+        return true;
+    });
     if (o.report_startup)
         window->on_first_scene_frame([started] {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
@@ -145,7 +159,7 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
                 if (print) print_line(line);
                 constexpr std::string_view kStep = "autoplay ";
                 if (line.substr(0, kStep.size()) != kStep) return;
-                char number[8];
+                char number[16];
                 std::snprintf(number, sizeof number, "%03d", ++n);
                 std::string label(line.substr(kStep.size()));
                 for (char& ch : label)
@@ -186,14 +200,25 @@ int run(const app::Options& o, Clock::time_point started) {
         config.prefs_path = default_prefs_path();
     config.seed = o.seed;
     config.screen_size = {float(o.width), float(o.height)};
-    // The monkey taps every button, the menus' outside links too: those stay closed.
-    engine::DesktopServices no_links([](const std::vector<std::string>& argv) {
-        engine::log_line("monkey: not opening " + argv.back());
-        return false;
-    });
+    // The monkey taps every button, the menus' outside links too: those stay closed, and it
+    // leaves nothing in the user's data folder (no caches, no analytics, no notifications).
+    // With --prefs the game's other files go next to that file.
+    std::string data_dir;
+    if (!o.prefs.empty())
+        data_dir = std::filesystem::absolute(o.prefs).parent_path().string() + "/";
+    else if (!o.monkey)
+        data_dir = user_data_dir();
+    if (o.monkey) data_dir.clear();
+    platform::desktop::DesktopPlatform desktop(data_dir,
+                                               [&o](const std::vector<std::string>& argv) {
+                                                   if (!o.monkey) return engine::spawn_detached(argv);
+                                                   engine::log_line("monkey: not opening " + argv.back());
+                                                   return false;
+                                               });
+    if (o.monkey) desktop.set_fixed_clock(1700000000);
     engine::World world(config);
     if (o.trace) world.set_trace(print_line);
-    if (o.monkey) world.set_services(&no_links);
+    world.set_services(&desktop);
 
     // The menus' links and the remote defaults live next to the art the game runs with.
     game::set_settings_path(o.assets + "/settings.json");
@@ -211,7 +236,7 @@ int run(const app::Options& o, Clock::time_point started) {
         else
             code = platform::headless::run(world, o.max_seconds);
     } else {
-        code = run_window(world, o, started);
+        code = run_window(world, o, started, desktop);
     }
     world.prefs().flush();
     return code;

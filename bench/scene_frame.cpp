@@ -1,10 +1,15 @@
-// One frame of the topping scene with 100 pieces on the dish, the way the window draws it: the
-// world's update, then the whole scene drawn by SDL's software renderer into a 1280x720 picture.
+// One frame of the heaviest scenes, drawn at 1280 x 720 with software rendering (goal: at most
+// 8 ms a frame on one core): the topping scene with 100 pieces on the dish, and the end of a dish
+// (a plate of 100 pieces, sparkles and the coin shower over it). Each frame is what the window
+// does: a step of the world, then clear, draw, and the end of the frame of the sprite and text
+// caches, with the game's font.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
-#include <memory>
+#include <cstdint>
+
 #include <string>
 
 #include "engine/scenes.h"
@@ -14,6 +19,7 @@
 #include "game/core/game_manager.h"
 #include "game/game.h"
 #include "game/kitchens/toppings/topping_drag.h"
+#include "game/serving/level_complete/fixture_scene.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/draw.h"
 #include "platform/sdl/sprites.h"
@@ -23,8 +29,56 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
+struct Frame {
+    SDL_Renderer* renderer;
+    platform::sdl::SpriteCache& sprites;
+    platform::sdl::TextCache& texts;
+    platform::sdl::SceneDrawer& drawer;
+    std::uint64_t count = 0;
+
+    void run(engine::World& world) {
+        world.step(1.0 / 60);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        drawer.draw(world, SDL_Rect{0, 0, kWidth, kHeight});
+        sprites.set_frame(++count);
+        texts.end_frame();
+    }
+};
+
+void BM_SceneFrame(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer || TTF_Init() != 0) {
+        state.SkipWithError("no software renderer or no SDL_ttf");
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    {
+        platform::sdl::TextCache texts(renderer);
+        texts.open_font(platform::sdl::font_candidates(PK_ASSETS_DIR));
+        platform::sdl::SpriteCache sprites(renderer, PK_ASSETS_DIR "/sprites", 1.0f);
+        platform::sdl::SceneDrawer drawer(renderer, sprites, texts);
+        Frame frame{renderer, sprites, texts, drawer};
+        engine::World world;
+        world.scenes().add("Fixture",
+                           [](engine::World& w) { game::scenes::level_complete::build_fixture(w, true); });
+        world.scenes().load("Fixture");
+        // Past the shower's fall, with every picture rasterised once.
+        for (int i = 0; i < 90; ++i) frame.run(world);
+        for (auto _ : state) {
+            frame.run(world);
+            benchmark::ClobberMemory();
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    TTF_Quit();
+}
+BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // The topping scene on shape 1, a tomato chosen and 100 pieces pressed onto the pasta.
-void fill_the_dish(engine::World& world) {
+bool fill_the_dish(engine::World& world) {
     game::GameManager& game = game::GameManager::Instance();
     game.G_Pasta_Shape = 1;
     game.G_Ingrediants = 1;
@@ -43,48 +97,41 @@ void fill_the_dish(engine::World& world) {
         player.drag("Topping_Source", middle + engine::Vec3{dx, dy, 0}, 3);
     }
     player.advance(2);
+    return game::Topping_Drag_Pasta::_inst.get().Pop_Topping_List.size() == 100;
 }
 
 void BM_ToppingSceneFrame(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer || TTF_Init() != 0) {
+        state.SkipWithError("no software renderer or no SDL_ttf");
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     {
-        const std::string assets = std::string(PK_SOURCE_DIR) + "/assets";
         platform::sdl::TextCache texts(renderer);
-        texts.open_font(platform::sdl::font_candidates(assets));
-        platform::sdl::SpriteCache sprites(renderer, assets + "/sprites", 1.0f);
+        texts.open_font(platform::sdl::font_candidates(PK_ASSETS_DIR));
+        platform::sdl::SpriteCache sprites(renderer, PK_ASSETS_DIR "/sprites", 1.0f);
         platform::sdl::SceneDrawer drawer(renderer, sprites, texts);
-
+        Frame frame{renderer, sprites, texts, drawer};
         engine::FakeServices services;
         engine::World world(engine::WorldConfig{"", 1, {kWidth, kHeight}});
         world.set_services(&services);
         game::register_scenes(world);
-        platform::headless::load_clip_lengths(world, assets + "/audio");
-        fill_the_dish(world);
-        if (game::Topping_Drag_Pasta::_inst.get().Pop_Topping_List.size() != 100)
-            state.SkipWithError(("the dish holds " + std::to_string(game::Topping_Drag_Pasta::_inst.get().Pop_Topping_List.size()) +
-                                 " pieces, not 100").c_str());
-
-        const SDL_Rect view{0, 0, kWidth, kHeight};
-        // The first frames rasterise every sprite; a frame in play finds them made.
-        for (int i = 0; i < 3; ++i) drawer.draw(world, view);
+        platform::headless::load_clip_lengths(world, PK_ASSETS_DIR "/audio");
+        if (!fill_the_dish(world)) state.SkipWithError("the dish does not hold 100 pieces");
+        // Every picture rasterised once, as in a scene that has been playing.
+        for (int i = 0; i < 3; ++i) frame.run(world);
         for (auto _ : state) {
-            world.step(platform::headless::kFrameSeconds);
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
-            drawer.draw(world, view);
-            SDL_RenderFlush(renderer);
-            benchmark::DoNotOptimize(surface->pixels);
+            frame.run(world);
+            benchmark::ClobberMemory();
         }
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    SDL_Quit();
+    TTF_Quit();
 }
-BENCHMARK(BM_ToppingSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToppingSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

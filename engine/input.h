@@ -24,6 +24,8 @@ struct Input {
     bool back_released_this_frame = false;
 
     bool multi_touch_enabled = false;
+    // False while the game is in the background (the window lost focus, the app was paused).
+    bool has_focus = true;
 
     void press(Vec2 at) {
         pointer_position = at;

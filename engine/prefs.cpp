@@ -1,5 +1,6 @@
 #include "engine/prefs.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -191,6 +192,29 @@ void Prefs::set(std::string_view key, Value value, const std::string& shown) {
     }
     // Writing the value a key already holds changes nothing on disk.
     if (changed) changed_ = unsaved_ = true;
+}
+
+std::vector<std::string> Prefs::keys() const {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : values_) out.push_back(key);
+    for (const auto& [key, text] : foreign_) out.push_back(key);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void Prefs::remove(std::string_view key) {
+    bool changed = false;
+    if (auto it = values_.find(key); it != values_.end()) {
+        values_.erase(it);
+        changed = true;
+    }
+    if (auto f = foreign_.find(key); f != foreign_.end()) {
+        foreign_.erase(f);
+        changed = true;
+    }
+    if (!changed) return;
+    world_.trace("pref " + std::string(key) + " removed");
+    changed_ = unsaved_ = true;
 }
 
 // --- the file ---

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +34,10 @@ public:
     void set_int(std::string_view key, int value);
     void set_float(std::string_view key, float value);
     void set_string(std::string_view key, std::string value);
+    // Every key that holds a value, in key order.
+    std::vector<std::string> keys() const;
+    // Forgets a key (a reset of progress); absent keys read as their defaults again.
+    void remove(std::string_view key);
 
     // Writes what is not yet on disk now (the game calls it when it quits). False when the
     // write failed; the values stay in memory either way.

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -150,6 +151,52 @@ bool DesktopServices::network_reachable() {
 
 void DesktopServices::show_toast(const std::string& message) { log_line("toast: " + message); }
 
+// --- what a device without these services answers ---
+
+std::unique_ptr<Ping> Services::start_ping(const std::string&) { return std::make_unique<FailedPing>(); }
+
+std::shared_ptr<HttpRequest> Services::http_get(const std::string&, HttpOptions) {
+    return HttpRequest::failed("no web client on this device");
+}
+
+bool Services::notify(const Notification&) { return false; }
+
+void Services::analytics(const std::string&, const std::string&, const std::string&) {}
+
+bool Services::capture_screen(const std::string&) { return false; }
+
+std::int64_t Services::now_unix_seconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+namespace {
+
+// The fake's connectivity check: answers after a set number of polls.
+class ScriptedPing : public Ping {
+public:
+    ScriptedPing(int ms, int polls) : ms_(ms), polls_left_(polls) {}
+    bool is_done() override { return polls_left_-- <= 0; }
+    int time_ms() const override { return ms_; }
+
+private:
+    int ms_;
+    int polls_left_;
+};
+
+}  // namespace
+
+std::unique_ptr<Ping> FakeServices::start_ping(const std::string& address) {
+    pinged.push_back(address);
+    return std::make_unique<ScriptedPing>(ping_ms, ping_polls);
+}
+
+std::shared_ptr<HttpRequest> FakeServices::http_get(const std::string& url, HttpOptions options) {
+    fetched.push_back(url);
+    if (web) return web(url, options);
+    return HttpRequest::failed("the test serves no web");
+}
+
 std::unique_ptr<Services> make_default_services() { return std::make_unique<DesktopServices>(); }
 
 // --- remote configuration ---
@@ -212,7 +259,11 @@ bool RemoteConfig::load_file(const std::string& path) {
     if (!in) return false;
     std::stringstream text;
     text << in.rdbuf();
-    auto root = nlohmann::json::parse(text.str(), nullptr, false);
+    return load_text(text.str(), path);
+}
+
+bool RemoteConfig::load_text(const std::string& text, const std::string& path) {
+    auto root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         log_error("remote config: " + path + " is not a JSON object of settings; using the defaults");
         return false;

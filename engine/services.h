@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,10 +31,75 @@ public:
     // error (false, no log); a file that does not parse or holds something else logs one line
     // and changes nothing; entries that are not strings, numbers or bools are skipped with a line.
     bool load_file(const std::string& path);
+    // The same for a JSON text (a downloaded override); `source` names it in the log lines.
+    bool load_text(const std::string& text, const std::string& source);
 
 private:
     using Value = std::variant<std::string, long long, double, bool>;
     std::map<std::string, Value, std::less<>> values_;
+};
+
+// A connectivity check in flight. It never blocks: the game asks again each poll until it is done.
+class Ping {
+public:
+    virtual ~Ping() = default;
+    virtual bool is_done() = 0;
+    // The round trip in milliseconds once done; -1 when it failed.
+    virtual int time_ms() const = 0;
+};
+
+// A ping that has already failed (no address, no network, no probe on this device).
+class FailedPing : public Ping {
+public:
+    bool is_done() override { return true; }
+    int time_ms() const override { return -1; }
+};
+
+struct HttpOptions {
+    double timeout_seconds = 10;
+    // A longer body ends the request as a failure, so a hostile server cannot fill the memory.
+    std::size_t max_bytes = 1 << 20;
+};
+
+struct HttpResponse {
+    bool ok = false;
+    long status = 0;
+    std::string body;
+    // Why it failed, for the log.
+    std::string error;
+};
+
+// A web request in flight. The client finishes it on its own thread; the game reads the
+// response on the main thread once done() says so (a sequence waits for that).
+class HttpRequest {
+public:
+    bool done() const { return done_.load(std::memory_order_acquire); }
+    // Only once done().
+    const HttpResponse& response() const { return response_; }
+    void finish(HttpResponse response) {
+        response_ = std::move(response);
+        done_.store(true, std::memory_order_release);
+    }
+    static std::shared_ptr<HttpRequest> failed(std::string error) {
+        auto r = std::make_shared<HttpRequest>();
+        HttpResponse failure;
+        failure.error = std::move(error);
+        r->finish(std::move(failure));
+        return r;
+    }
+
+private:
+    std::atomic<bool> done_{false};
+    HttpResponse response_;
+};
+
+// A reminder for the desktop's notification service.
+struct Notification {
+    std::string title;
+    std::string text;
+    std::string small_icon;
+    std::string large_icon;
+    std::string payload;
 };
 
 // Whether a link may be handed to the system: an http or https address with a host, made only
@@ -64,6 +132,30 @@ public:
     RemoteConfig& remote_config() { return remote_config_; }
     // A short message over the game (a toast on a phone).
     virtual void show_toast(const std::string& message) = 0;
+
+    // --- the world outside the game: every one of these answers at once, and without a
+    // network, a display or a folder to write to it fails cleanly ---
+
+    // A TCP connect to "address:port" (numbers only, no name lookup), measured.
+    virtual std::unique_ptr<Ping> start_ping(const std::string& address);
+    // An HTTP or HTTPS GET, on a worker thread.
+    virtual std::shared_ptr<HttpRequest> http_get(const std::string& url, HttpOptions options = {});
+    // Shows a notification now. False when the device has no notification service.
+    virtual bool notify(const Notification& notification);
+    // One analytics event with one parameter, kept on this device only.
+    virtual void analytics(const std::string& event, const std::string& param, const std::string& value);
+    // Saves the screen as a PNG at the end of this frame. False when there is no screen.
+    virtual bool capture_screen(const std::string& png_path);
+    // Memory of the device in MB; -1 when it cannot be read.
+    virtual int total_memory_mb() { return -1; }
+    virtual int available_memory_mb() { return -1; }
+    // The calendar time, for reminders and the days since the first start (game logic runs on
+    // game time; only these two read the clock).
+    virtual std::int64_t now_unix_seconds();
+    // The game's private folder (caches, the analytics file) and the user's pictures folder,
+    // each ending in '/'; empty when there is none.
+    virtual std::string data_dir() { return ""; }
+    virtual std::string pictures_dir() { return ""; }
 
 protected:
     // Hands a link that passed the checks to the system.
@@ -106,7 +198,43 @@ public:
         ++quit_calls;
     }
 
+    std::unique_ptr<Ping> start_ping(const std::string& address) override;
+    std::shared_ptr<HttpRequest> http_get(const std::string& url, HttpOptions options = {}) override;
+    bool notify(const Notification& n) override {
+        notifications.push_back(n);
+        return true;
+    }
+    void analytics(const std::string& event, const std::string& param, const std::string& value) override {
+        events.push_back(event + " " + param + "=" + value);
+    }
+    bool capture_screen(const std::string& png_path) override {
+        captures.push_back(png_path);
+        return can_capture;
+    }
+    int total_memory_mb() override { return total_mb; }
+    int available_memory_mb() override { return available_mb; }
+    std::int64_t now_unix_seconds() override { return clock; }
+    std::string data_dir() override { return data_folder; }
+    std::string pictures_dir() override { return pictures_folder; }
+
     bool reachable = true;
+    // The connectivity check: -1 fails, otherwise the round trip it answers with after
+    // `ping_polls` polls. Every address asked for is recorded.
+    int ping_ms = -1;
+    int ping_polls = 0;
+    std::vector<std::string> pinged;
+    // Web requests go here when set (a test's loopback client); otherwise they fail at once.
+    std::function<std::shared_ptr<HttpRequest>(const std::string&, HttpOptions)> web;
+    std::vector<std::string> fetched;
+    std::vector<Notification> notifications;
+    std::vector<std::string> events;
+    std::vector<std::string> captures;
+    bool can_capture = true;
+    int total_mb = 8000;
+    int available_mb = 4000;
+    std::int64_t clock = 1700000000;
+    std::string data_folder;
+    std::string pictures_folder;
     // Whether an accepted link counts as opened (a device with no browser answers false).
     bool open_succeeds = true;
     std::vector<std::string> opened_urls;

@@ -633,13 +633,17 @@ vo_press_the_button|Press the button!
 vo_turn_the_handle|Turn the handle!
 vo_cut_the_onion|Cut the onion!
 vo_cut_the_tomato|Cut the tomato!
+vo_peel_the_onion|Peel the onion!
+vo_pull_off_the_stalk|Pull off the stalk!
+vo_roll_it_up|Roll it up!
 vo_pick_a_topping|Pick a topping!
 vo_put_it_on_the_pasta|Put it on the pasta!
 vo_flip_it|Flip it!
 EOF
 
-# The sauce kitchen: the stove knob's click, the gas catching, oil sizzling in the pan, and
-# the spoken prompts of the stove, the plates, the soy sauce and the spoon.
+# The stove of the boiling and sauce kitchens: its knob's click and the gas catching. The sauce
+# kitchen: oil sizzling in the pan, and the spoken prompts of the stove, the plates, the soy
+# sauce and the spoon.
 syn hc_a synth 0.04 square 1800 fade h 0 0.04 0.035 highpass 1200 lowpass 6000
 syn hc_b synth 0.06 sine 420-300 fade q 0.002 0.06 0.05 vol 0.7
 at hc_bd hc_b 0.05
@@ -663,14 +667,7 @@ done
 mixp ps "${parts[@]}"
 emit pan_sizzle ps -9 "oil sizzling in the hot pan, seamless 2 s loop"
 
-# The boiling pot: the stove's knob, its flame and the boiling water, and the steps' prompts.
-syn sk1 synth 0.03 square 2200 highpass 1500 fade h 0 0.03 0.028
-syn sk2 synth 0.45 pinknoise band 700 400 fade q 0.03 0.45 0.3 vol 0.6
-at sk2d sk2 0.06
-mixp sk sk1 sk2d
-emit stove_click sk -6 "stove knob clicking round and the gas catching with a soft whoosh"
-syn fl synth 2 brownnoise lowpass 900 tremolo 6 30
-emit fire_loop fl -12 "a gas flame's low roar, 2 s loop"
+# The boiling pot: the boiling water, and the steps' prompts.
 syn bl_n synth 2 pinknoise band 350 250 tremolo 9 60 vol 0.5
 i=0
 parts=()

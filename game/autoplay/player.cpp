@@ -40,6 +40,22 @@ void Player::frames(int count) {
         world_.step(options_.frame_seconds);
         if (options_.after_frame) options_.after_frame();
         if (world_.services().quit_requested()) throw Stopped();
+        close_house_promotion();
+    }
+}
+
+void Player::close_house_promotion() {
+    // A full-screen promotion of the house network covers the route's next move: the player
+    // closes it as a child would, once its close button is there.
+    if (closing_promotion_) return;
+    for (std::string_view close : {"House_Interstitial_Close", "House_AppOpen_Close"}) {
+        Ref<GameObject> button = world_.find(close);
+        if (!button) continue;
+        closing_promotion_ = true;
+        world_.trace("autoplay closes the promotion");
+        tap_at(screen_point(*button));
+        closing_promotion_ = false;
+        return;
     }
 }
 
@@ -109,6 +125,10 @@ void Player::tap_at(Vec2 screen) {
 void Player::press(std::string_view name) { press_at(screen_point(name)); }
 
 void Player::press_at(Vec2 screen) {
+    // Under a promotion's card the press would land on the card: it goes first.
+    if (!closing_promotion_)
+        wait_until("the promotion to close",
+                   [this] { return !world_.find("House_Interstitial") && !world_.find("House_AppOpen"); });
     world_.input().move(screen);
     world_.input().press(screen);
     frames(1);

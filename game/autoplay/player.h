@@ -77,8 +77,11 @@ public:
     void set_between_frames(std::function<void()> fn) { between_frames_ = std::move(fn); }
 
 private:
+    void close_house_promotion();
+
     engine::World& world_;
     PlayerOptions options_;
+    bool closing_promotion_ = false;
     std::string step_ = "start";
     std::function<void()> between_frames_;
     bool in_between_ = false;

@@ -42,8 +42,6 @@ float fall_of(const GameObject& face) {
     return face.transform().parent()->component<engine::RectTransform>()->anchored_position.y;
 }
 
-bool shown(engine::World& world, std::string_view name) { return static_cast<bool>(world.find(name)); }
-
 }  // namespace
 
 void play_cooking_road(Player& player, const RouteOptions& options) {

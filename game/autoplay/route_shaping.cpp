@@ -9,7 +9,6 @@
 #include "game/autoplay/routes_kitchen.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
-#include "game/interaction/drag_main_knife.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/press_hold_button.h"
 
@@ -17,7 +16,6 @@ namespace game {
 
 using engine::GameObject;
 using engine::Ref;
-using engine::Vec2;
 using engine::Vec3;
 
 namespace {
@@ -29,11 +27,8 @@ constexpr float kSlide = 0.8f;
 constexpr int kSlideFrames = 20;
 // A strip is swiped this far to the right.
 constexpr Vec3 kSwipe{2.5f, 0, 0};
-// The knife's stroke starts this far above the first mark and ends this far below the last.
-constexpr float kOvershoot = 0.35f;
-constexpr int kStrokeFrames = 30;
-
-bool shown(engine::World& world, std::string_view name) { return static_cast<bool>(world.find(name)); }
+// The knife's stroke across a tube, from a little above it to a little below.
+constexpr KnifeStroke kAcrossTheTube{.look = kLook, .over = 0.35f, .to_the_start = 10, .down_the_line = 30};
 
 bool button_on(engine::World& world, std::string_view name) {
     Ref<GameObject> o = world.find(name);
@@ -75,23 +70,6 @@ void shape_piece(Player& player, std::string_view what, const std::function<bool
     player.release();
 }
 
-// Draws the knife down across the marks of cut task `n`, edge first.
-void knife_stroke(Player& player, int n) {
-    Ref<GameObject> knife = wait_ready(player, "Penne_Knife");
-    Knife_Drag_Core::Task task = knife->component<Drag_Main_Knife>()->Task_Of(n);
-    Vec3 blade = task.knife->transform().position() - knife->transform().position();
-    Vec3 first = task.pieces->front()->transform().position() - blade + Vec3{0, kOvershoot, 0};
-    Vec3 last = task.pieces->back()->transform().position() - blade - Vec3{0, kOvershoot, 0};
-    player.advance(kLook);
-    player.step("cut tube " + std::to_string(n));
-    Vec2 from = player.screen_point(*knife);
-    player.press_at(from);
-    player.move_along(from, player.world_to_screen(first), 10);
-    player.move_along(player.world_to_screen(first), player.world_to_screen(last), kStrokeFrames);
-    player.release();
-    player.wait_until("cut", [&] { return GameManager::Instance().loading_task > n; });
-}
-
 }  // namespace
 
 void play_shape45(Player& player) {
@@ -110,7 +88,7 @@ void play_shape45(Player& player) {
             player.drag(strip, s->transform().position() + kSwipe, 12);
         }
         player.wait_for("Knife_Indication");
-        for (int n = 1; n <= 2; ++n) knife_stroke(player, n);
+        for (int n = 1; n <= 2; ++n) cut_with(player, "Penne_Knife", n, "cut tube " + std::to_string(n), kAcrossTheTube);
     } else {
         // The first completion takes the sliding away from the piece.
         Ref<GameObject> piece = wait_ready(player, "Active_Dough_1_For_shape");

@@ -8,7 +8,9 @@
 #include "engine/scenes.h"
 #include "engine/world.h"
 #include "game/autoplay/route_rolling.h"
+#include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
+#include "game/interaction/drag_main_knife.h"
 #include "game/minigames/shelf/placed_item_coll.h"
 
 namespace game {
@@ -30,42 +32,22 @@ constexpr float kLift = 1.1f;
 // A lean to the left well past the 0.2 g that counts.
 constexpr float kTilt = -0.5f;
 
-bool shown(engine::World& world, std::string_view name) { return static_cast<bool>(world.find(name)); }
-
 // Carries a container onto the bowl, where it parks or pours by itself.
-void carry_to_bowl(Player& player, std::string_view name) {
-    wait_ready(player, name);
-    // A child looks first: the prompt and the hint hand come with the ingredient.
-    player.advance(0.5);
-    player.step("carry " + std::string(name));
-    player.drag(name, kBowlPlace);
-}
-
-bool poured(Player& player, std::string_view name) {
-    Ref<GameObject> item = player.world().find(name);
-    if (!item) return true;
-    auto box = item->component<engine::BoxCollider>();
-    return !box || !box->enabled();
-}
+void carry_to_bowl(Player& player, std::string_view name) { carry(player, name, kBowlPlace); }
 
 void pour_by_tap(Player& player, std::string_view name) {
     carry_to_bowl(player, name);
-    player.step("tap " + std::string(name));
-    player.tap(name);
-    player.wait_until("pouring", [&] { return poured(player, name); });
+    tap_to_pour(player, name);
 }
 
 void pour_by_tilt(Player& player, std::string_view name) {
     carry_to_bowl(player, name);
-    player.step("tilt " + std::string(name));
-    player.tilt(kTilt);
-    player.wait_until("pouring", [&] { return poured(player, name); });
-    player.tilt(0);
+    tilt_to_pour(player, name);
 }
 
 void pour_in_place(Player& player, std::string_view name) {
     carry_to_bowl(player, name);
-    player.wait_until("pouring", [&] { return poured(player, name); });
+    wait_taken(player, name);
 }
 
 void crack_egg(Player& player, int n) {
@@ -102,22 +84,72 @@ void beat(Player& player, std::string_view panel) {
 
 }  // namespace
 
-// Until the object is on screen, at rest, and can be touched.
+bool shown(engine::World& world, std::string_view name) { return static_cast<bool>(world.find(name)); }
+
+bool touchable(const Ref<GameObject>& object) {
+    if (!object) return false;
+    auto box = object->component<engine::BoxCollider>();
+    return box && box->enabled() && box->size.x > 0 && box->size.y > 0;
+}
+
 Ref<GameObject> wait_ready(Player& player, std::string_view name) {
     engine::World& world = player.world();
     Vec3 last{1e9f, 1e9f, 1e9f};
     Ref<GameObject> found;
     player.wait_until(std::string(name) + " ready", [&] {
         found = world.find(name);
-        if (!found) return false;
-        auto box = found->component<engine::BoxCollider>();
-        if (!box || !box->enabled()) return false;
+        if (!touchable(found)) return false;
         Vec3 now = found->transform().position();
         bool still = now == last;
         last = now;
         return still && std::abs(now.x) < 6.0f;
     });
     return found;
+}
+
+void wait_taken(Player& player, std::string_view name) {
+    player.wait_until(std::string(name) + " taken", [&] { return !touchable(player.world().find(name)); });
+}
+
+void carry(Player& player, std::string_view item, std::string_view place, double look) {
+    wait_ready(player, item);
+    player.advance(look);
+    player.step("carry " + std::string(item));
+    player.drag(item, place);
+}
+
+void tilt_to_pour(Player& player, std::string_view name) {
+    player.step("tilt " + std::string(name));
+    player.tilt(kTilt);
+    wait_taken(player, name);
+    player.tilt(0);
+}
+
+void tap_to_pour(Player& player, std::string_view name) {
+    player.step("tap " + std::string(name));
+    player.tap(name);
+    wait_taken(player, name);
+}
+
+void cut_with(Player& player, std::string_view knife_name, int task, std::string label, KnifeStroke stroke) {
+    Ref<GameObject> knife = wait_ready(player, knife_name);
+    player.advance(stroke.look);
+    player.step(std::move(label));
+    Knife_Drag_Core::Task cut = knife->component<Knife_Drag_Core>()->Task_Of(task);
+    // The finger holds the knife this far from its tip, the knife picture of the task.
+    Vec3 finger_from_tip = knife->transform().position() - cut.knife->transform().position();
+    Vec3 first = cut.pieces->front()->transform().position();
+    Vec3 last = cut.pieces->back()->transform().position();
+    Vec3 span = last - first;
+    Vec3 over = span * (stroke.over / std::sqrt(span.x * span.x + span.y * span.y));
+    engine::Vec2 grab = player.screen_point(*knife);
+    engine::Vec2 start = player.world_to_screen(first - over + finger_from_tip);
+    engine::Vec2 end = player.world_to_screen(last + over + finger_from_tip);
+    player.press_at(grab);
+    player.move_along(grab, start, stroke.to_the_start);
+    player.move_along(start, end, stroke.down_the_line);
+    player.release();
+    player.wait_until("cut", [&] { return GameManager::Instance().loading_task > task; });
 }
 
 void tap_next(Player& player, std::string_view button, std::string_view step) {

@@ -1,11 +1,41 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "game/autoplay/player.h"
 
 namespace game {
 
+// What the kitchen routes share: waiting for a thing to come to hand, carrying it to its place,
+// the knife's stroke and the Next button.
+
+// Whether an active object of that name is in the scene.
+bool shown(engine::World& world, std::string_view name);
+// Whether the object is there and takes touches: its box is on and has an area.
+bool touchable(const engine::Ref<engine::GameObject>& object);
 // Until the object is on screen, at rest, and can be touched.
 engine::Ref<engine::GameObject> wait_ready(Player& player, std::string_view name);
+// Until the item stops taking touches: it is pouring, or it has gone in.
+void wait_taken(Player& player, std::string_view name);
+// Carries the item to the place, found by its name, once it is ready and a child has looked at
+// it for `look` seconds (the prompt and the hint hand come with the item); traced as "carry NAME".
+void carry(Player& player, std::string_view item, std::string_view place, double look = 0.5);
+// Pours a parked container by leaning the device (traced "tilt NAME") or by a tap on it
+// ("tap NAME"), and waits until it pours.
+void tilt_to_pour(Player& player, std::string_view name);
+void tap_to_pour(Player& player, std::string_view name);
+// How a child draws the knife: a look at it first, then its tip goes to this far before the first
+// mark and on to this far past the last, in so many frames.
+struct KnifeStroke {
+    double look = 0.3;
+    float over = 0.4f;
+    int to_the_start = 20;
+    int down_the_line = 36;
+};
+// One stroke of the knife down the marks of its cut task `task`; it waits for the knife first
+// and for the cut after. Traced as `label`.
+void cut_with(Player& player, std::string_view knife, int task, std::string label, KnifeStroke stroke = {});
 // Until the Next button (or another that slides in the same way) has come all the way in, then
 // taps it; traced as "autoplay STEP".
 void tap_next(Player& player, std::string_view button = "Next_Btn", std::string_view step = "next");

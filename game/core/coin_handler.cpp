@@ -123,14 +123,14 @@ void play_named_sound(std::string_view object_name) {
 
 void CoinHandler::fields(engine::FieldList& f) const {
     f.add("CoinText", CoinText)
-        .add("EarnCoinText", EarnCoinText)
         .add("CoinBar", CoinBar)
         .add("CoinParent", CoinParent)
-        .add("LevelCompleteCoinPos", LevelCompleteCoinPos)
         .add("SkillBar", SkillBar)
         .add("StarBar", StarBar)
         .add("StarParent", StarParent)
         .add("SkillStarText", SkillStarText);
+    // A wallet with the level-complete shower also has its slots and its count-up.
+    if (LevelCompleteCoinPrefeb) f.add("EarnCoinText", EarnCoinText).add("LevelCompleteCoinPos", LevelCompleteCoinPos);
 }
 
 void CoinHandler::start() {

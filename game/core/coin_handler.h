@@ -28,7 +28,8 @@ public:
     engine::Ref<engine::GameObject> CoinBar;
     engine::Ref<engine::GameObject> CoinParent;
     // A big coin: a root whose first child carries the picture, a CoinMethod and the button,
-    // with its burst as that child's own first child.
+    // with its burst as that child's own first child. Only a wallet with the level-complete
+    // pop-ups has it, with its landing slots and the earned-coins text.
     engine::Prefab LevelCompleteCoinPrefeb;
     std::vector<engine::Ref<engine::GameObject>> LevelCompleteCoinPos;
     std::vector<int> PositionIndexHolder;

@@ -42,6 +42,8 @@ inline constexpr int Tilt_Hint = 130;
 
 inline constexpr int Bar = 140;
 inline constexpr int Bar_Fill = 141;
+// Bubbles floating up through a kitchen (what a bubble carries draws just over its film).
+inline constexpr int Bubble = 150;
 inline constexpr int Hint_Hand = 160;
 inline constexpr int Burst = 200;
 inline constexpr int Celebration_Burst = 500;
@@ -58,6 +60,10 @@ inline constexpr int Canvas_Hints = 40;
 inline constexpr int Canvas_Popups = 50;
 // The no-internet pop-up, over everything the scene shows.
 inline constexpr int Canvas_Top = 60;
+// The house promotions of the ad layer (banners, full-screen cards, the rewarded clips).
+inline constexpr int Canvas_Ads = 64;
+// The parental gate and the parents' screen, over the promotions.
+inline constexpr int Canvas_Parents = 66;
 // The leave dialog of the back key and the home button comes over everything, so there is
 // always a way out.
 inline constexpr int Canvas_Leave_Dialog = 70;

@@ -61,8 +61,26 @@ Settings load_settings(const std::string& path) {
     read_text(links, "moreGames", s.moreGames, path);
     read_text(links, "privacypolicy", s.privacypolicy, path);
     read_text(links, "store_page", s.store_page, path);
+    read_text(links, "store_app_page", s.store_app_page, path);
     read_text(section(doc, "remote_defaults", path), "Internet", s.Internet, path);
+    const nlohmann::json* app = section(doc, "app", path);
+    read_text(app, "app_id", s.app_id, path);
+    read_text(app, "textToShare", s.textToShare, path);
+    const nlohmann::json* addresses = section(doc, "addresses", path);
+    read_text(addresses, "connectivity_check", s.connectivity_check, path);
+    read_text(addresses, "remote_config", s.remote_config_url, path);
+    read_text(addresses, "cross_promotion", s.cross_promo_url, path);
     return s;
+}
+
+void load_remote_defaults(engine::RemoteConfig& into) {
+    const std::string& path = settings_path();
+    std::ifstream in(path);
+    if (!in) return;
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.is_object()) return;
+    if (const nlohmann::json* defaults = section(doc, "remote_defaults", path))
+        into.load_text(defaults->dump(), path + " (remote_defaults)");
 }
 
 const Settings& settings() {

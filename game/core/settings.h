@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class RemoteConfig;
+}
+
 namespace game {
 
 // The game's own settings: the outside links the menus open and the defaults of the remote
@@ -21,11 +25,28 @@ struct Settings {
     std::string store_page;
     // Default of the remote setting "Internet": "true" switches the no-internet check on.
     std::string Internet = "true";
+
+    // The store's app page address that an app id is added to (cross-promotion, rating).
+    std::string store_app_page;
+    // This game's own identifier in the store (left out of its own cross-promotion).
+    std::string app_id = "com.pastakitchen.game";
+    // The text that goes with a shared picture.
+    std::string textToShare = "Look what I cooked in Pasta Kitchen!";
+    // The outside addresses of the ad layer. Each is empty until a release sets it, and then
+    // nothing is ever contacted: the connectivity check ("a.b.c.d:port") fails at once, the
+    // remote settings stay those of this file, and only an already cached cross-promotion shows.
+    std::string connectivity_check;
+    std::string remote_config_url;
+    std::string cross_promo_url;
 };
 
 // Reads a settings file; a missing or broken file, or a missing or non-text entry, logs one
 // line naming the file and keeps the defaults.
 Settings load_settings(const std::string& path);
+
+// The "remote_defaults" section of the settings file, as the starting values of the remote
+// settings (the ad layer's switches); a downloaded override goes over them.
+void load_remote_defaults(engine::RemoteConfig& into);
 
 // The settings of this run, read once from settings_path() on first use.
 const Settings& settings();

@@ -1,7 +1,9 @@
 #include "game/interaction/kit_stove.h"
 
+#include "engine/animation.h"
 #include "engine/particles.h"
-#include "engine/render.h"
+#include "game/core/scene_parts.h"
+#include "game/interaction/knob_press.h"
 
 namespace game::scenes::kit {
 
@@ -10,87 +12,87 @@ using engine::AnimProperty;
 
 namespace {
 
-// The cooktop lies under the burner; its knob sits on the front panel, right of the pot.
-constexpr Vec3 kCooktop{0, -0.55f, 0};
-constexpr Vec3 kKnob{1.55f, -0.62f, 0};
-constexpr float kKnobSize = 130;
-// 100 canvas units to a world unit, from the middle of the screen.
-constexpr float kCanvasPerUnit = 100;
+// The knob sits on the stove top's front, right of the middle; the flame ring on its top.
+constexpr Vec3 kKnob{1.5f, -0.12f, -1};
+constexpr Vec3 kFlame{0, 0.5f, 0};
+// A quarter turn to the left lights it.
+constexpr float kKnobTurn = 90;
 
 }  // namespace
 
 Stove stove(World& world, StoveDef def) {
     Stove made;
-    common::sprite(world, "Stove_Top", "stove_top", def.at + kCooktop, layers::Backdrop + 1);
+    made.body = common::sprite(world, "Stove", "hob", def.at, def.order);
 
-    Vec3 knob_at = def.at + kKnob;
-    auto knob = common::ui_button(world, "Stove_Btn", def.canvas, "stove_knob",
-                                  {{knob_at.x * kCanvasPerUnit, knob_at.y * kCanvasPerUnit},
-                                   {kKnobSize, kKnobSize}},
-                                  std::move(def.on_knob));
-    made.knob = knob->game_object().ref();
-    common::animator(made.knob, once_clip("turn_on", 0.4f, {track(AnimProperty::LocalEulerZ, {{0, 0}, {0.4f, -90}})}),
+    made.knob = common::sprite(world, "Stove_Btn", "hob_knob", kKnob, def.order + 1, made.body);
+    box(made.knob, {.size = {0.9f, 0.9f, 4}});
+    made.knob->add_component<Knob_Press>()->on_press = std::move(def.on_knob);
+    common::animator(made.knob, once_clip("turn", 0.3f, {track(AnimProperty::LocalEulerZ, {{0, 0}, {0.3f, kKnobTurn}})}),
                      false);
-    made.knob_hand = hint(world, {.name = "Stove_Hand_Btn",
+    made.knob_hint = hint(world, {.name = "Stove_Hand_Btn",
+                                  .parent = made.body,
                                   .shown = true,
                                   .motion = Motion::Tap,
-                                  .at = {knob_at.x + 0.25f, knob_at.y - 0.35f, -3}});
+                                  .at = {kKnob.x + 0.1f, kKnob.y - 0.15f, -3}});
+    point_at(made.knob_hint, made.knob);
+    prompt(world, {.name = "vo_turn_on_the_stove", .clip = "vo_turn_on_the_stove", .parent = made.knob_hint, .on_show = true});
 
-    made.fire = common::sprite(world, "Fire", "stove_flame", def.at, layers::Backdrop + 2);
-    common::animator(made.fire, common::looping_clip("flicker", 0.5f,
-                                                     {track(AnimProperty::LocalScaleY, {{0, 1}, {0.25f, 1.15f}, {0.5f, 1}}),
-                                                      track(AnimProperty::LocalScaleX, {{0, 1}, {0.25f, 0.96f}, {0.5f, 1}})}));
+    made.fire = common::sprite(world, "Fire", "hob_flame", kFlame, def.order + 1, made.body);
+    common::animator(made.fire, common::looping_clip(
+                                    "flicker", 0.5f,
+                                    {track(AnimProperty::LocalScaleY, {{0, 1}, {0.15f, 1.18f}, {0.3f, 0.92f}, {0.5f, 1}}),
+                                     track(AnimProperty::LocalScaleX, {{0, 1}, {0.25f, 1.04f}, {0.5f, 1}})}));
     made.fire->set_active(false);
+
+    made.click = common::sound(world, "Stove_s", "hob_click", false, false, made.body);
+    made.catching = common::sound(world, "fire_s", "hob_fire", false, false, made.body);
     return made;
 }
 
-Ref<GameObject> steam(World& world, CookingDef def) {
-    Ref<GameObject> o = common::group(world, std::move(def.name), def.at, def.parent);
-    auto p = o->add_component<engine::ParticleSystem>();
-    p->set({.sprite = "steam_puff",
-            .burst_count = 2,
-            .rate = 3,
-            .duration = 1,
-            .looping = true,
-            .lifetime_min = 1.6f,
-            .lifetime_max = 2.4f,
-            .speed_min = 0.5f,
-            .speed_max = 0.9f,
-            .size_min = 0.6f,
-            .size_max = 1.0f,
-            .start_color = {1, 1, 1, 0.8f},
-            .end_alpha = 0,
-            .gravity = -0.2f,
-            .direction_degrees = 90,
-            .spread_degrees = 30,
-            .shape_radius = def.width / 3,
-            .rotation_speed = 20,
-            .sorting_layer = layers::Over,
-            .order = layers::Burst - 1});
+Ref<GameObject> steam(World& world, SteamDef def) {
+    Ref<GameObject> o = common::group(world, std::move(def.name), def.at);
+    o->add_component<engine::ParticleSystem>()->set({.sprite = "steam_puff",
+                                                     .burst_count = 1,
+                                                     .rate = 2.5f,
+                                                     .duration = 2,
+                                                     .looping = true,
+                                                     .lifetime_min = 1.6f,
+                                                     .lifetime_max = 2.4f,
+                                                     .speed_min = 0.5f,
+                                                     .speed_max = 0.9f,
+                                                     .size_min = 0.6f,
+                                                     .size_max = 1.0f,
+                                                     .start_color = {1, 1, 1, 0.75f},
+                                                     .direction_degrees = 90,
+                                                     .spread_degrees = 25,
+                                                     .shape_radius = def.width / 3,
+                                                     .rotation_speed = 15,
+                                                     .sorting_layer = layers::Over,
+                                                     .order = layers::Hint_Hand - 10});
     o->set_active(false);
     return o;
 }
 
-Ref<GameObject> bubbles(World& world, CookingDef def) {
-    Ref<GameObject> o = common::group(world, std::move(def.name), def.at, def.parent);
-    auto p = o->add_component<engine::ParticleSystem>();
-    p->set({.sprite = "bubble",
-            .burst_count = 6,
-            .rate = 14,
-            .duration = 1,
-            .looping = true,
-            .lifetime_min = 0.3f,
-            .lifetime_max = 0.6f,
-            .speed_min = 0.2f,
-            .speed_max = 0.5f,
-            .size_min = 0.12f,
-            .size_max = 0.26f,
-            .start_color = {1, 1, 1, 1},
-            .end_alpha = 0.2f,
-            .direction_degrees = 90,
-            .spread_degrees = 40,
-            .shape_radius = def.width / 2,
-            .order = layers::Bowl_Mixture});
+Ref<GameObject> bubbles(World& world, BubblesDef def) {
+    Ref<GameObject> o = common::group(world, std::move(def.name), def.at);
+    o->add_component<engine::ParticleSystem>()->set({.sprite = "bubble",
+                                                     .burst_count = static_cast<int>(def.per_second / 3),
+                                                     .rate = def.per_second,
+                                                     .duration = 1,
+                                                     .looping = true,
+                                                     .lifetime_min = 0.35f,
+                                                     .lifetime_max = 0.7f,
+                                                     .speed_min = 0.1f,
+                                                     .speed_max = 0.4f,
+                                                     .size_min = 0.1f,
+                                                     .size_max = 0.25f,
+                                                     .start_color = {1, 1, 1, 0.95f},
+                                                     .end_alpha = 0.3f,
+                                                     .direction_degrees = 90,
+                                                     .spread_degrees = 50,
+                                                     .shape_radius = def.width / 2,
+                                                     .order = def.order});
+    if (!def.clip.empty()) common::sound(world, o->name + "_Sound", std::move(def.clip), true, true, o);
     o->set_active(false);
     return o;
 }

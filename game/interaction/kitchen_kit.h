@@ -15,7 +15,6 @@
 #include "engine/world.h"
 #include "game/core/layers.h"
 #include "game/core/scene_parts.h"
-#include "game/interaction/kit_hob.h"
 
 // The kitchen kit: the pieces every kitchen scene is built from, each made from a definition
 // struct with designated initialisers. A kitchen builder sets up the room with kitchen(), then

@@ -72,6 +72,11 @@ void Knife_Coll_Core::Cut_Done() {
     start_sequence(Next_Task());
 }
 
+void Knife_Coll_Core::Show_Next_Bar() {
+    // A knife with fewer bars than its rule counts to has no next bar after its last cut.
+    if (Next_Bar) Next_Bar->set_active(true);
+}
+
 engine::Sequence Knife_Coll_Core::Next_Task() {
     co_await engine::wait(0.1);
     co_await After_Cut();
@@ -79,7 +84,7 @@ engine::Sequence Knife_Coll_Core::Next_Task() {
 
 engine::Sequence Knife_Coll_1::After_Cut() {
     GameManager& gm = GameManager::Instance();
-    if (gm.loading_task <= 5) Next_Bar->set_active(true);
+    if (gm.loading_task <= 5) Show_Next_Bar();
 
     Current_knife->set_active(false);
     // The last cut of a stage has no next knife picture.
@@ -98,7 +103,7 @@ engine::Sequence Knife_Coll_1_Onion::After_Cut() {
     GameManager& gm = GameManager::Instance();
     Ref<Cutting_Step_Controller> scene = find_step_controller(Controller);
     if (gm.G_Count == 1) {
-        if (gm.loading_task <= 9) Next_Bar->set_active(true);
+        if (gm.loading_task <= 9) Show_Next_Bar();
         // Nine cuts: the onion's things slide away and the tomato's come in.
         if (gm.loading_task == 10) {
             engine::tween_local_move(scene->onion_items(), {10, 0, 0}, 1.5);
@@ -109,7 +114,7 @@ engine::Sequence Knife_Coll_1_Onion::After_Cut() {
             engine::tween_local_move(scene->tomato_items(), {0, 0, 0}, 0.5);
         }
     } else if (gm.G_Count == 2) {
-        if (gm.loading_task <= 7) Next_Bar->set_active(true);
+        if (gm.loading_task <= 7) Show_Next_Bar();
         // Seven cuts: the tomato is done, and so is the scene.
         if (gm.loading_task == 8) {
             slide_in_next(scene->next_btn());

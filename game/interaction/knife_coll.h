@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::GameObject> Current_Item, Next_Item;
     // This task's knife picture and the next task's (none after the last cut).
     engine::Ref<engine::GameObject> Current_knife, Next_knife;
-    // The next task's bar (none after the last cut).
+    // The next task's bar; none: no more bars.
     engine::Ref<engine::GameObject> Next_Bar;
     engine::Ref<engine::AudioSource> Cut_s;
 
@@ -41,6 +41,8 @@ public:
 protected:
     // What comes after a finished cut, 0.1 s later; loading_task already counts the next task.
     virtual engine::Sequence After_Cut() = 0;
+    // Shows Next_Bar, if there is one.
+    void Show_Next_Bar();
 
 private:
     // Mark n of the bar, counting from 1; empty, with a line in the log, when the bar has no such mark.

@@ -191,6 +191,9 @@ double Window::begin_frame() {
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
             update_view();
+        // The game going to the background and coming back (reminders, app-open ads).
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.has_focus = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) in.has_focus = true;
         input_.handle(e, in);
     }
     input_.end_events(in);

@@ -114,7 +114,8 @@ void GeometryBatch::add(SDL_Texture* texture, const SDL_Vertex* v, int nv, const
     for (int i = 0; i < ni; ++i) indices_.push_back(base + idx[i]);
 }
 
-bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color) {
+bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color,
+                         const PixelTraits& pixels) {
     auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
     if (!same(p[0].y, p[1].y) || !same(p[2].y, p[3].y) || !same(p[0].x, p[3].x) || !same(p[1].x, p[2].x)) return false;
     if (!same(uv[0].y, uv[1].y) || !same(uv[2].y, uv[3].y) || !same(uv[0].x, uv[3].x) || !same(uv[1].x, uv[2].x))
@@ -150,11 +151,29 @@ bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
         sy1 -= (my ? top : bottom) * ky;
         dst = {dst.x + left, dst.y + top, dst.w - left - right, dst.h - top - bottom};
     }
+    if (pixels.solid) {
+        // A plain colour stretched over the rect: the same pixels as the copy, tinted and
+        // blended the same way, but filled (SDL stretches a blended copy pixel by pixel).
+        const SDL_Color& c = pixels.solid_color;
+        Uint8 a = static_cast<Uint8>(c.a * color.a / 255);
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r * color.r / 255), static_cast<Uint8>(c.g * color.g / 255),
+                               static_cast<Uint8>(c.b * color.b / 255), a);
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(renderer_, &blend);
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        return true;
+    }
     SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
                  std::max(1, static_cast<int>(std::lround(sx1 - sx0))),
                  std::max(1, static_cast<int>(std::lround(sy1 - sy0)))};
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
+    // Unblended only when unscaled too: a stretched unblended copy would be filtered differently.
+    bool unscaled = std::abs(src.w - dst.w) < 0.5f && std::abs(src.h - dst.h) < 0.5f;
+    SDL_SetTextureBlendMode(texture,
+                            pixels.opaque && unscaled && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software renderer's mirrored copy goes through scratch surfaces: only mirrors use it.
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
@@ -163,8 +182,9 @@ bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
     return true;
 }
 
-void GeometryBatch::quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color) {
-    if (prefer_copies_ && copy(texture, p, uv, color)) return;
+void GeometryBatch::quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color,
+                         const PixelTraits& pixels) {
+    if (prefer_copies_ && copy(texture, p, uv, color, pixels)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {p[i], color, uv[i]};
     // SDL's software renderer draws two triangles that lie square on the screen as one rectangle
@@ -181,6 +201,7 @@ void GeometryBatch::flush() {
     if (texture_) {
         SDL_SetTextureColorMod(texture_, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture_, 255);
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     }
     if (!indices_.empty())
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
@@ -211,7 +232,12 @@ void SceneDrawer::draw(engine::World& world, const SDL_Rect& view) {
     Color background = camera ? camera->background : engine::Camera{}.background;
     SDL_Color bg = to_sdl(background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    // An opaque fill needs no blending, which SDL's software renderer would do pixel by pixel.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer_, &blend);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &view);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
 
     WorldView wv;
     wv.view = view;
@@ -323,7 +349,7 @@ void SceneDrawer::draw_sprite(const engine::SpriteRenderer& sr, const WorldView&
                        wv.to_screen(m.transform_point({x0 + size.x, y0 + size.y, 0})),
                        wv.to_screen(m.transform_point({x0, y0 + size.y, 0}))};
     SDL_FPoint t[4] = {uv(0, 0), uv(1, 0), uv(1, 1), uv(0, 1)};
-    batch_.quad(s.texture, p, t, color);
+    batch_.quad(s.texture, p, t, color, s.pixels);
 }
 
 void SceneDrawer::draw_particles(const engine::ParticleSystem& ps, const WorldView& wv) {
@@ -388,9 +414,11 @@ void SceneDrawer::draw_image(const engine::Image& image, const SDL_Rect& view) {
     UiFrame f = ui_frame(image.game_object(), view);
     if (f.w <= 0 || f.h <= 0) return;
     SDL_Texture* texture = nullptr;
+    PixelTraits pixels;
     if (!image.sprite.empty()) {
         const Sprite& s = sprites_.get(image.sprite);
         texture = s.texture;
+        pixels = s.pixels;
         if (image.preserve_aspect && s.size.x > 0 && s.size.y > 0) {
             // The picture fits inside the rect, centred, at its own proportions.
             float aspect = s.size.x / s.size.y;
@@ -406,7 +434,7 @@ void SceneDrawer::draw_image(const engine::Image& image, const SDL_Rect& view) {
     auto rect = [&](float u0, float v0, float u1, float v1) {
         SDL_FPoint p[4] = {f.at(u0, v0), f.at(u1, v0), f.at(u1, v1), f.at(u0, v1)};
         SDL_FPoint t[4] = {f.uv(u0, v0), f.uv(u1, v0), f.uv(u1, v1), f.uv(u0, v1)};
-        batch_.quad(texture, p, t, color);
+        batch_.quad(texture, p, t, color, pixels);
     };
     switch (image.fill_method) {
         case engine::FillMethod::None:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "platform/sdl/sprites.h"
 
 namespace engine {
 class World;
@@ -21,7 +22,6 @@ class Camera;
 
 namespace platform::sdl {
 
-class SpriteCache;
 class TextCache;
 
 // Triangles that share a texture go to SDL_RenderGeometry together.
@@ -30,7 +30,9 @@ public:
     explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
     void add(SDL_Texture* texture, const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count);
     // Corners in drawing order (a quad's four, or a fan's centre then its rim).
-    void quad(SDL_Texture* texture, const SDL_FPoint corners[4], const SDL_FPoint uvs[4], SDL_Color color);
+    // `pixels` tells the software renderer's copies what the picture is as a whole.
+    void quad(SDL_Texture* texture, const SDL_FPoint corners[4], const SDL_FPoint uvs[4], SDL_Color color,
+              const PixelTraits& pixels = {});
     void flush();
     // Upright rectangles go through SDL_RenderCopy instead, which SDL's software renderer
     // does many times faster than triangles.
@@ -39,7 +41,8 @@ public:
     void set_clip(const SDL_Rect& clip) { clip_ = clip; }
 
 private:
-    bool copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color);
+    bool copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color,
+              const PixelTraits& pixels);
 
     SDL_Renderer* renderer_;
     bool prefer_copies_ = false;

@@ -308,10 +308,33 @@ Sprite SpriteCache::load(const std::string& name) {
     return s;
 }
 
+namespace {
+
+PixelTraits pixel_traits(SDL_Surface* surface) {
+    PixelTraits t;
+    const SDL_PixelFormat* f = surface->format;
+    if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface) || surface->w <= 0 || surface->h <= 0) return t;
+    Uint32 alpha = f->Amask;
+    Uint32 first = *static_cast<const Uint32*>(surface->pixels);
+    t.opaque = t.solid = true;
+    for (int y = 0; y < surface->h && (t.opaque || t.solid); ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & alpha) != alpha) t.opaque = false;
+            if (row[x] != first) t.solid = false;
+        }
+    }
+    if (t.solid) SDL_GetRGBA(first, f, &t.solid_color.r, &t.solid_color.g, &t.solid_color.b, &t.solid_color.a);
+    return t;
+}
+
+}  // namespace
+
 Sprite SpriteCache::from_surface(SDL_Surface* surface, engine::Vec2 size_units, bool is_placeholder) {
     Sprite s;
     s.size = size_units;
     s.placeholder = is_placeholder;
+    s.pixels = pixel_traits(surface);
     s.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (s.texture) {
         s.pixel_width = surface->w;

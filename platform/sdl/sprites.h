@@ -24,6 +24,15 @@ std::optional<engine::Vec2> svg_size(std::string_view svg_text);
 // inside the picture; otherwise (a box starting at 0 0) the pivot is the centre.
 engine::Vec2 svg_pivot(std::string_view svg_text);
 
+// What a picture's pixels are as a whole, found once when it is rasterised: every pixel fully
+// opaque (a background), or every pixel the same colour (the plain square that bars and veils
+// stretch). The software renderer draws such pictures without blending or as filled rects.
+struct PixelTraits {
+    bool opaque = false;
+    bool solid = false;
+    SDL_Color solid_color{255, 255, 255, 255};
+};
+
 // One sprite as the renderer draws it.
 struct Sprite {
     SDL_Texture* texture = nullptr;
@@ -34,6 +43,7 @@ struct Sprite {
     int pixel_width = 0, pixel_height = 0;
     // The file was missing or could not be read: the texture is a magenta and white checker.
     bool placeholder = false;
+    PixelTraits pixels;
     std::uint64_t last_used = 0;
     std::uint64_t scene_mark = 0;
 };

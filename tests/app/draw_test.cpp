@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/render.h"
 #include "engine/world.h"
@@ -196,6 +198,74 @@ INSTANTIATE_TEST_SUITE_P(BothWays, Drawing, ::testing::Bool(),
 }  // namespace
 
 namespace {
+
+// The software renderer draws a picture of one plain colour stretched over a rect as a filled
+// rect, and a fully opaque picture at its own size without blending: each must leave every
+// pixel exactly as the blended copy of the picture would.
+TEST(DrawingShortcuts, PlainAndOpaquePicturesLandPixelForPixelAsBlendedCopies) {
+    std::string dir = app_test::temp_dir();
+    auto svg = [&](const char* name, const char* body) {
+        std::ofstream(dir + "/" + name + ".svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80" viewBox="-40 -40 80 80">)" << body
+            << "</svg>";
+    };
+    svg("plain", R"(<rect x="-40" y="-40" width="80" height="80" fill="#ffffff"/>)");
+    svg("plain_wood", R"(<rect x="-40" y="-40" width="80" height="80" fill="#c98b4f"/>)");
+    svg("two_halves", R"(<rect x="-40" y="-40" width="40" height="80" fill="#ff0000"/>)"
+                      R"(<rect x="0" y="-40" width="40" height="80" fill="#5bb55a"/>)");
+    struct Case {
+        const char* sprite;
+        SDL_FRect at;
+        SDL_Color tint;
+    };
+    const Case cases[] = {
+        {"plain", {-500, -500, 2000, 2000}, {255, 255, 255, 140}},  // the dimmed screen behind a pop-up
+        {"plain", {10, 10, 70, 30}, {40, 40, 40, 255}},
+        {"plain_wood", {30, 5, 97, 61}, {200, 120, 250, 77}},
+        {"two_halves", {60, 20, 40, 40}, {255, 255, 255, 255}},  // at its own size
+        {"two_halves", {61.3f, 20.6f, 40, 40}, {180, 255, 90, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        std::vector<Uint32> pixels[2];
+        for (int way = 0; way < 2; ++way) {
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 90, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            {
+                // 2 pixels a unit: the pictures are 40 pixels square.
+                platform::sdl::SpriteCache sprites(renderer, dir, 0.5f);
+                platform::sdl::GeometryBatch batch(renderer);
+                batch.set_prefer_copies(true);
+                // Something to blend over: a red, a cream and a half-dark band.
+                for (auto [x, color] : {std::pair{0, SDL_Color{255, 0, 0, 255}}, {55, SDL_Color{255, 243, 222, 255}},
+                                        {110, SDL_Color{20, 90, 200, 120}}}) {
+                    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+                    SDL_Rect band{x, 0, 55, 90};
+                    SDL_RenderFillRect(renderer, &band);
+                }
+                const platform::sdl::Sprite& s = sprites.get(c.sprite);
+                EXPECT_TRUE(std::string(c.sprite) == "two_halves" ? s.pixels.opaque && !s.pixels.solid : s.pixels.solid);
+                SDL_FPoint p[4] = {{c.at.x, c.at.y}, {c.at.x + c.at.w, c.at.y}, {c.at.x + c.at.w, c.at.y + c.at.h},
+                                   {c.at.x, c.at.y + c.at.h}};
+                const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                batch.quad(s.texture, p, uv, c.tint, way == 0 ? s.pixels : platform::sdl::PixelTraits{});
+                batch.flush();
+                SDL_RenderFlush(renderer);
+            }
+            for (int y = 0; y < 90; ++y)
+                for (int x = 0; x < 160; ++x)
+                    pixels[way].push_back(
+                        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch)[x]);
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+        int differ = 0;
+        for (std::size_t i = 0; i < pixels[0].size(); ++i) differ += pixels[0][i] != pixels[1][i];
+        EXPECT_EQ(differ, 0);
+    }
+    std::filesystem::remove_all(dir);
+}
 
 TEST(Letterbox, TheViewIsTheLargestCentred16By9Rectangle) {
     struct Case {

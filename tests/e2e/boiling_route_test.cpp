@@ -12,6 +12,7 @@
 #include "game/core/scene_names.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "support/log_capture.h"
 #include "support/trace.h"
 
 namespace {
@@ -32,7 +33,9 @@ TEST(BoilingRoute, PlaysEveryStepToTheCuttingScene) {
         engine::World world;
         world.set_services(&services);
         world.set_trace([&](std::string_view line) { trace.emplace_back(line); });
-        engine::set_log_sink([&](std::string_view line) { log.emplace_back(line); });
+        engine::set_log_sink([&](std::string_view line) {
+            if (!test_support::is_ad_layer_notice(line)) log.emplace_back(line);
+        });
         game::register_scenes(world);
         platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
         world.scenes().load(0);

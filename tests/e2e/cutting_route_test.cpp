@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "game/autoplay/player.h"
@@ -30,6 +31,12 @@ TEST_F(KitchenTest, CuttingRoutePlaysTheOnionAndTheTomatoToTheSauce) {
                 "autoplay swipe Onion_Skin", "autoplay turn Onion", "autoplay cut Onion 1", "autoplay cut Onion 9",
                 "autoplay swipe Tomato_Stem", "autoplay cut Tomato 1", "autoplay cut Tomato 7", "autoplay next",
                 load_line(game::scene::Sauce_Making), "autoplay done"}));
+    // Each vegetable asks for its swipe as it comes, and for its cut when the knife comes.
+    std::vector<std::string> voices;
+    for (const auto& p : dynamic_cast<engine::SilentAudio&>(world.audio()).history())
+        if (p.clip.rfind("vo_", 0) == 0) voices.push_back(p.clip);
+    EXPECT_TRUE(test_support::traced_in_order(
+        voices, {"vo_peel_the_onion", "vo_cut_the_onion", "vo_pull_off_the_stalk", "vo_cut_the_tomato"}));
     // No wiring or script fault on the way: the only line is the stand-in of the sauce scene.
     for (const auto& line : log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;
 }

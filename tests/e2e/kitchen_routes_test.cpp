@@ -23,6 +23,7 @@
 #include "kitchen/kitchen_fixture.h"
 #include "menus/menu_fixture.h"
 #include "platform/headless/headless.h"
+#include "support/log_capture.h"
 #include "support/trace.h"
 
 namespace {
@@ -66,7 +67,7 @@ KitchenRun run_with(const std::function<int(game::Player&)>& play, std::string_v
         if (in_kitchen) result.timed.push_back(std::to_string(world.frame() - kitchen_frame) + " " + std::string(line));
     });
     engine::set_log_sink([&](std::string_view line) {
-        if (in_kitchen) result.kitchen_log.emplace_back(line);
+        if (in_kitchen && !test_support::is_ad_layer_notice(line)) result.kitchen_log.emplace_back(line);
     });
     game::register_scenes(world);
     platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");

@@ -12,6 +12,7 @@
 #include "game/autoplay/player.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
+#include "support/log_capture.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/trace.h"
@@ -33,7 +34,9 @@ TEST(SauceOnPastaRoute, EveryShapeAndIngredientReachesTheToppings) {
         engine::World world;
         world.set_services(&services);
         world.set_trace([&](std::string_view line) { trace.emplace_back(line); });
-        engine::set_log_sink([&](std::string_view line) { log.emplace_back(line); });
+        engine::set_log_sink([&](std::string_view line) {
+            if (!test_support::is_ad_layer_notice(line)) log.emplace_back(line);
+        });
         game::register_scenes(world);
         platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
         world.scenes().load(0);

@@ -11,6 +11,7 @@
 #include "game/core/scene_names.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "support/log_capture.h"
 #include "support/trace.h"
 
 namespace {
@@ -27,7 +28,9 @@ SauceRun play_sauce_route(int shape) {
     engine::World world;
     world.set_services(&services);
     world.set_trace([&](std::string_view line) { r.trace.emplace_back(line); });
-    engine::set_log_sink([&](std::string_view line) { r.log.emplace_back(line); });
+    engine::set_log_sink([&](std::string_view line) {
+        if (!test_support::is_ad_layer_notice(line)) r.log.emplace_back(line);
+    });
     game::register_scenes(world);
     platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
     world.scenes().load(0);

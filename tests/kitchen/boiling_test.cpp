@@ -6,6 +6,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "game/core/game_manager.h"
+#include "game/interaction/knob_press.h"
 #include "game/kitchens/boiling/controller.h"
 #include "game/kitchens/boiling/grid.h"
 #include "game/kitchens/boiling/receivers.h"
@@ -65,7 +66,7 @@ TEST_F(Boiling, TheJugWaitsForTheStoveAndTheSaltForTheWater) {
     light_stove();
     EXPECT_TRUE(touchable("jug_All_Items"));
     EXPECT_TRUE(shown("Fire"));
-    EXPECT_FALSE(c().Stove_Btn->component<engine::Button>()->enabled());
+    EXPECT_FALSE(c().Stove_Btn->component<game::Knob_Press>()->enabled());
     EXPECT_FALSE(touchable("Salt_Bottle"));
 
     player.drag("Salt_Bottle", "Pot");

@@ -306,31 +306,41 @@ struct Fake_Shape_Scene : Component, game::Shape_Knife_Step_Controller {
 
 }  // namespace
 
-// The penne of shape 5: the Next button comes after the second cut, with the third bar still shown.
+// The penne of shape 5: the Next button comes after the second cut, with the third bar still
+// shown while the knife has one; a knife with only the two bars it cuts has no next bar to show
+// after its last cut, and that is no fault.
 TEST(VegetableCutting, PenneKnifeBringsNextAfterTheSecondCut) {
-    Kitchen k;
-    Knife_Hand hand{k};
-    auto next = k.plain("Next_Btn");
-    next->add_component<RectTransform>()->anchored_position = {300, -150};
-    k.plain("Glaze_Donut_Making_3_KX")->add_component<Fake_Shape_Scene>()->Next_Btn = next;
-    Stage penne = build_stage<game::Drag_Main_Knife, game::Knife_Coll_1>(k, "Penne", 5, 5);
-    k.frames(2);
-    gm().loading_task = 1;
+    for (int bars : {5, 2}) {
+        SCOPED_TRACE(std::to_string(bars) + " bars");
+        Kitchen k;
+        test_support::LogCapture log;
+        Knife_Hand hand{k};
+        auto next = k.plain("Next_Btn");
+        next->add_component<RectTransform>()->anchored_position = {300, -150};
+        k.plain("Glaze_Donut_Making_3_KX")->add_component<Fake_Shape_Scene>()->Next_Btn = next;
+        Stage penne = build_stage<game::Drag_Main_Knife, game::Knife_Coll_1>(k, "Penne", bars, 5);
+        k.frames(2);
+        gm().loading_task = 1;
 
-    hand.cut(1);
-    k.advance(2);
-    EXPECT_EQ(next->component<RectTransform>()->anchored_position.x, 300);
+        hand.cut(1);
+        k.advance(2);
+        EXPECT_EQ(next->component<RectTransform>()->anchored_position.x, 300);
 
-    hand.press();
-    hand.down_the_bar(2, 7);
-    k.advance(0.2);
-    EXPECT_EQ(gm().loading_task, 3);
-    // The third bar shows itself while the knife is still held.
-    EXPECT_TRUE(penne.bars[2]->active_self());
-    EXPECT_TRUE(penne.knives[2]->active_self());
-    k.advance(1.5);
-    EXPECT_EQ(next->component<RectTransform>()->anchored_position.x, -620);
-    k.release();
+        hand.press();
+        hand.down_the_bar(2, 7);
+        k.advance(0.2);
+        EXPECT_EQ(gm().loading_task, 3);
+        if (bars > 2) {
+            // The third bar shows itself while the knife is still held.
+            EXPECT_TRUE(penne.bars[2]->active_self());
+            EXPECT_TRUE(penne.knives[2]->active_self());
+        }
+        k.advance(1.5);
+        EXPECT_EQ(next->component<RectTransform>()->anchored_position.x, -620);
+        k.release();
+        k.frames(2);
+        EXPECT_EQ(log.lines, std::vector<std::string>{});
+    }
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/scenes.h"
 #include "engine/services.h"
 #include "engine/world.h"
+#include "support/log_capture.h"
 #include "game/autoplay/player.h"
 #include "game/core/game_manager.h"
 #include "game/core/hidden_button_access.h"
@@ -30,7 +31,9 @@ protected:
     KitchenTest() {
         world.set_services(&services);
         world.set_trace([this](std::string_view line) { trace.emplace_back(line); });
-        engine::set_log_sink([this](std::string_view line) { log.emplace_back(line); });
+        engine::set_log_sink([this](std::string_view line) {
+            if (!test_support::is_ad_layer_notice(line)) log.emplace_back(line);
+        });
         game::register_scenes(world);
         platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
     }

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween.h"
 #include "engine/world.h"
+#include "game/effects/bubble_effect.h"
 #include "game/core/scene_names.h"
 #include "game/kitchens/ingredients/controller.h"
 #include "game/minigames/shelf/controller.h"
@@ -123,6 +125,28 @@ TEST_F(KitchenScenes, EveryShelfLayoutPairsFourGroceriesWithPlacesBesideThem) {
             ASSERT_TRUE(place->col_game_obj);
             EXPECT_EQ(place->col_game_obj->transform().parent(), place->transform().parent());
         }
+    }
+}
+
+TEST_F(KitchenScenes, CoinBubblesRiseInTheStoveKitchensAndLeaveTheKnobItsPress) {
+    for (std::string_view scene : {game::scene::Pasta_Boiling, game::scene::Sauce_Making}) {
+        SCOPED_TRACE(scene);
+        load(scene);
+        player.advance(2);
+        EXPECT_TRUE(shown("Coin_Wallet"));
+        engine::Ref<engine::GameObject> bubble;
+        for (auto& o : world.objects())
+            if (!o->destroyed() && o->component<game::BubbleBtn>()) bubble = o->ref();
+        ASSERT_TRUE(bubble);
+        // Drifted right over the knob as the child reaches for it: the stove still lights.
+        engine::kill_tweens(bubble);
+        engine::Vec3 knob = find("Stove_Btn")->transform().position();
+        bubble->transform().set_position({knob.x, knob.y, bubble->transform().position().z});
+        player.tap("Stove_Btn");
+        player.advance(0.1);
+        EXPECT_TRUE(shown("Fire"));
+        EXPECT_FALSE(bubble->component<game::BubbleBtn>()->popped());
+        EXPECT_TRUE(log.empty()) << log.front();
     }
 }
 

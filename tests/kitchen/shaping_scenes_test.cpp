@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/render.h"
 #include "game/autoplay/route_shaping.h"
 #include "game/core/scene_names.h"
@@ -74,6 +75,10 @@ TEST_F(ShapingScenes, PenneAreDoneAtTheSecondCut) {
     player.advance(1.5);
     EXPECT_EQ(gm.loading_task, 1);
     ASSERT_TRUE(shown("Knife_Indication"));
+    // The strips asked to be rolled up.
+    int roll_it_up = 0;
+    for (const auto& p : dynamic_cast<engine::SilentAudio&>(world.audio()).history()) roll_it_up += p.clip == "vo_roll_it_up";
+    EXPECT_EQ(roll_it_up, 1);
 
     auto stroke = [&](int bar) {
         game::Knife_Drag_Core::Task task =
@@ -97,7 +102,7 @@ TEST_F(ShapingScenes, PenneAreDoneAtTheSecondCut) {
     stroke(2);
     EXPECT_EQ(gm.loading_task, 3);
     EXPECT_TRUE(shown("Penne_Tube_2_Cut"));
-    EXPECT_TRUE(shown("Penne_Knife_Bar_3"));
+    EXPECT_TRUE(shown("Penne_Bar_3"));
     player.advance(1.6);
     EXPECT_FLOAT_EQ(next_x(), -620);
     expect_no_fault();

@@ -24,6 +24,7 @@
 #include "game/core/sound_manager_own_kx.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "support/log_capture.h"
 #include "support/trace.h"
 
 namespace menu_test {
@@ -35,7 +36,9 @@ protected:
     GameTest() {
         world.set_services(&services);
         world.set_trace([this](std::string_view line) { trace.emplace_back(line); });
-        engine::set_log_sink([this](std::string_view line) { log.emplace_back(line); });
+        engine::set_log_sink([this](std::string_view line) {
+            if (!test_support::is_ad_layer_notice(line)) log.emplace_back(line);
+        });
         game::register_scenes(world);
         platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
     }

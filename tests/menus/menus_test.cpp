@@ -21,6 +21,7 @@
 #include "game/menus/recipe_book/controller.h"
 #include "game/menus/recipe_book/page_curl_book.h"
 #include "game/serving/book_checking_controller.h"
+#include "game/parents/parental_gate.h"
 #include "menus/menu_fixture.h"
 #include "support/log_capture.h"
 
@@ -41,6 +42,12 @@ protected:
     }
     Vec3 position(std::string_view name) { return any_named(name)->transform().position(); }
     Vec3 scale(std::string_view name) { return any_named(name)->transform().local_scale(); }
+    // A grown-up answers the parental gate that a way out of the game asks.
+    void pass_gate() {
+        ASSERT_TRUE(shown("Parental_Gate"));
+        for (int digit : game::ParentalGate::instance->answer()) hand().tap("Gate_Key_" + std::to_string(digit));
+        EXPECT_FALSE(shown("Parental_Gate"));
+    }
 
     game::Player player{world};
 };
@@ -335,13 +342,17 @@ TEST_F(MenuLinks, TheMenuLinksOpenTheirSettingsAddresses) {
     world.prefs().set_int("PrivacyPolicy", 1);
     load(game::scene::Main_Menu);
     hand().tap("Rate_Us_Btn");
+    pass_gate();
     hand().tap("Menu_Btn");
     hand().tap("More_Btn");
+    pass_gate();
     hand().tap("Privacy_Btn");
+    pass_gate();
     hand().tap("Menu_Btn");
     EXPECT_FALSE(shown("Other_Btn"));
     load(game::scene::Mode_Selection);
     hand().tap("Rate_Us_Btn");
+    pass_gate();
     EXPECT_EQ(services.opened_urls, (std::vector<std::string>{"https://store.test/rate", "https://store.test/more",
                                                               "https://store.test/privacy", "https://store.test/page"}));
 }
@@ -566,8 +577,10 @@ TEST_F(Menus, ATapThatContinuesALoadingScreenPressesNothingInTheNextScene) {
 TEST_F(MenuLinks, TappingThePrivacyPolicyWordsOpensThePolicy) {
     load(game::scene::Main_Menu);
     hand().tap("Privacy_Policy_Label");
+    pass_gate();
     ASSERT_EQ(services.opened_urls.size(), 1u);
     EXPECT_EQ(services.opened_urls[0], "https://store.test/privacy");
     hand().tap("Privacy_Policy_Icon");
+    pass_gate();
     EXPECT_EQ(services.opened_urls.size(), 2u);
 }

@@ -8,6 +8,14 @@
 
 namespace test_support {
 
+// The notices of the ad layer, the gate and the reminders: one line for each thing they decide,
+// part of every run that starts at the splash; not faults.
+inline bool is_ad_layer_notice(std::string_view line) {
+    for (std::string_view prefix : {"ads: ", "house ads: ", "parental gate: ", "reminders: "})
+        if (line.substr(0, prefix.size()) == prefix) return true;
+    return false;
+}
+
 // Captures the game's log lines for the life of a test, and which of them were warnings and
 // errors.
 struct LogCapture {

@@ -9,6 +9,7 @@
 #include "engine/tween.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "game/interaction/knob_press.h"
 #include "game/interaction/tilt_to_pour.h"
 
 namespace game {
@@ -60,8 +61,9 @@ const Steps<Boiling_Pasta_Main>& Boiling_Pasta_Main::steps() {
 
 void Boiling_Pasta_Main::Light_Fire() {
     Stove_Hand_Btn->set_active(false);
-    if (auto button = Stove_Btn->component<engine::Button>()) button->set_enabled(false);
-    if (auto animator = Stove_Btn->component<engine::Animator>()) animator->set_enabled(true);
+    // The knob answers one press: its press component goes off, and it turns.
+    Stove_Btn->component<Knob_Press>()->set_enabled(false);
+    Stove_Btn->component<engine::Animator>()->set_enabled(true);
     Fire->set_active(true);
     Stove_s->play();
     fire_s->play();

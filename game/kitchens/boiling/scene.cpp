@@ -10,6 +10,7 @@
 #include "game/core/boiling_ingredients.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
+#include "game/effects/coin_bubbles.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/kit_stove.h"
 #include "game/interaction/kitchen_kit.h"
@@ -35,8 +36,8 @@ using engine::World;
 using K = Boiling_Pasta_Main;
 
 // --- layout (world units) ---
-// The burner, left of the middle on the counter; the pot stands on it.
-constexpr Vec3 kBurner{-1.0f, -0.75f, 5};
+// The stove top, left of the middle on the counter; the pot stands on its burner.
+constexpr Vec3 kStove{-1.0f, -1.25f, 6};
 constexpr Vec3 kPot{-1.0f, 0.25f, 5};
 // The surface of the water in the pot, where everything that goes in lands.
 constexpr float kWaterY = 0.85f;
@@ -78,18 +79,6 @@ constexpr float kSwell = 1.15f;
 constexpr Vec3 kPieceSpots[] = {{-0.9f, 0.05f, 0}, {-0.45f, -0.05f, 0}, {0, 0.08f, 0},
                                 {0.45f, -0.04f, 0}, {0.9f, 0.06f, 0}, {0.2f, -0.1f, 0}};
 
-struct SoundRow {
-    const char* name;
-    const char* clip;
-    Ref<engine::AudioSource> K::*field;
-    bool loop = false;
-};
-const std::vector<SoundRow> kSounds{
-    {"water_s", "pour_liquid", &K::water_s, true},
-    {"Stove_s", "stove_click", &K::Stove_s},
-    {"fire_s", "fire_loop", &K::fire_s, true},
-};
-
 void pot(World& world, K& c) {
     sprite(world, "Cooking_Pot", "cooking_pot", kPot, layers::Bowl_Layer - 1);
     sprite(world, "Cooking_Pot_Front", "cooking_pot_front", kPot, layers::Bowl_Front);
@@ -103,9 +92,13 @@ void pot(World& world, K& c) {
     c.Change_Water_In_Bowl = sprite(world, "Change_Water_In_Bowl", "pot_water_boiling", in_pot(0), layers::Bowl_Layer);
     c.Change_Water_In_Bowl->set_active(false);
 
-    c.Water_Boiling_Particle = kit::bubbles(world, kit::CookingDef{.name = "Water_Boiling_Particle", .at = in_pot(0), .width = 2.4f});
-    common::sound(world, "boil_s", "boil_loop", true, true, c.Water_Boiling_Particle);
-    c.Smoke_Particle = kit::steam(world, kit::CookingDef{.name = "Smoke_Particle", .at = in_pot(0, 0.3f), .width = 2.4f});
+    c.Water_Boiling_Particle = kit::bubbles(world, {.name = "Water_Boiling_Particle",
+                                                    .at = in_pot(0),
+                                                    .width = 2.4f,
+                                                    .order = layers::Bowl_Mixture,
+                                                    .per_second = 14,
+                                                    .clip = "boil_loop"});
+    c.Smoke_Particle = kit::steam(world, {.name = "Smoke_Particle", .at = in_pot(0, 0.3f), .width = 2.4f});
 
     // Salt sprinkled on the water that dissolves.
     c.Salt_Layer_In_Pan = sprite(world, "Salt_Layer_In_Pan", "layer_salt", in_pot(0, 0.02f), layers::Bowl_Layer + 2);
@@ -355,19 +348,10 @@ void build_Pasta_Boiling(World& world) {
     auto c = world.create("Boiling_Pasta_Main")->add_component<Boiling_Pasta_Main>();
 
     Ref<GameObject> sounds = common::group(world, "Sounds", {0, 0, 0});
-    for (const SoundRow& s : kSounds) c.get().*s.field = common::sound(world, s.name, s.clip, false, s.loop, sounds);
-    kit::prompt(world, {.name = "vo_turn_on_the_stove", .clip = "vo_turn_on_the_stove", .parent = sounds, .on_show = true});
+    c->water_s = common::sound(world, "water_s", "pour_liquid", false, true, sounds);
     c->Add_Salt_Vo = kit::prompt(world, {.name = "Add_Salt_Vo", .clip = "vo_add_salt", .parent = sounds});
 
-    kit::Stove stove = kit::stove(world, {.at = kBurner,
-                                          .canvas = room.canvas,
-                                          .on_knob = [c] {
-                                              if (auto* k = c.try_get()) k->start_step("Stove_Btn_F_New");
-                                          }});
-    c->Stove_Btn = stove.knob;
-    c->Stove_Hand_Btn = stove.knob_hand;
-    c->Fire = stove.fire;
-    kit::point_at(c->Stove_Hand_Btn, c->Stove_Btn);
+    kit::stove_for(world, c, kStove);
 
     // The tilt-the-device card, on the wall left of the pot.
     c->till_indication = sprite(world, "Till_Indication", "tilt_hint", {-4.2f, 2.2f, 0}, layers::Tilt_Hint);
@@ -416,6 +400,9 @@ void build_Pasta_Boiling(World& world) {
     to_cutting->Scene_Name = std::string(scene::Vegetable_Cutting);
     common::on_click(next, common::call(to_cutting, &Next_Btn_Pasta::Next_Btn_Simple));
     c->Next_Btn = next;
+
+    // Coin bubbles float up past the stove while the child starts cooking.
+    effects::add_coin_bubbles(world);
 }
 
 }  // namespace game::scenes

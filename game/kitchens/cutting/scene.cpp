@@ -2,7 +2,7 @@
 // a touch lays it on its side and the knife comes; nine strokes down the marked lines slice it.
 // The onion's things slide away to the right and a tomato comes in from the left: its stalk is
 // swiped off, the knife comes, and seven strokes slice it. Then the Next button goes on to the
-// sauce. The knife with its bars of marks is the kit's (kit_knife_bar.h); the rest is this table
+// sauce. The knife with its bars of marks is the kit's (kit_knife.h); the rest is this table
 // of the two stages.
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
-#include "game/interaction/kit_knife_bar.h"
+#include "game/interaction/kit_knife.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/kitchens/cutting/berry_cutting_main.h"
 #include "game/kitchens/cutting/berry_flower_swipe.h"
@@ -57,7 +57,7 @@ struct Vegetable {
     const char* done{};
     float scale = 1;
     // The body's turn while it is cut: the onion lies on its side, just short of a quarter turn
-    // (as the knife, kit_knife_bar.cpp).
+    // (as the knife, kit_knife.cpp).
     float angle = 0;
     engine::Vec2 body_half{};
     kit::CutsDef cuts{};
@@ -71,8 +71,9 @@ struct Vegetable {
     std::vector<Vec3> flakes{};
     // Where the swipe hint starts and ends, from the vegetable's centre.
     Vec3 swipe_from{}, swipe_to{};
-    // Spoken as the stage starts.
-    const char* prompt{};
+    // Spoken as the stage starts, for the swipe, and when the knife comes.
+    const char* swipe_prompt{};
+    const char* cut_prompt{};
 };
 
 // Cut x positions, from the left, a fixed step apart around `middle`.
@@ -90,14 +91,16 @@ const Vegetable kOnion{
     .cuts = {.at = {-0.9f, -0.95f, kPartZ}, .x = cut_x(9, 0.15f, 0.08f), .top = 1.0f, .bottom = -1.0f},
     .part = "Onion_Skin", .part_sprite = "onion_whole", .part_box = {1.9f, 1.9f, 4},
     .flake_sprite = "onion_skin_flake", .flakes = {{-1.6f, 1.2f, 40}, {1.7f, 1.0f, -35}, {0.3f, 1.9f, 15}},
-    .swipe_from = {-0.7f, 0.5f, 0}, .swipe_to = {1.2f, 1.0f, 0}, .prompt = "vo_cut_the_onion"};
+    .swipe_from = {-0.7f, 0.5f, 0}, .swipe_to = {1.2f, 1.0f, 0},
+    .swipe_prompt = "vo_peel_the_onion", .cut_prompt = "vo_cut_the_onion"};
 const Vegetable kTomato{
     .name = "Tomato", .body = "tomato_no_stem", .done = "tomato_sliced", .scale = 1.4f,
     .body_half = {0.9f, 0.72f},
     .cuts = {.at = {-0.9f, -1.0f, kPartZ}, .x = cut_x(7, 0.22f, 0.05f), .top = 0.9f, .bottom = -0.9f},
     .part = "Tomato_Stem", .part_sprite = "tomato_stem", .part_box = {0.8f, 0.5f, 4}, .part_box_center = {0, 0.55f, 0},
     .flake_sprite = "tomato_stem", .flakes = {{1.4f, 2.2f, -160}},
-    .swipe_from = {0, 0.85f, 0}, .swipe_to = {1.3f, 1.6f, 0}, .prompt = "vo_cut_the_tomato"};
+    .swipe_from = {0, 0.85f, 0}, .swipe_to = {1.3f, 1.6f, 0},
+    .swipe_prompt = "vo_pull_off_the_stalk", .cut_prompt = "vo_cut_the_tomato"};
 // clang-format on
 
 struct Stage {
@@ -124,11 +127,11 @@ Ref<GameObject> flying_pieces(World& world, const Vegetable& v, Ref<GameObject> 
 }
 
 // A stage's vegetable with the part swiped off it, its hint, and the knife with its hint.
-Stage stage(World& world, const Vegetable& v, Ref<GameObject> group, Ref<engine::AudioSource> cut) {
+Stage stage(World& world, const Vegetable& v, Ref<GameObject> group) {
     Stage s;
     s.group = group;
     std::string name = v.name;
-    kit::prompt(world, {.name = v.prompt, .clip = v.prompt, .parent = group, .on_show = true});
+    kit::prompt(world, {.name = v.swipe_prompt, .clip = v.swipe_prompt, .parent = group, .on_show = true});
 
     s.picture_0 = sprite(world, name, v.body, v.cuts.at, layers::Item, group);
     s.picture_0->transform().set_local_scale({v.scale, v.scale, 1});
@@ -145,30 +148,25 @@ Stage stage(World& world, const Vegetable& v, Ref<GameObject> group, Ref<engine:
                                .to = {to.x, to.y, kHintZ}});
     kit::point_at(s.hand, s.part);
 
-    // The knife's hint, shown when the knife comes: the first cut's guide and "Cut along the line!".
+    // The knife's hint, shown when the knife comes: the first cut's guide and "Cut the onion!" or
+    // "Cut the tomato!".
     s.knife_hint = common::group(world, name + "_Knife_Indication", {}, group);
-    kit::prompt(
-        world,
-        {.name = "vo_cut_along_the_line", .clip = "vo_cut_along_the_line", .parent = s.knife_hint, .on_show = true});
+    kit::prompt(world, {.name = v.cut_prompt, .clip = v.cut_prompt, .parent = s.knife_hint, .on_show = true});
     s.knife_hint->set_active(false);
 
-    std::vector<Ref<GameObject>> pictures = kit::cut_pictures(world, {.name = name,
-                                                                      .parent = group,
-                                                                      .cuts = v.cuts,
-                                                                      .sprite = v.body,
-                                                                      .angle = v.angle,
-                                                                      .scale = v.scale,
-                                                                      .body = v.body_half,
-                                                                      .done_sprite = v.done});
-    pictures.insert(pictures.begin(), s.picture_0);
-    kit::Knife made =
-        kit::knife<Drag_Main_Knife_Onion, Knife_Coll_1_Onion>(world, {.name = name,
-                                                                      .parent = group,
-                                                                      .at = kKnifeRest,
-                                                                      .cuts = v.cuts,
-                                                                      .pictures = pictures,
-                                                                      .cut_sound = cut,
-                                                                      .first_guide_parent = s.knife_hint});
+    std::vector<kit::CutDef> cuts = kit::cut_pictures(world, {.name = name,
+                                                              .parent = group,
+                                                              .whole = s.picture_0,
+                                                              .cuts = v.cuts,
+                                                              .sprite = v.body,
+                                                              .angle = v.angle,
+                                                              .scale = v.scale,
+                                                              .body = v.body_half,
+                                                              .done_sprite = v.done});
+    kit::Knife made = kit::knife<Drag_Main_Knife_Onion, Knife_Coll_1_Onion>(
+        world, {.name = name, .parent = group, .at = kKnifeRest, .cuts = cuts, .hint = s.knife_hint});
+    // It waits hidden until the swipes bring it.
+    made.knife->set_active(false);
     s.knife = made.knife;
     return s;
 }
@@ -207,18 +205,17 @@ void tomato_swipes(World& world, const Stage& s, Ref<engine::AudioSource> swish)
 void build_Vegetable_Cutting(World& world) {
     kit::Kitchen room = kit::kitchen(world, {.background = "kitchen_bg", .background_name = "Kitchen_Bg"});
     sprite(world, "Cutting_Board", "cutting_board", kBoard, layers::Backdrop + 1);
-    Ref<engine::AudioSource> cut = common::sound(world, "Cut_s", "knife_chop");
     Ref<engine::AudioSource> swish = common::sound(world, "Swipe_s", "whoosh");
 
     Ref<GameObject> onion_items = common::group(world, "Onion_Items", {});
     onion_items->add_component<For_Count_Handler>()->Assingn_No = 1;
     onion_items->add_component<Onion_Cutting_Main>();
-    Stage onion = stage(world, kOnion, onion_items, cut);
+    Stage onion = stage(world, kOnion, onion_items);
     onion_swipes(world, onion, swish);
 
     Ref<GameObject> tomato_items = common::group(world, "Tomato_Items", kTomatoWaits);
     tomato_items->add_component<For_Count_Handler>()->Assingn_No = 2;
-    Stage tomato = stage(world, kTomato, tomato_items, cut);
+    Stage tomato = stage(world, kTomato, tomato_items);
     tomato_swipes(world, tomato, swish);
     tomato_items->set_active(false);
 

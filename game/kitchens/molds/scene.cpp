@@ -70,6 +70,8 @@ Ref<GameObject> layout(World& world, K& c, int shape, Ref<GameObject> table, Ref
     std::string n = std::to_string(shape);
     Ref<GameObject> root = common::group(world, "Shape_" + n, {0, 0, 0}, table);
     sprite(world, "Dough_Holes_" + n, "dough_sheet_holes_" + n, {0, 0, 0}, kHoles, root);
+    Ref<World_Press_Button> first_arrow;
+    Ref<GameObject> second_hand;
     for (int place = 1; place <= 2; ++place) {
         float x = place == 1 ? -kPlaceX : kPlaceX;
         std::string suffix = n + "_" + std::to_string(place);
@@ -98,11 +100,11 @@ Ref<GameObject> layout(World& world, K& c, int shape, Ref<GameObject> table, Ref
         lift->Active_Shape = lifted;
         lift->Scale_1 = kLiftedFrom;
         lift->Scale_2 = kLiftedTo;
-        arrow->add_component<World_Press_Button>()->on_down =
-            common::call(lift, &Arrow_Btn_Click_Pasta::Arrow_Clic_Btn_F);
+        auto press = arrow->add_component<World_Press_Button>();
+        press->on_down = common::call(lift, &Arrow_Btn_Click_Pasta::Arrow_Clic_Btn_F);
         Ref<GameObject> tap = kit::hint(world, {.name = "Hand_Arrow_" + suffix,
                                                 .parent = arrow,
-                                                .shown = true,
+                                                .shown = place == 1,
                                                 .motion = kit::Motion::Tap,
                                                 .at = {0.2f, 0.15f, -1}});
         kit::point_at(tap, arrow);
@@ -113,7 +115,16 @@ Ref<GameObject> layout(World& world, K& c, int shape, Ref<GameObject> table, Ref
 
         (place == 1 ? c.Active_Dough_1_Array : c.Active_Dough_2_Array).push_back(cut);
         (place == 1 ? c.Arrow_1_Array : c.Arrow_2_Array).push_back(arrow);
+        if (place == 1)
+            first_arrow = press;
+        else
+            second_hand = tap;
     }
+    // One hand at a time: the second arrow's hand comes once the first arrow has been tapped.
+    first_arrow->on_down = [lift_first = first_arrow->on_down, second_hand] {
+        lift_first();
+        if (second_hand) second_hand->set_active(true);
+    };
     root->set_active(false);
     return root;
 }

@@ -8,7 +8,9 @@
 
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
+#include "game/effects/coin_bubbles.h"
 #include "game/interaction/drag_variants.h"
+#include "game/interaction/kit_stove.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/pour_in_place.h"
 #include "game/interaction/snap_and_tilt.h"
@@ -33,7 +35,7 @@ using Object = Ref<GameObject> K::*;
 
 // --- layout (world units) ---
 // The stove top stands on the counter left of the middle, the pan on it.
-constexpr Vec3 kHob{-0.9f, -1.45f, 6};
+constexpr Vec3 kStove{-0.9f, -1.45f, 6};
 constexpr Vec3 kPan{-0.9f, -0.35f, 5};
 // Everything in the pan lies just under its rim.
 constexpr float kInPanY = -0.2f;
@@ -213,16 +215,8 @@ void build_Sauce_Making(World& world) {
     Ref<K> ctl = c;
 
     // The stove: its knob lights it and brings the oil.
-    kit::Hob hob = kit::hob(world, {.at = kHob, .on_knob = [ctl] {
-                                        if (auto* k = ctl.try_get()) k->start_step("Stove_Btn_F_New");
-                                    }});
-    c->Stove_Btn = hob.knob;
-    c->Stove_Hand_Btn = hob.knob_hint;
-    c->Fire = hob.fire;
-    kit::prompt(world, {.name = "vo_turn_on_the_stove", .clip = "vo_turn_on_the_stove", .parent = hob.knob_hint, .on_show = true});
+    kit::stove_for(world, ctl, kStove);
     Ref<GameObject> sounds = common::group(world, "Sounds", {0, 0, 0});
-    c->Stove_s = common::sound(world, "Stove_s", "hob_click", false, false, sounds);
-    c->fire_s = common::sound(world, "fire_s", "hob_fire", false, false, sounds);
     c->oil_s = common::sound(world, "oil_s", "pour_liquid", false, true, sounds);
     c->Add_Oil_Vo = kit::prompt(world, {.name = "Add_Oil_Vo", .clip = "vo_add_oil", .parent = sounds});
 
@@ -329,6 +323,9 @@ void build_Sauce_Making(World& world) {
     stir->Anim_Sauce_2 = s.done;
     stir->Next_Btn = next;
     stir->Controller = c;
+
+    // Coin bubbles float up past the stove while the child starts cooking.
+    effects::add_coin_bubbles(world);
 }
 
 }  // namespace game::scenes

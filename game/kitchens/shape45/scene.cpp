@@ -12,10 +12,9 @@
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/drag_variants.h"
-#include "game/interaction/kit_cut_bar.h"
+#include "game/interaction/kit_knife.h"
 #include "game/interaction/kit_hold_button.h"
 #include "game/interaction/kitchen_kit.h"
-#include "game/interaction/knife_coll.h"
 #include "game/kitchens/shape45/controller.h"
 #include "game/kitchens/shape45/glaze_donut_3_collider_shape_making_kx.h"
 #include "game/kitchens/shape45/glaze_donut_3_complete_anim_kx.h"
@@ -60,7 +59,8 @@ constexpr float kShapingSeconds = 3.0f;
 constexpr float kStripY[] = {1.35f, 0.35f};
 constexpr Vec3 kStripScale{0.9f, 1, 1};
 // The knife comes in from the right to x 2.9, above the tubes; its cuts run down across them.
-constexpr Vec3 kKnifeAway{10, 2.1f, -1};
+constexpr Vec3 kKnifeIn{2.9f, 2.1f, -1};
+constexpr float kKnifeAway = 7.1f;
 constexpr float kCutX = -0.3f;
 // What the child is making: a picture of the pasta at the top.
 constexpr Vec3 kGoal{-2.0f, 2.55f, 5};
@@ -198,8 +198,8 @@ void strips(World& world, K& c, Ref<GameObject> stage) {
     Ref<K> ctl = c.ref<K>();
     Ref<GameObject> group = common::group(world, "Active_Dough_2_For_Shape", {0, 0, 0}, stage);
     group->add_component<Penne_Stage_Start>()->Strip_Strokes = true;
-    // A swipe shapes a strip into a tube.
-    kit::prompt(world, {.name = "vo_slide_strips", .clip = "vo_slide_it_into_shape", .parent = group, .on_show = true});
+    // A swipe rolls a strip up into a tube.
+    kit::prompt(world, {.name = "vo_roll_it_up", .clip = "vo_roll_it_up", .parent = group, .on_show = true});
     Ref<GameObject> next;
     for (int i = 1; i >= 0; --i) {
         std::string name = "Dough_Strip_" + std::to_string(i + 1);
@@ -234,7 +234,10 @@ void strips(World& world, K& c, Ref<GameObject> stage) {
 std::vector<Ref<GameObject>> knife_stage(World& world, Ref<GameObject> board) {
     Ref<GameObject> stage = common::group(world, "Penne_Knife_Stage", {0, 0, 0}, board);
     stage->add_component<Penne_Stage_Start>()->Cut_Tasks = true;
-    std::vector<kit::cut_bar::CutDef> cuts;
+    // The knife's hint, shown a second after the knife comes: the first cut's guide and "Cut along the line!".
+    Ref<GameObject> hint = common::group(world, "Knife_Indication", {0, 0, 0}, stage);
+    kit::prompt(world, {.name = "vo_cut_along_the_line", .clip = "vo_cut_along_the_line", .parent = hint, .on_show = true});
+    std::vector<kit::CutDef> cuts;
     for (int i = 0; i < 2; ++i) {
         std::string n = std::to_string(i + 1);
         Ref<GameObject> whole = sprite(world, "Penne_Tube_" + n, "penne_tube_long", {0, kStripY[i], 0}, layers::Item + 3, stage);
@@ -244,18 +247,14 @@ std::vector<Ref<GameObject>> knife_stage(World& world, Ref<GameObject> board) {
         cuts.push_back({.before = whole, .after = cut, .first = {kCutX, kStripY[i] + 0.45f, 0}, .last = {kCutX, kStripY[i] - 0.45f, 0}});
     }
     // Two cuts finish the penne; the knife still shows a third bar, which has nothing to cut.
-    Ref<GameObject> third = common::group(world, "Penne_Knife_Bar_3", {0, 0, 0}, stage);
+    Ref<GameObject> third = common::group(world, "Penne_Bar_3", {0, 0, 0}, stage);
     third->set_active(false);
-    Ref<GameObject> knife_in = common::group(world, "Penne_Knife_In", kKnifeAway, stage);
-    kit::cut_bar::Knife knife = kit::cut_bar::knife<Drag_Main_Knife, Knife_Coll_1>(
-        world, {.name = "Penne_Knife", .parent = knife_in, .bars = stage, .cuts = cuts, .after_last_bar = third});
-    // The hand shows the stroke: the knife's edge down across both tubes.
-    Ref<GameObject> hint = kit::hint(world, {.name = "Knife_Indication",
-                                             .parent = stage,
-                                             .at = {kCutX, kStripY[0] + 0.6f, -3},
-                                             .to = {kCutX, kStripY[1] - 0.6f, -3}});
-    kit::point_at(hint, knife.knife);
-    kit::prompt(world, {.name = "vo_cut_along_the_line", .clip = "vo_cut_along_the_line", .parent = hint, .on_show = true});
+    // The knife is laid out where it comes to, so that its hints start from there, and then
+    // waits off to the right.
+    Ref<GameObject> knife_in = common::group(world, "Penne_Knife_In", kKnifeIn, stage);
+    kit::knife<Drag_Main_Knife, Knife_Coll_1>(
+        world, {.name = "Penne", .parent = knife_in, .bars = stage, .cuts = cuts, .after_last_bar = third, .hint = hint});
+    knife_in->transform().set_local_position(kKnifeIn + Vec3{kKnifeAway, 0, 0});
     stage->set_active(false);
     return {stage, knife_in, hint};
 }

@@ -9,6 +9,8 @@
 #include "game/core/menu_cleanup.h"
 #include "game/core/settings.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "game/parents/parental_gate.h"
+#include "game/parents/parents_screen.h"
 
 namespace game {
 
@@ -64,16 +66,17 @@ void Main::Sound_On_Btn() {
 }
 
 void Main::Sound_Off_Btn() {
-    world().set_volume(1);
+    world().set_volume(parent_sound_volume());
     set_active(Sound_on, true);
     set_active(Sound_off, false);
 }
 
-void Main::Rate_Us_Btn() { open_settings_link("rates_us", settings().rates_us); }
+// Every way out of the game waits for a grown-up's answer first.
+void Main::Rate_Us_Btn() { open_link_for_parent("rates_us", settings().rates_us); }
 
-void Main::More_Btn() { open_settings_link("moreGames", settings().moreGames); }
+void Main::More_Btn() { open_link_for_parent("moreGames", settings().moreGames); }
 
-void Main::Privacy_Btn() { open_settings_link("privacypolicy", settings().privacypolicy); }
+void Main::Privacy_Btn() { open_link_for_parent("privacypolicy", settings().privacypolicy); }
 
 void Main::Menu_Btn() { Other_Btn->set_active(!Other_Btn->active_self()); }
 

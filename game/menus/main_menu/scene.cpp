@@ -17,6 +17,10 @@
 #include "game/scene_builders.h"
 #include "game/core/scene_parts.h"
 #include "game/menus/menu_parts.h"
+#include "game/ads/consent.h"
+#include "game/ads/reminders.h"
+#include "game/parents/parental_gate.h"
+#include "game/parents/parents_screen.h"
 
 namespace game::scenes {
 
@@ -58,6 +62,15 @@ constexpr Place kSoundBtn{{-90, -85}, {130, 130}, {1, 1}};
 constexpr Place kRateBtn{{-235, -85}, {130, 130}, {1, 1}};
 constexpr Place kMenuBtn{{90, -85}, {130, 130}, {0, 1}};
 constexpr float kFoldStep = 145;
+// The small grown-ups button, beside the menu button.
+constexpr Vec2 kParentsBtn{215, -80};
+constexpr Vec2 kRateCard{800, 480};
+
+// The reminders of a child who has not been back for a while.
+const std::vector<NotificationData> kReminders{
+    {"Pasta time!", "Your kitchen misses you. Come and cook a new dish!", {.Days = 1}},
+    {"New shapes to try", "Bows, shells and noodles are waiting in Pasta Kitchen.", {.Days = 3}},
+};
 }  // namespace
 
 void build_main_menu(World& world) {
@@ -162,6 +175,25 @@ void build_main_menu(World& world) {
         panel->set_active(false);
     });
     privacy_panel.root->set_active(true);
+    // The ad layer's check of the same consent: app-open ads only on a start after it.
+    world.create("Privacy_Check")->add_component<PrivacyPanel_WJ>()->PPPanel = privacy_panel.root;
+
+    // --- the rating prompt of every third visit; its store page waits for a grown-up ---
+    Popup rate = ui_popup(world, "Rate_Us_PopUp", ui, "panel_bg", kRateCard);
+    ui_text(world, "Rate_Us_Question", rate.card, "Do you like Pasta Kitchen?", {{0, 120}, {700, 90}}, 48);
+    auto rating = rate.root->add_component<PopupHandler_WJ>();
+    rating->rateUsPopUp = rate.root;
+    ui_button(world, "Rate_Us_Yes", rate.card, "btn_rate", {{-120, -80}, {150, 150}},
+              click_then(call(rating, &PopupHandler_WJ::RateUs)));
+    ui_button(world, "Rate_Us_Close", rate.card, "btn_close", {{120, -80}, {130, 130}},
+              click_then(call(rating, &PopupHandler_WJ::Close)));
+    // Its script starts with the scene, hidden or not.
+    rate.root->set_active(true);
+    rate.root->transform().set_local_scale({1, 1, 1});
+
+    // --- the grown-ups' corner ---
+    add_parents_screen(world, buttons, kParentsBtn, {0, 1});
+    world.create("Reminders")->add_component<SendNotificationScript>()->Data = kReminders;
 
     // --- the loading screen of the Play button ---
     LoadingScreen loading = loading_screen(world, ui, "Loading_Panel");
@@ -184,6 +216,9 @@ void build_main_menu(World& world) {
 
     // --- the no-internet check, over everything ---
     no_internet_popup(world);
+
+    // Every way out of the menu waits for a grown-up's answer.
+    add_parental_gate(world);
 }
 
 }  // namespace game::scenes

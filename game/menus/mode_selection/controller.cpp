@@ -12,6 +12,7 @@
 #include "game/core/pref_keys.h"
 #include "game/core/scene_names.h"
 #include "game/core/settings.h"
+#include "game/parents/parental_gate.h"
 #include "game/core/sound_manager_own_kx.h"
 
 namespace game {
@@ -95,7 +96,7 @@ void Order_Mode_Simple_Mode::Book_Mode_Lock_F() {
     // The coin shop pop-up of the lock pop-ups is closed here once the locks are built.
 }
 
-void Order_Mode_Simple_Mode::Rate_Us_Btn() { open_settings_link("store_page", settings().store_page); }
+void Order_Mode_Simple_Mode::Rate_Us_Btn() { open_link_for_parent("store_page", settings().store_page); }
 
 void Order_Mode_Simple_Mode::Unlock_Book_Mode() {
     Book_Mode_Lock->set_active(false);

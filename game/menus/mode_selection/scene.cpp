@@ -13,6 +13,7 @@
 #include "game/scene_builders.h"
 #include "game/core/scene_parts.h"
 #include "game/menus/menu_parts.h"
+#include "game/parents/parental_gate.h"
 
 namespace game::scenes {
 
@@ -113,6 +114,9 @@ void build_mode_selection(World& world) {
     LoadingScreen loading = loading_screen(world, ui, "Loading_Panel");
     loading.handler->sceneUnloking = SceneUnlocking::FromSceneString;
     modes->loading_handler = loading.handler;
+
+    // The star's store page waits for a grown-up.
+    add_parental_gate(world);
 
     // The back key goes one level up, to the main menu.
     add_way_home(world, ui,

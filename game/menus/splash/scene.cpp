@@ -3,6 +3,7 @@
 // the main menu opens.
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/ads/ad_layer_scene.h"
 #include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/loading_scene_script.h"
@@ -101,6 +102,9 @@ void build_splash(World& world) {
     fill->fill_method = engine::FillMethod::Horizontal;
     fill->fill_origin = 0;
     fill->fill_amount = 0;
+
+    // The ad layer starts here and stays for the whole run.
+    add_ad_layer(world);
 
     Ref<GameObject> loader = world.create("Loading_Scene");
     loader->add_component<Loading_scene_script>()->filbar = fill;

@@ -6,8 +6,10 @@
 
 #include "engine/audio.h"
 #include "engine/render.h"
+#include "game/ads/rewarded.h"
 #include "game/core/coin_handler.h"
 #include "game/core/cue_setup.h"
+#include "game/core/sound_manager_own_kx.h"
 #include "game/core/layers.h"
 #include "game/core/pop_up_handler.h"
 #include "game/core/scene_parts.h"
@@ -123,7 +125,6 @@ CoinWallet add_coin_wallet(World& world, const WalletPlaces& places) {
     w.CoinBar = icon->game_object().ref();
     w.CoinParent = coins_layer;
     w.CoinPrefeb = flying("Flying_Coin", "coin", "coin");
-    w.LevelCompleteCoinPrefeb = big_coin;
     w.SkillBar = bar;
     w.StarBar = star->game_object().ref();
     w.StarParent = stars_layer;
@@ -191,8 +192,18 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     counter_next->game_object().transform().set_local_scale({0, 0, 1});
     auto twice = ui_button(world, "Double_Coins_Btn", counter.card, "btn_double_coins", {{-140, -150}, {200, 100}});
 
+    // A video of the house network for 50 more coins: the child's own choice.
+    auto video = ui_button(world, "Watch_Video_Coins_Btn", counter.card, "btn_watch_video", {{235, 40}, {100, 100}});
+    auto video_caller = video->game_object().add_component<RewardVideoAdCaller_WJ>();
+    video_caller->RewardInteger = 1;
+    video->add_listener([caller = video_caller] {
+        cue().Click_s();
+        caller->CallRewardedVideo();
+    });
+
     CoinHandler& wallet = out.coins.wallet.get();
     wallet.EarnCoinText = earned;
+    wallet.LevelCompleteCoinPrefeb = big_coin;
     wallet.LevelCompleteCoinPos = slot_list;
     for (int i = 0; i < static_cast<int>(slot_list.size()); ++i) wallet.PositionIndexHolder.push_back(i);
     counter_next->add_listener(call(out.coins.wallet, &CoinHandler::OnClickNextBtn));

@@ -26,6 +26,9 @@ struct WalletPlaces {
     common::Place coins{{150, -62}, {220, 100}, {0, 1}};
     common::Place skill_bar{{400, -62}, {280, 100}, {0, 1}};
 };
+// Side by side in the top middle, clear of a kitchen's home and say-it-again buttons.
+inline constexpr WalletPlaces kWalletTopMiddle{.coins = {{-100, -62}, {220, 100}, {0.5f, 1}},
+                                               .skill_bar = {{150, -62}, {280, 100}, {0.5f, 1}}};
 
 // The coin counter and skill bar, on a canvas of their own over the scene, with the layers the
 // flying coins and stars cross the screen in.

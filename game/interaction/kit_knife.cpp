@@ -1,4 +1,4 @@
-#include "game/interaction/kit_knife_bar.h"
+#include "game/interaction/kit_knife.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "engine/render.h"
 #include "game/core/layers.h"
 #include "game/core/scene_parts.h"
+#include "game/interaction/cut_guides.h"
 #include "game/interaction/hint_at_once.h"
 
 namespace game::scenes::kit {
@@ -31,42 +32,55 @@ constexpr Vec3 kMarkBox{0.5f, 0.3f, 4};
 constexpr int kMarks = Knife_Coll_Core::kMarks;
 // The dotted line of cut_line: 2.16 units from its first dot to its last, one dot per mark.
 constexpr float kLineDots = 2.16f;
-// The stroke arrow stands over the first mark.
+// The stroke arrow stands before the first mark.
 constexpr float kArrowAbove = 0.75f;
 // A groove stops a little inside the body's outline.
 constexpr float kGrooveInside = 0.92f;
-// The hint hand floats over everything; it starts its stroke this far above the first mark and
-// ends it this far below the last.
+// The hint hand floats over everything; it starts its stroke this far before the first mark and
+// ends it this far past the last.
 constexpr float kHintZ = -3;
 constexpr float kStrokeOver = 0.3f;
+constexpr float kDegrees = 57.29578f;
 
-// Drawing order: the body, its grooves, the guide, the knife, and over the knife the bar's line,
-// its arrow and marks, so the child sees the marks light under the blade.
+// Drawing order: the body, its grooves, the guide over whatever is cut, the knife, and over the
+// knife the bar's line, its arrow and marks, so the child sees the marks light under the blade.
 constexpr int kBody = layers::Item;
 constexpr int kGroove = layers::Item + 1;
-constexpr int kGuide = layers::Item + 2;
+constexpr int kGuide = layers::Item + 6;
 constexpr int kKnife = layers::Item_Held;
 constexpr int kBarLine = layers::Item_Held + 2;
 constexpr int kBarMark = layers::Item_Held + 3;
 
-float mark_y(const CutsDef& cuts, int mark) {
-    return cuts.top - (cuts.top - cuts.bottom) * static_cast<float>(mark - 1) / static_cast<float>(kMarks - 1);
-}
-
-// The dotted line of a cut, from its first mark to its last.
-Ref<GameObject> line(World& world, const std::string& name, const CutsDef& cuts, int order, Ref<GameObject> parent) {
-    Ref<GameObject> l = common::sprite(world, name, "cut_line", {0, (cuts.top + cuts.bottom) / 2, 0}, order, parent);
-    l->transform().set_local_scale({1, (cuts.top - cuts.bottom) / kLineDots, 1});
+// A cut's line, seen from its middle: where its marks start and how they run.
+struct Line {
+    Vec3 middle, first, span;
+    float length, angle;
+};
+Line line_of(const CutDef& cut) {
+    Line l;
+    l.middle = (cut.first + cut.last) * 0.5f;
+    l.first = cut.first - l.middle;
+    l.span = cut.last - cut.first;
+    l.length = std::sqrt(l.span.x * l.span.x + l.span.y * l.span.y);
+    // The line and the arrow are drawn pointing down.
+    l.angle = std::atan2(l.span.x, -l.span.y) * kDegrees;
     return l;
 }
+Vec3 along(const Line& l, float d) { return l.span * (d / l.length); }
 
-// A hand that takes the knife from where it rests to the top of the cut and draws it down.
-void stroke_hint(World& world, const KnifeDef& def, std::size_t cut, Ref<GameObject> guide, Ref<GameObject> knife) {
-    const CutsDef& cuts = def.cuts;
-    Vec3 grab = def.at - cuts.at - Vec3{cuts.x[cut], 0, 0};
+// The dotted line of a cut, from its first mark to its last, in a frame at the line's middle.
+void dotted(World& world, const std::string& name, const Line& l, int order, Ref<GameObject> parent) {
+    Ref<GameObject> dots = common::sprite(world, name, "cut_line", {}, order, parent);
+    dots->transform().set_local_euler({0, 0, l.angle});
+    dots->transform().set_local_scale({1, l.length / kLineDots, 1});
+}
+
+// A hand that takes the knife from where it rests to the start of the cut and draws it down.
+void stroke_hint(World& world, const Line& l, Vec3 knife_from_guide, Ref<GameObject> guide, Ref<GameObject> knife) {
+    Vec3 grab = knife_from_guide;
     // The finger is where the knife is held: the tip runs this far under it.
-    float top = cuts.top + kStrokeOver - kTip.y;
-    float bottom = cuts.bottom - kStrokeOver - kTip.y;
+    Vec3 start = l.first - along(l, kStrokeOver) - kTip;
+    Vec3 end = l.first + l.span + along(l, kStrokeOver) - kTip;
     Ref<GameObject> hint = kit::hint(world, {.name = guide->name + "_Hand",
                                              .parent = guide,
                                              .shown = true,
@@ -75,27 +89,18 @@ void stroke_hint(World& world, const KnifeDef& def, std::size_t cut, Ref<GameObj
     Ref<GameObject> hand = hint->component<Hint_At_Once>()->hint_hand;
     hand->component<engine::Animator>()->states.front().clip = common::looping_clip(
         "hint_stroke", 2.6f,
-        {track(AnimProperty::LocalPositionX, {{0, grab.x}, {0.3f, grab.x}, {1.1f, 0}, {2.2f, 0}}),
-         track(AnimProperty::LocalPositionY, {{0, grab.y}, {0.3f, grab.y}, {1.1f, top}, {2.2f, bottom}}),
+        {track(AnimProperty::LocalPositionX, {{0, grab.x}, {0.3f, grab.x}, {1.1f, start.x}, {2.2f, end.x}}),
+         track(AnimProperty::LocalPositionY, {{0, grab.y}, {0.3f, grab.y}, {1.1f, start.y}, {2.2f, end.y}}),
          track(AnimProperty::ColorA, {{0, 0}, {0.2f, 1}, {2.3f, 1}, {2.6f, 0}})});
     // It shows while the knife can be taken up.
     point_at(hint, knife);
 }
 
-// Where the next cut goes, shown on the thing until the knife is taken up: its dotted line and
-// the stroke hint.
-Ref<GameObject> guide(World& world, const KnifeDef& def, std::size_t cut, Ref<GameObject> parent, const Knife& made) {
-    Ref<GameObject> g =
-        common::group(world, def.name + "_Guide_" + std::to_string(cut + 1), {def.cuts.x[cut], 0, 0}, parent);
-    line(world, g->name + "_Line", def.cuts, kGuide, g);
-    stroke_hint(world, def, cut, g, made.knife);
-    return g;
-}
-
 }  // namespace
 
-std::vector<Ref<GameObject>> cut_pictures(World& world, CutPicturesDef def) {
-    std::vector<Ref<GameObject>> pictures;
+std::vector<CutDef> cut_pictures(World& world, const CutPicturesDef& def) {
+    std::vector<CutDef> made;
+    Ref<GameObject> before = def.whole;
     const std::size_t cuts = def.cuts.x.size();
     for (std::size_t k = 1; k <= cuts; ++k) {
         Ref<GameObject> p = common::group(world, def.name + "_Cut_" + std::to_string(k), def.cuts.at, def.parent);
@@ -117,41 +122,46 @@ std::vector<Ref<GameObject>> cut_pictures(World& world, CutPicturesDef def) {
             }
         }
         p->set_active(false);
-        pictures.push_back(p);
+        Vec3 x{def.cuts.x[k - 1], 0, 0};
+        made.push_back({.before = before,
+                        .after = p,
+                        .first = def.cuts.at + x + Vec3{0, def.cuts.top, 0},
+                        .last = def.cuts.at + x + Vec3{0, def.cuts.bottom, 0}});
+        before = p;
     }
-    return pictures;
+    return made;
 }
 
 Knife knife_parts(World& world, const KnifeDef& def) {
     Knife made;
-    std::size_t cuts = def.cuts.x.size();
-    // Each cut leaves the thing with its next picture.
-    if (def.pictures.size() != cuts + 1) {
-        engine::log_error(def.name + " knife: " + std::to_string(cuts) + " cuts need " + std::to_string(cuts + 1) +
-                          " pictures, not " + std::to_string(def.pictures.size()) + "; it cuts nothing");
-        cuts = 0;
-    }
     made.knife = common::group(world, def.name + "_Knife", def.at, def.parent);
     Ref<GameObject> picture =
         common::sprite(world, def.name + "_Knife_Picture", "kitchen_knife", {}, kKnife, made.knife);
     picture->transform().set_local_euler({0, 0, kKnifeAngle});
     picture->transform().set_local_scale({kKnifeScale, kKnifeScale, 1});
     box(made.knife, {.size = kKnifeBox});
+    made.cut_s = common::sound(world, def.name + "_Cut_s", "knife_chop", false, false, made.knife);
+    made.knife_drag = common::group(world, def.name + "_Knife_Drag", {}, def.hint);
 
-    made.knife_drag = common::group(world, def.name + "_Knife_Drag", def.cuts.at, def.first_guide_parent);
-    for (std::size_t i = 0; i < cuts; ++i) {
+    auto guides = made.knife->add_component<Cut_Guides>();
+    Ref<GameObject> frame = def.bars ? def.bars : def.parent;
+    for (std::size_t i = 0; i < def.cuts.size(); ++i) {
+        const CutDef& cut = def.cuts[i];
+        const Line l = line_of(cut);
         std::string n = std::to_string(i + 1);
-        Vec3 at = def.cuts.at + Vec3{def.cuts.x[i], 0, 0};
-        Ref<GameObject> bar = common::group(world, def.name + "_Bar_" + n, at, def.parent);
-        line(world, bar->name + "_Line", def.cuts, kBarLine, bar);
-        common::sprite(world, bar->name + "_Arrow", "cut_arrow", {0, def.cuts.top + kArrowAbove, 0}, kBarMark, bar);
+        Ref<GameObject> bar = common::group(world, def.name + "_Bar_" + n, l.middle, frame);
+        dotted(world, bar->name + "_Line", l, kBarLine, bar);
+        Ref<GameObject> arrow =
+            common::sprite(world, bar->name + "_Arrow", "cut_arrow", l.first - along(l, kArrowAbove), kBarMark, bar);
+        arrow->transform().set_local_euler({0, 0, l.angle});
         made.marks.emplace_back();
-        for (int m = 1; m <= kMarks; ++m) {
-            Ref<GameObject> mark = common::sprite(world, bar->name + "_Mark_" + std::to_string(m), "cut_mark",
-                                                  {0, mark_y(def.cuts, m), 0}, kBarMark, bar);
+        for (int m = 0; m < kMarks; ++m) {
+            Vec3 at = l.first + l.span * (static_cast<float>(m) / (kMarks - 1));
+            Ref<GameObject> mark =
+                common::sprite(world, bar->name + "_Mark_" + std::to_string(m + 1), "cut_mark", at, kBarMark, bar);
             mark->tag = "bar";
             mark->component<engine::SpriteRenderer>()->set_enabled(false);
-            box(mark, {.size = kMarkBox})->set_enabled(m == 1);
+            box(mark, {.size = kMarkBox})->set_enabled(m == 0);
             made.marks.back().push_back(mark);
         }
         bar->set_active(false);
@@ -165,29 +175,32 @@ Knife knife_parts(World& world, const KnifeDef& def) {
         blade->set_active(false);
         made.blades.push_back(blade);
 
-        // The first cut's guide waits in the knife's hint; each later one on the thing as it is after
-        // the cut before.
-        Ref<GameObject> holder = i == 0 ? made.knife_drag : def.pictures[i];
-        guide(world, def, i, holder, made);
+        // Where the cut goes, while it is the knife's task: drawn in the cuts' frame, then it
+        // rides on the first cut's hint (which hides while the knife is held) or on the thing as
+        // it is before the cut.
+        Ref<GameObject> guide = common::group(world, def.name + "_Guide_" + n, l.middle, frame);
+        dotted(world, guide->name + "_Line", l, kGuide, guide);
+        stroke_hint(world, l, made.knife->transform().position() - guide->transform().position(), guide, made.knife);
+        Ref<GameObject> holder = i == 0 ? made.knife_drag : cut.before;
+        if (holder) guide->transform().set_parent(&holder.get(), true);
+        guide->set_active(i == 0);
+        guides->Guides.push_back(guide);
     }
     return made;
 }
 
 void wire_cut(const KnifeDef& def, const Knife& made, std::size_t cut, Knife_Coll_Core& receiver,
               Knife_Drag_Core& knife) {
-    const std::size_t last = made.blades.size() - 1;
+    const bool last = cut + 1 == made.blades.size();
     receiver.Game_Object = made.blades[cut]->name;
     receiver.Current_Loading_Bar = made.bars[cut];
     receiver.Loading_Bar_Piece = made.marks[cut];
-    receiver.Current_Item = def.pictures[cut];
-    receiver.Next_Item = def.pictures[cut + 1];
+    receiver.Current_Item = def.cuts[cut].before;
+    receiver.Next_Item = def.cuts[cut].after;
     receiver.Current_knife = made.blades[cut];
-    receiver.Cut_s = def.cut_sound;
-    // The last cut has no next task.
-    if (cut < last) {
-        receiver.Next_knife = made.blades[cut + 1];
-        receiver.Next_Bar = made.bars[cut + 1];
-    }
+    receiver.Cut_s = made.cut_s;
+    receiver.Next_knife = last ? Ref<GameObject>{} : made.blades[cut + 1];
+    receiver.Next_Bar = last ? def.after_last_bar : made.bars[cut + 1];
     Knife_Drag_Core::Task_Fields task = knife.Fields_Of(static_cast<int>(cut + 1));
     if (!task.knife) return;
     *task.knife = made.blades[cut];

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/render.h"
+#include "engine/world.h"
+
+namespace game {
+
+// The parents' screen, behind the parental gate: music and sound volume, the house promotions
+// on or off, reminders on or off, a reset of the child's progress (asked twice), and what the
+// game keeps on this device. Every change is saved at once.
+class ParentsScreen : public engine::Component {
+public:
+    static constexpr float kVolumeStep = 0.25f;
+
+    engine::Ref<engine::GameObject> Panel;
+    engine::Ref<engine::GameObject> Reset_Confirm;
+    engine::Ref<engine::Text> Music_Text;
+    engine::Ref<engine::Text> Sound_Text;
+    engine::Ref<engine::Text> Promotions_Text;
+    engine::Ref<engine::Text> Reminders_Text;
+
+    void fields(engine::FieldList& f) const override;
+    void start() override;
+
+    // The grown-ups button: the gate first.
+    void Open();
+    void Close();
+    void Music_Up();
+    void Music_Down();
+    void Sound_Up();
+    void Sound_Down();
+    void Toggle_Promotions();
+    void Toggle_Reminders();
+    void Ask_Reset();
+    void Confirm_Reset();
+    void Cancel_Reset();
+
+    const engine::Operations* operations() const override;
+
+private:
+    void change_volume(std::string_view key, float by);
+    void show_values();
+};
+
+// The parents' volumes applied to the game: the music's own volume and the volume of the rest.
+void apply_parent_volumes();
+// The sound level the parents chose (the menu's sound switch turns it back on to this).
+float parent_sound_volume();
+
+namespace scenes {
+// The small grown-ups button in a top corner of `canvas`, and the screen behind it.
+engine::Ref<ParentsScreen> add_parents_screen(engine::World& world, engine::Ref<engine::GameObject> canvas,
+                                              engine::Vec2 button_at, engine::Vec2 button_anchor);
+}  // namespace scenes
+
+}  // namespace game

@@ -1,0 +1,304 @@
+// The ad layer as the game and a parent meet it: the house network's rewarded videos and
+// interstitials, what a caller hears back, the consent, the rating prompt, the reminders and
+// the parental gate. Headless, on simulated time, with fake device services.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/prefs.h"
+#include "engine/render.h"
+#include "engine/scenes.h"
+#include "game/ads/ad_layer.h"
+#include "game/ads/ad_layer_scene.h"
+#include "game/ads/consent.h"
+#include "game/ads/house_ads.h"
+#include "game/ads/reminders.h"
+#include "game/ads/rewarded.h"
+#include "game/autoplay/player.h"
+#include "game/core/coin_handler.h"
+#include "game/core/game_manager.h"
+#include "game/core/scene_parts.h"
+#include "game/core/settings.h"
+#include "game/parents/parent_settings.h"
+#include "game/parents/parental_gate.h"
+#include "game/serving/level_complete/popups.h"
+#include "menus/menu_fixture.h"
+#include "platform/desktop/desktop_platform.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// Records the outcome messages a watch-video button hears.
+class Outcomes : public engine::Component {
+public:
+    std::vector<std::string> heard;
+    void VideoWatches() { heard.emplace_back("VideoWatches"); }
+    void RewardedVideoFailed() { heard.emplace_back("RewardedVideoFailed"); }
+    const engine::Operations* operations() const override {
+        static const engine::Operations ops = engine::operations_of<Outcomes>(
+            {{"VideoWatches", &Outcomes::VideoWatches}, {"RewardedVideoFailed", &Outcomes::RewardedVideoFailed}});
+        return &ops;
+    }
+};
+
+class Ads : public menu_test::GameTest {
+protected:
+    // The splash's ad layer, started and ready; then a scene of coins with a watch-video button.
+    void start_the_layer() {
+        load(game::scene::Splash);
+        advance(1.2);
+        ASSERT_TRUE(layer().ready());
+    }
+    game::AssignAdIds_WJ& layer() { return game::AssignAdIds_WJ::instance.get(); }
+    game::HouseAds& house() { return *layer().network; }
+    // A scene with the coin wallet and one watch-video button of the coin kind.
+    Ref<game::RewardVideoAdCaller_WJ> coin_button() {
+        world.scenes().add("Coins", [](engine::World& w) {
+            game::scenes::common::camera(w);
+            game::scenes::level_complete::add_coin_wallet(w);
+            Ref<GameObject> button = w.create("Watch_Btn");
+            button->add_component<game::RewardVideoAdCaller_WJ>()->RewardInteger = 1;
+            button->add_component<Outcomes>();
+        });
+        load("Coins");
+        return any_named("Watch_Btn")->component<game::RewardVideoAdCaller_WJ>();
+    }
+    std::vector<std::string>& heard() { return any_named("Watch_Btn")->component<Outcomes>()->heard; }
+    bool shown(std::string_view name) { return static_cast<bool>(find(name)); }
+    void tap(std::string_view name) { player.tap(name); }
+
+    game::Player player{world};
+};
+
+// --- rewarded videos ---
+
+TEST_F(Ads, AVideoWatchedToItsEndPaysFiftyCoinsAndIsNoFailure) {
+    start_the_layer();
+    auto button = coin_button();
+    int before = world.prefs().get_int("TotalCoin");
+    button->CallRewardedVideo();
+    frames(2);
+    ASSERT_TRUE(shown("House_Rewarded"));
+    // Closable at any time, with a bar that fills over the clip.
+    EXPECT_TRUE(shown("House_Rewarded_Close"));
+    advance(game::HouseAds::kRewardedSeconds / 2);
+    EXPECT_NEAR(house().Rewarded_Bar->fill_amount, 0.5f, 0.02f);
+    advance(game::HouseAds::kRewardedSeconds / 2 + game::HouseAds::kRewardedDoneSeconds + 0.1);
+    EXPECT_FALSE(shown("House_Rewarded"));
+    EXPECT_EQ(world.prefs().get_int("TotalCoin"), before + 50);
+    // The close that follows an earned reward is not reported as a failure.
+    EXPECT_EQ(heard(), std::vector<std::string>{"VideoWatches"});
+}
+
+TEST_F(Ads, AVideoClosedEarlyEarnsNothing) {
+    start_the_layer();
+    auto button = coin_button();
+    int before = world.prefs().get_int("TotalCoin");
+    button->CallRewardedVideo();
+    frames(2);
+    advance(3);
+    tap("House_Rewarded_Close");
+    frames(2);
+    EXPECT_FALSE(shown("House_Rewarded"));
+    EXPECT_EQ(world.prefs().get_int("TotalCoin"), before);
+    EXPECT_EQ(heard(), std::vector<std::string>{"RewardedVideoFailed"});
+    // The next video is there for the next tap.
+    EXPECT_TRUE(house().is_loaded(game::AdKind::Rewarded));
+}
+
+TEST_F(Ads, WithoutANetworkTheButtonSaysSoAndTheNetworkIsNotAsked) {
+    start_the_layer();
+    auto button = coin_button();
+    int failed = 0;
+    button->OnWatchVideoFailed.push_back([&failed] { ++failed; });
+    services.reachable = false;
+    button->CallRewardedVideo();
+    frames(2);
+    EXPECT_EQ(services.toasts, std::vector<std::string>{"No, Network Available"});
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(house().is_showing(game::AdKind::Rewarded));
+    EXPECT_TRUE(services.pinged.empty());
+}
+
+// The check fails at once with no address set (the shipped settings), or when the answer is
+// slow: the loaded promotion still shows.
+TEST_F(Ads, AFailedOrSlowCheckStillShowsWhatIsLoaded) {
+    for (int ping : {-1, 200}) {
+        SCOPED_TRACE(ping);
+        services.ping_ms = ping;
+        world.prefs().set_int("PrivacyPolicy", 1);
+        world.prefs().set_int("AppOpenAd", 1);
+        start_the_layer();
+        game::request_interstitial(game::Adspref::GameEnd);
+        advance(1.2);
+        EXPECT_TRUE(shown("House_Interstitial"));
+        // Its close button comes within five seconds.
+        EXPECT_FALSE(shown("House_Interstitial_Close"));
+        advance(game::HouseAds::kInterstitialCloseAfter);
+        tap("House_Interstitial_Close");
+        frames(2);
+        EXPECT_FALSE(shown("House_Interstitial"));
+
+        auto button = coin_button();
+        button->CallRewardedVideo();
+        advance(1.2);
+        EXPECT_TRUE(shown("House_Rewarded"));
+        tap("House_Rewarded_Close");
+        frames(2);
+    }
+}
+
+TEST_F(Ads, TheBookRewardOnAPageBeyondTheSeventhChangesNoScene) {
+    start_the_layer();
+    auto button = coin_button();
+    button->RewardInteger = 2;
+    game::GameManager::Instance().book_Ref = 7;
+    button->VideoWatches();
+    frames(2);
+    EXPECT_EQ(world.scenes().active_name(), "Coins");
+    game::GameManager::Instance().book_Ref = 6;
+    button->VideoWatches();
+    frames(2);
+    EXPECT_EQ(world.scenes().active_name(), game::scene::Pasta_Selection);
+}
+
+// --- consent, first start, promotions off ---
+
+TEST_F(Ads, NoFullScreenPromotionOnAFirstStartBeforeConsentOrWhenTheParentsSayNo) {
+    start_the_layer();
+    frames(60);
+    // A first start: the consent panel, and no app-open ad and no interstitial.
+    load(game::scene::Main_Menu);
+    EXPECT_TRUE(shown("Privacy_Panel"));
+    game::request_interstitial(game::Adspref::GameEnd);
+    advance(2);
+    EXPECT_FALSE(shown("House_AppOpen"));
+    EXPECT_FALSE(shown("House_Interstitial"));
+    EXPECT_EQ(world.prefs().get_int("AppOpenAd"), 0);
+    tap("Accept_Btn");
+    EXPECT_EQ(world.prefs().get_int("PrivacyPolicy"), 1);
+    // Accepted, but still this start: nothing yet.
+    game::request_interstitial(game::Adspref::GameEnd);
+    advance(2);
+    EXPECT_FALSE(shown("House_Interstitial"));
+
+    // The next visit finds the consent and allows the app-open ad once.
+    load(game::scene::Main_Menu);
+    EXPECT_EQ(world.prefs().get_int("AppOpenAd"), 1);
+    advance(0.5);
+    EXPECT_TRUE(shown("House_AppOpen"));
+    advance(1.1);
+    tap("House_AppOpen_Close");
+
+    // The parents switch the promotions off: no banner, no interstitial.
+    world.prefs().set_int(game::parent_pref::HousePromotions, 0);
+    game::request_show_banner();
+    game::request_interstitial(game::Adspref::GameEnd);
+    advance(2);
+    EXPECT_FALSE(shown("House_Interstitial"));
+    EXPECT_FALSE(shown("House_Banner"));
+}
+
+TEST_F(Ads, TheRatingPromptComesOnTheThirdStartAndNeverAfterRating) {
+    std::string path = testing::TempDir() + "ads_links_" + std::to_string(::getpid()) + ".json";
+    std::ofstream(path) << R"({"links": {"rates_us": "https://store.test/rate"}})";
+    game::set_settings_path(path);
+    world.prefs().set_int("PrivacyPolicy", 1);
+    std::vector<bool> prompts;
+    for (int start = 1; start <= 4; ++start) {
+        game::PopupHandler_WJ::counted_this_run = false;
+        load(game::scene::Main_Menu);
+        prompts.push_back(shown("Rate_Us_PopUp"));
+        if (start == 3) {
+            tap("Rate_Us_Yes");
+            // The store page waits for a grown-up; a wrong key opens nothing and rates nothing.
+            ASSERT_TRUE(shown("Parental_Gate"));
+            int wrong = 0;
+            while (wrong == game::ParentalGate::instance->answer()[0]) ++wrong;
+            tap("Gate_Key_" + std::to_string(wrong));
+            EXPECT_FALSE(shown("Parental_Gate"));
+            EXPECT_EQ(world.prefs().get_int("AppRate"), 0);
+            world.prefs().set_int("AppRate", 1);
+            world.prefs().set_int("ratePopupCount", 5);
+        }
+    }
+    EXPECT_EQ(prompts, (std::vector<bool>{false, false, true, false}));
+    EXPECT_TRUE(services.opened_urls.empty());
+    game::set_settings_path(PK_SOURCE_DIR "/assets/settings.json");
+    std::remove(path.c_str());
+}
+
+TEST_F(Ads, BackTwiceOpensTheRatingPromptAndClosesIt) {
+    world.scenes().add("Buttons", [](engine::World& w) {
+        Ref<GameObject> set = w.create("Menu_Buttons");
+        auto buttons = set->add_component<game::MainMenuButtons_WJ>();
+        for (auto [name, slot] : {std::pair{"Exit", &buttons->ExistPanel}, std::pair{"Rate", &buttons->RateUs},
+                                  std::pair{"GDPR", &buttons->GDPRPanel}}) {
+            *slot = w.create(name);
+            (*slot)->set_active(false);
+        }
+    });
+    world.prefs().set_int("privacy", 1);
+    load("Buttons");
+    player.back();
+    EXPECT_TRUE(any_named("Rate")->active_self());
+    player.back();
+    EXPECT_FALSE(any_named("Rate")->active_self());
+    EXPECT_FALSE(any_named("Exit")->active_self());
+}
+
+TEST_F(Ads, RemindersAreScheduledAtTheFirstLossOfFocusOnlyAndShownWhenDue) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    start_the_layer();
+    load(game::scene::Main_Menu);
+    for (int pause = 0; pause < 2; ++pause) {
+        world.input().has_focus = false;
+        frames(2);
+        world.input().has_focus = true;
+        frames(2);
+    }
+    EXPECT_EQ(world.prefs().get_int("NotificationSent"), 1);
+    EXPECT_EQ(game::ReminderService::instance->waiting(), 2u);
+    // A day later the first one is due and goes to the desktop's notifications.
+    services.clock += 24 * 3600;
+    advance(1.1);
+    ASSERT_EQ(services.notifications.size(), 1u);
+    EXPECT_EQ(services.notifications[0].title, "Pasta time!");
+    EXPECT_EQ(game::ReminderService::instance->waiting(), 1u);
+}
+
+// --- the desktop's connectivity check, on the loopback address only ---
+
+TEST(DesktopServices, TheConnectivityCheckConnectsOnlyToANumericAddress) {
+    int server = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    ASSERT_EQ(::listen(server, 1), 0);
+    socklen_t length = sizeof at;
+    ::getsockname(server, reinterpret_cast<sockaddr*>(&at), &length);
+    std::string address = "127.0.0.1:" + std::to_string(ntohs(at.sin_port));
+
+    auto ping = platform::desktop::tcp_ping(address);
+    bool done = false;
+    for (int i = 0; i < 1000 && !done; ++i) done = ping->is_done();
+    EXPECT_TRUE(done);
+    EXPECT_GE(ping->time_ms(), 0);
+    ::close(server);
+
+    for (const char* refused : {"", "example.invalid:80", "127.0.0.1", "127.0.0.1:x"}) {
+        auto p = platform::desktop::tcp_ping(refused);
+        EXPECT_TRUE(p->is_done()) << refused;
+        EXPECT_EQ(p->time_ms(), -1) << refused;
+    }
+}
+
+}  // namespace
