@@ -295,3 +295,4 @@ Ref<R> parks(Ref<GameObject> item, ParkDef def) {
 #include "game/interaction/kit_pour_in.h"
 #include "game/interaction/kit_sounds.h"
 #include "game/interaction/kit_station.h"
+#include "game/interaction/kit_names.h"

@@ -255,9 +255,16 @@ TEST_F(Toppings, TheDishEndsInTheStarsOfItsMode) {
         trace.clear();
         open(c.mode);
         if (c.mode == Mode::Book) {
+            // The book's points bar, and a recipe with the corn the dish gets.
             auto bar = world.create("front_Loading_bar", world.find("Order_Book"));
             bar->add_component<engine::RectTransform>();
-            bar->add_component<engine::Image>()->fill_amount = c.fill;
+            auto& book = game::Book_Checking_Controller::_inst.get();
+            book.Front_Bar = bar->add_component<engine::Image>();
+            book.Front_Bar->fill_amount = c.fill;
+            book.Level_Failed_Pop_Up = world.create("Level_Failed_Pop_Up", world.find("Order_Book"));
+            game::Order_Making recipe;
+            recipe.Corn = "corn_beans";
+            book._inst_order_select.order_make.push_back(recipe);
         }
         EXPECT_TRUE(shown("Coin_Wallet"));
         EXPECT_TRUE(shown("Skill_Bar_Group"));

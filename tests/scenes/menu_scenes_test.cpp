@@ -61,7 +61,7 @@ const std::vector<MenuScene> kScenes = {
      }},
     {"ModeSelection",
      game::scene::Mode_Selection,
-     {"Book_Unlock_Coin_Btn", "Loading_Panel", "Home_Btn", "SoundManager_Own_KX"},
+     {"Buy_Btn_Book_Menu", "Loading_Panel", "Home_Btn", "SoundManager_Own_KX"},
      [](const engine::World& w) {
          auto m = w.find_component<game::Order_Mode_Simple_Mode>();
          return has_button(*m->loading_handler) &&

@@ -26,13 +26,6 @@ namespace game::scenes {
 
 namespace {
 
-using common::sprite;
-using common::track;
-using engine::AnimProperty;
-using engine::GameObject;
-using engine::Ref;
-using engine::Vec3;
-using engine::World;
 using K = Boiling_Pasta_Main;
 
 // --- layout (world units) ---

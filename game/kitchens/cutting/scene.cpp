@@ -29,14 +29,6 @@ namespace game::scenes {
 
 namespace {
 
-using common::sprite;
-using common::track;
-using engine::AnimProperty;
-using engine::GameObject;
-using engine::Ref;
-using engine::Vec3;
-using engine::World;
-
 // --- layout (world units) ---
 // The board lies on the counter left of the middle; the knife rests on its right, tip down.
 constexpr Vec3 kBoard{-0.6f, -1.75f, 10};

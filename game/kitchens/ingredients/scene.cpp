@@ -23,12 +23,6 @@ namespace game::scenes {
 
 namespace {
 
-using common::track;
-using engine::AnimProperty;
-using engine::GameObject;
-using engine::Ref;
-using engine::Vec3;
-using engine::World;
 using K = Donut_Making_2_Main_KX;
 using Drag = Drag_Item_Donut_Making_2_KX;
 

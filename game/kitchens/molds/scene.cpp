@@ -22,13 +22,6 @@ namespace game::scenes {
 
 namespace {
 
-using common::sprite;
-using common::track;
-using engine::AnimProperty;
-using engine::GameObject;
-using engine::Ref;
-using engine::Vec3;
-using engine::World;
 using K = Donut_Making_4_KX;
 
 // --- layout (world units, from the middle of the sheet) ---

@@ -19,11 +19,6 @@ namespace game::scenes {
 
 namespace {
 
-using common::sprite;
-using engine::GameObject;
-using engine::Ref;
-using engine::Vec3;
-using engine::World;
 using K = Six_Shape_Making_Pasta;
 
 // --- layout (world units) ---

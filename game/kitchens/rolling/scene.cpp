@@ -14,14 +14,6 @@ namespace game::scenes {
 
 namespace {
 
-using common::sprite;
-using common::track;
-using engine::AnimProperty;
-using engine::GameObject;
-using engine::Ref;
-using engine::Vec3;
-using engine::World;
-
 // --- layout (world units) ---
 constexpr Vec3 kBoard{0, -1.0f, 10};
 // The dough lies on the board's light top; its rolled pictures share one frame with it.

@@ -23,13 +23,6 @@ namespace game::scenes {
 
 namespace {
 
-using common::sprite;
-using common::track;
-using engine::AnimProperty;
-using engine::GameObject;
-using engine::Ref;
-using engine::Vec3;
-using engine::World;
 using K = Sacuce_Making_Main;
 using Object = Ref<GameObject> K::*;
 

@@ -20,14 +20,6 @@ namespace game::scenes {
 
 namespace {
 
-using common::sprite;
-using common::track;
-using engine::AnimProperty;
-using engine::GameObject;
-using engine::Ref;
-using engine::Vec3;
-using engine::World;
-
 // --- layout (world units) ---
 // The pan waits on the left of the counter, the bowl left of the middle, so that the pour stands
 // clear of the Next button. Carried things lie nearer the camera than the places they are

@@ -26,11 +26,6 @@ namespace game::scenes {
 
 namespace {
 
-using common::sprite;
-using engine::GameObject;
-using engine::Ref;
-using engine::Vec3;
-using engine::World;
 using K = Glaze_Donut_Making_3_KX;
 
 // --- layout (world units) ---

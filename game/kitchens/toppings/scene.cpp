@@ -25,13 +25,7 @@ namespace game::scenes {
 namespace {
 
 using common::Place;
-using common::track;
-using engine::AnimProperty;
-using engine::GameObject;
-using engine::Ref;
 using engine::Vec2;
-using engine::Vec3;
-using engine::World;
 using Objects = std::vector<Ref<GameObject>>;
 
 // --- layout (world units) ---

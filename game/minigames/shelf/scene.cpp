@@ -28,11 +28,6 @@ namespace game::scenes {
 
 namespace {
 
-using engine::GameObject;
-using engine::Ref;
-using engine::Vec3;
-using engine::World;
-
 // Layout, in world units.
 constexpr float kBoardY = 0.35f;
 // Groceries stand on the board's top edge: 1.02 above its pivot.

@@ -168,7 +168,10 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     Ref<GameObject> lane = ui_group(world, "Next_Lane", stars.root, kNextLane);
     lane->transform().set_local_scale({0.5f, 0.5f, 1});
     auto next = ui_button(world, "Level_Cmp_Next_Btn", lane, "next_button", {kNextBtnStart, kNextBtn, {1, 0}},
-                          call(out.popups, &PopUpHandler::Active_LevelComplete_CoinPopUp));
+                          [popups = out.popups] {
+                              cue().Click_s();
+                              popups->Active_LevelComplete_CoinPopUp();
+                          });
     sc.Next_Scene_Btn = next->game_object().ref();
 
     // The shower of big coins.
@@ -206,12 +209,16 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     wallet.LevelCompleteCoinPrefeb = big_coin;
     wallet.LevelCompleteCoinPos = slot_list;
     for (int i = 0; i < static_cast<int>(slot_list.size()); ++i) wallet.PositionIndexHolder.push_back(i);
-    counter_next->add_listener(call(out.coins.wallet, &CoinHandler::OnClickNextBtn));
+    counter_next->add_listener([wallet = out.coins.wallet] {
+        cue().Click_s();
+        wallet->OnClickNextBtn();
+    });
     // The level's coins double once; the button then goes away.
     twice->add_listener([wallet = out.coins.wallet, button = twice] {
         if (!button || !button->interactable) return;
         button->interactable = false;
         button->game_object().set_active(false);
+        cue().Click_s();
         wallet->DoubleTheEarnCoin();
     });
 
