@@ -103,6 +103,7 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
     game::RouteOptions ro;
     ro.shape = o.shape;
     ro.toppings = o.toppings;
+    ro.match = o.match;
     ro.seed = o.seed;
     ro.ingredient = o.ingredient;
     try {

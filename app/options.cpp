@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/autoplay/route_order.h"
 #include "game/autoplay/routes_toppings.h"
 
 namespace app {
@@ -63,6 +64,8 @@ std::string usage() {
            "  --toppings LIST     the toppings the route puts on the pasta, CATEGORY:CHOICE pairs\n"
            "                      split by commas (categories 1 meat, 2 carrot, 3 corn, 4 capsicum,\n"
            "                      5 onion, 6 tomato), for example 1:2,6:1\n"
+           "  --match LIST        the order fields the order routes make as ordered: all, none or\n"
+           "                      some of shape,boil,beef,carrot,corn,capsicum,onion,tomato\n"
            "  --seed N            the seed of every random draw\n"
            "  --prefs PATH        the settings file (default: the user's data folder)\n"
            "  --max-seconds S     stop after S seconds of game time (exit 3)\n"
@@ -140,6 +143,10 @@ std::optional<Options> parse_options(std::span<const std::string_view> args, std
             std::string why;
             if (!value(&v) || !game::parse_toppings(v, &why)) return fail("--toppings needs CATEGORY:CHOICE pairs: " + why);
             o.toppings = v;
+        } else if (arg == "--match") {
+            if (!value(&v) || !game::parse_match(v))
+                return fail("--match needs all, none or a list of shape,boil,beef,carrot,corn,capsicum,onion,tomato");
+            o.match = v;
         } else if (arg == "--seed") {
             if (!value(&v) || !parse_number(v, &o.seed)) return fail("--seed needs a whole number of 0 or more");
         } else if (arg == "--prefs") {

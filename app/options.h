@@ -18,6 +18,7 @@ struct Options {
     int shape = 1;
     int ingredient = 1;
     std::string toppings;  // category:choice pairs for the routes; empty: their own
+    std::string match = "all";  // the order fields the order routes make as ordered
     std::uint64_t seed = 1;
     std::string prefs;       // empty: the user's data folder
     double max_seconds = 0;  // 0: no limit

@@ -34,7 +34,7 @@ void register_scenes(engine::World& world) {
         {scene::Splash, scenes::build_splash},
         {scene::Main_Menu, scenes::build_main_menu},
         {scene::Mode_Selection, scenes::build_mode_selection},
-        {scene::Order_Generate, not_built_yet(scene::Order_Generate)},
+        {scene::Order_Generate, scenes::build_Order_Generate_Pasta},
         {scene::Book_Selection, scenes::build_book_selection},
         {scene::Pasta_Selection, scenes::build_pasta_selection},
         {scene::Glaze_Donut, not_built_yet(scene::Glaze_Donut)},
@@ -49,7 +49,7 @@ void register_scenes(engine::World& world) {
         {scene::Sauce_Making, scenes::build_Sauce_Making},
         {scene::Sauce_On_Pasta, scenes::build_Sauce_On_Pasta},
         {scene::Pasta_Toppings, scenes::build_Pasta_Toppings},
-        {scene::Decoration, not_built_yet(scene::Decoration)},
+        {scene::Decoration, scenes::build_Decoration_Scene_KX},
         // The coin counter's Next after a dish and the unlock pop-ups' Next both go back to
         // the mode selection, to cook again without the splash's wait.
         {scene::SplashScene, scenes::build_mode_selection},

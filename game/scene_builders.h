@@ -43,6 +43,10 @@ void build_Pasta_Toppings(engine::World& world);  // "9_Pasta_Toppings"
 void build_Mini_Game_Balloon_Pop(engine::World& world);  // "Mini_Game_Balloon_Pop"
 void build_Mini_Game_Fruit_Catch(engine::World& world);  // "Mini_Game_Fruit_Catch"
 
+// Order mode: the customer's telephone order, and the decoration with the judges at the end.
+void build_Order_Generate_Pasta(engine::World& world);  // "Order_Generate_Pasta"
+void build_Decoration_Scene_KX(engine::World& world);   // "11_Decoration_Scene_KX"
+
 // A kitchen still to be built: a finished dish and a Home button, so no child is left on an
 // empty screen.
 void build_coming_soon(engine::World& world, const std::string& scene_name);

@@ -48,6 +48,8 @@ void Player::close_house_promotion() {
     // A full-screen promotion of the house network covers the route's next move: the player
     // closes it as a child would, once its close button is there.
     if (closing_promotion_) return;
+    // A look every tenth of a second is as quick as a child, and keeps the search off most frames.
+    if (world_.frame() % 6 != 0) return;
     for (std::string_view close : {"House_Interstitial_Close", "House_AppOpen_Close"}) {
         Ref<GameObject> button = world_.find(close);
         if (!button) continue;

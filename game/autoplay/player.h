@@ -95,6 +95,8 @@ struct RouteOptions {
     // The toppings a route puts on the pasta, as "category:choice" pairs (game/autoplay/routes_toppings.h);
     // empty: a few of its own.
     std::string toppings{};
+    // The fields the order routes make as ordered (game/autoplay/route_order.h): all, none or a list.
+    std::string match = "all";
 };
 // The options of a route on shape N, everything else as it comes.
 inline RouteOptions route_options(int shape) {

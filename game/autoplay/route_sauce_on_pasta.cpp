@@ -5,6 +5,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/autoplay/routes_kitchen.h"
 #include "game/core/scene_names.h"
 
 namespace game {
@@ -30,26 +31,14 @@ void pour_onto(Player& player, std::string_view item, std::string_view place) {
     player.drag(item, place);
 }
 
-// Taps a Next button once it has slid all the way in.
-void tap_when_in(Player& player, std::string_view button) {
-    engine::Ref<engine::GameObject> next = player.wait_for(button);
-    player.wait_until(std::string(button) + " in", [&] {
-        auto rect = next->component<engine::RectTransform>();
-        return rect && rect->anchored_position.x == -620;
-    });
-    player.step("tap " + std::string(button));
-    player.tap(button);
-    player.frames(1);
-}
-
 }  // namespace
 
 void play_sauce_on_pasta(Player& player) {
     player.wait_scene(scene::Sauce_On_Pasta);
     pour_onto(player, "Sauce_Pan", "Sauce_Bowl_Place");
-    tap_when_in(player, "Next_Btn_Bowl");
+    tap_next(player, "Next_Btn_Bowl", "tap Next_Btn_Bowl");
     pour_onto(player, "Sauce_Bowl", "Pasta_Plate_Place");
-    tap_when_in(player, "Next_Btn");
+    tap_next(player, "Next_Btn", "tap Next_Btn");
     player.wait_scene(scene::Pasta_Toppings);
 }
 

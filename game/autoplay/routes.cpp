@@ -5,6 +5,8 @@
 #include "game/autoplay/route_boiling.h"
 #include "game/autoplay/route_cutting.h"
 #include "game/autoplay/route_fruit.h"
+#include "game/autoplay/route_order.h"
+#include "game/autoplay/route_road.h"
 #include "game/autoplay/route_sauce.h"
 #include "game/autoplay/route_sauce_on_pasta.h"
 #include "game/autoplay/route_shaping.h"
@@ -17,19 +19,25 @@
 namespace game {
 
 void register_all_routes() {
-    // Free mode: splash, menu, free cooking, shape N, on to the shelf game.
+    // Free mode: splash, menu, free cooking, shape N, the shelf game, the whole kitchen with the
+    // ingredient and toppings asked for, the stars and the coin shower, back to the mode selection.
     register_route("free", [](Player& player, const RouteOptions& options) {
         play_to_dish_selection(player, Mode::Free);
         choose_shape(player, Mode::Free, options.shape);
         play_first_kitchen(player);
         play_shaping(player);
+        play_cooking_road(player, options);
+        play_level_complete(player);
     });
-    // Book mode: recipe page 1, shape N, on to the ingredients.
+    // Book mode: recipe page 1, shape N, the whole kitchen, the stars the points bar gives and
+    // the coin shower, back to the mode selection.
     register_route("book", [](Player& player, const RouteOptions& options) {
         play_to_dish_selection(player, Mode::Book, 1);
         choose_shape(player, Mode::Book, options.shape);
         play_first_kitchen(player);
         play_shaping(player);
+        play_cooking_road(player, options);
+        play_level_complete(player);
     });
     // Shapes 4 and 5 on their own: straight into the shaping scene with shape N (4 unless 5).
     register_route("shape45", [](Player& player, const RouteOptions& options) {
@@ -38,7 +46,8 @@ void register_all_routes() {
         play_shape45(player);
     });
     // The topping scene by itself, on a plate of shape N with the first boiling ingredient, in
-    // free mode: the toppings asked for (or a few of its own), then Next.
+    // free mode: the toppings asked for (or a few of its own), Next, then the stars and the coin
+    // shower back to the mode selection.
     register_route("toppings", [](Player& player, const RouteOptions& options) {
         std::string_view list = options.toppings.empty() ? kDefaultToppings : std::string_view(options.toppings);
         std::optional<std::vector<ToppingPick>> picks = parse_toppings(list);
@@ -49,9 +58,22 @@ void register_all_routes() {
         game.G_Simple_Mode = 1;
         player.load_scene(scene::Pasta_Toppings);
         play_toppings(player, *picks);
+        play_level_complete(player);
     });
     // Order mode: to the customer's telephone order.
     register_route("order", [](Player& player, const RouteOptions&) { play_to_dish_selection(player, Mode::Order); });
+    // The order scene on its own: the telephone call, to the dish selection.
+    register_route("order_scene", [](Player& player, const RouteOptions&) {
+        player.load_scene(scene::Order_Generate);
+        play_order_scene(player);
+    });
+    // The decoration and the judges on their own, with an order and a dish that match it in the
+    // fields of --match, to the stars, the coins and the mode selection.
+    register_route("decoration", [](Player& player, const RouteOptions& options) {
+        std::optional<MatchFields> match = parse_match(options.match);
+        if (!match) player.wait_until("a --match list", [] { return false; });
+        play_decoration_route(player, *match);
+    });
     // The vegetable cutting scene on its own, to its Next button.
     register_route("cutting", [](Player& player, const RouteOptions&) { play_cutting_route(player); });
     // The sauce kitchen on its own, for the chosen shape, to the sauce on the pasta.

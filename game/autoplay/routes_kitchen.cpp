@@ -152,14 +152,14 @@ void cut_with(Player& player, std::string_view knife_name, int task, std::string
     player.wait_until("cut", [&] { return GameManager::Instance().loading_task > task; });
 }
 
-void tap_next(Player& player) {
-    Ref<GameObject> next = player.wait_for("Next_Btn");
-    player.wait_until("Next_Btn in", [&] {
+void tap_next(Player& player, std::string_view button, std::string_view step) {
+    Ref<GameObject> next = player.wait_for(button);
+    player.wait_until(std::string(button) + " in", [&] {
         auto rect = next->component<engine::RectTransform>();
         return rect && rect->anchored_position.x == -620;
     });
-    player.step("next");
-    player.tap("Next_Btn");
+    player.step(std::string(step));
+    player.tap(button);
     player.frames(1);
 }
 

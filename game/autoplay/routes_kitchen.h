@@ -36,8 +36,9 @@ struct KnifeStroke {
 // One stroke of the knife down the marks of its cut task `task`; it waits for the knife first
 // and for the cut after. Traced as `label`.
 void cut_with(Player& player, std::string_view knife, int task, std::string label, KnifeStroke stroke = {});
-// Until the Next button has slid in, then taps it.
-void tap_next(Player& player);
+// Until the Next button (or another that slides in the same way) has come all the way in, then
+// taps it; traced as "autoplay STEP".
+void tap_next(Player& player, std::string_view button = "Next_Btn", std::string_view step = "next");
 
 // Free mode's shelf game: puts each of the four groceries onto its outline, then taps Next.
 void play_shelf_game(Player& player);
@@ -46,9 +47,6 @@ void play_shelf_game(Player& player);
 // containers are poured by tilting the device, the others by a tap; the beater mixes while it
 // is held in the bowl and is lifted out once in each pass.
 void play_ingredients(Player& player);
-
-// Waits for the scene's Next button to come all the way in, and taps it.
-void tap_next(Player& player);
 
 // What follows the dish selection in every mode that cooks: the shelf game when free mode
 // brought it, the ingredients scene, then rolling and the cutters.

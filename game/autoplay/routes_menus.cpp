@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/prefs.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
-#include "game/menus/recipe_book/page_curl_book.h"
+#include "game/core/pref_keys.h"
 #include "game/core/scene_names.h"
+#include "game/menus/mode_selection/controller.h"
+#include "game/menus/recipe_book/page_curl_book.h"
 
 namespace game {
 
@@ -52,6 +55,34 @@ void turn_to_page(Player& player, int page) {
     }
 }
 
+int coins(Player& player) { return player.world().prefs().get_int(pref::TotalCoin); }
+
+// The book costs coins: a child short of them watches the coin shop's videos (50 coins each)
+// until the price is there, then buys it on the padlock's panel.
+void buy_the_book(Player& player) {
+    player.tap("Book_Mode_Lock");
+    player.tap("Buy_Btn_Book_Menu");
+    if (!shown(player, "Coin_Shop_Pop_Up")) {
+        player.wait_until("book unlocked", [&] { return !shown(player, "Book_Mode_Lock"); });
+        return;
+    }
+    player.step("coin shop");
+    while (coins(player) < Order_Mode_Simple_Mode::kBookModePrice) {
+        // The shop spins in before its buttons can be reached.
+        player.advance(0.6);
+        int before = coins(player);
+        player.tap("Coin_Shop_Watch_Video_Btn");
+        player.wait_until("the video's coins", [&] { return coins(player) > before; });
+        player.wait_until("the video to close", [&] { return !shown(player, "House_Rewarded"); });
+    }
+    player.advance(0.6);
+    player.tap("Coin_Shop_Close_Btn");
+    player.step("mode book buy");
+    player.tap("Book_Mode_Lock");
+    player.tap("Buy_Btn_Book_Menu");
+    player.wait_until("book unlocked", [&] { return !shown(player, "Book_Mode_Lock"); });
+}
+
 }  // namespace
 
 void play_to_main_menu(Player& player) {
@@ -90,12 +121,7 @@ void play_mode(Player& player, Mode mode, int recipe_page) {
     }
 
     player.step("mode book");
-    if (shown(player, "Book_Mode_Lock")) {
-        // The padlock explains how the book opens and offers the unlock.
-        player.tap("Book_Mode_Lock");
-        player.tap("Book_Unlock_Coin_Btn");
-        player.wait_until("book unlocked", [&] { return !shown(player, "Book_Mode_Lock"); });
-    }
+    if (shown(player, "Book_Mode_Lock")) buy_the_book(player);
     player.tap("Book_Mode");
     continue_loading_screen(player, scene::Book_Selection);
 

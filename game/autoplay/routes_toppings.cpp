@@ -1,6 +1,7 @@
 #include "game/autoplay/routes_toppings.h"
 
 #include <charconv>
+#include <iterator>
 #include <string>
 
 #include "game/autoplay/routes_kitchen.h"
@@ -19,8 +20,10 @@ namespace {
 
 // How many toppings each category's grid offers, categories 1 to 6.
 constexpr int kChoices[] = {4, 2, 2, 4, 3, 3};
-// Pieces carried onto the pasta for each pick, spread over the pasta's area around its middle.
+// Pieces carried onto the pasta for each pick, spread over the pasta's area around its middle;
+// each pick's pieces a little beside the last pick's, so that every topping shows on the dish.
 const Vec3 kSpread[] = {{-0.9f, 0.3f, 0}, {0.1f, -0.3f, 0}, {0.9f, 0.35f, 0}};
+const Vec3 kBeside[] = {{0, 0, 0}, {0.35f, -0.25f, 0}, {-0.35f, -0.2f, 0}, {0.3f, 0.25f, 0}};
 
 bool parse_int(std::string_view text, int* out) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *out);
@@ -67,11 +70,12 @@ void choose(Player& player, const ToppingPick& pick) {
     });
 }
 
-void sprinkle(Player& player) {
+void sprinkle(Player& player, std::size_t pick) {
+    const Vec3 beside = kBeside[pick % std::size(kBeside)];
     for (const Vec3& spread : kSpread) {
         player.step("piece");
         Ref<GameObject> area = player.wait_for("Pasta_Area");
-        player.drag("Topping_Source", area->transform().position() + spread, 16);
+        player.drag("Topping_Source", area->transform().position() + spread + beside, 16);
         // The piece stays on the dish once it is let go over the pasta.
         player.frames(1);
     }
@@ -107,9 +111,9 @@ std::optional<std::vector<ToppingPick>> parse_toppings(std::string_view list, st
 void play_toppings(Player& player, const std::vector<ToppingPick>& picks) {
     player.wait_scene(scene::Pasta_Toppings);
     player.frames(2);
-    for (const ToppingPick& pick : picks) {
-        choose(player, pick);
-        sprinkle(player);
+    for (std::size_t i = 0; i < picks.size(); ++i) {
+        choose(player, picks[i]);
+        sprinkle(player, i);
     }
     tap_next(player);
 }

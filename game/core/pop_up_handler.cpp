@@ -1,11 +1,14 @@
 #include "game/core/pop_up_handler.h"
 
 #include "engine/log.h"
+#include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/tween.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "game/core/coin_handler.h"
+#include "game/core/layers.h"
 #include "game/core/scene_names.h"
 #include "game/core/sound_halper.h"
 
@@ -53,6 +56,56 @@ engine::Sequence PopUpHandler::Cheer() {
     if (halper) halper->PlaySound("CelClapping");
 }
 
+namespace {
+
+void set_canvas_order(const engine::Ref<engine::GameObject>& popup, int order) {
+    if (engine::Canvas* canvas = engine::canvas_of(*popup)) canvas->sort_order = order;
+}
+
+// The coin shop is drawn over every other pop-up (and the blocker behind them) while it is open.
+constexpr int kCoinShopOpenOrder = layers::Canvas_Popups + 10;
+constexpr int kCoinShopClosedOrder = layers::Canvas_Popups + 1;
+
+}  // namespace
+
+void Switch_Mode_Tiles(bool on) {
+    for (std::string_view name : {"Order_Mode_New", "free_Mode_New"})
+        if (auto o = engine::find(name))
+            if (auto c = o->component<engine::Collider>()) c->set_enabled(on);
+}
+
+void PopUpHandler::OpenCoinShopPopUp() {
+    if (!CoinShopPopUp) return;
+    Switch_Mode_Tiles(false);
+    if (DisableBtnObj) DisableBtnObj->set_active(true);
+    CoinShopPopUp->set_active(true);
+    set_canvas_order(CoinShopPopUp, kCoinShopOpenOrder);
+    CoinShopPopUp->transform().set_local_euler({0, 0, -20});
+    CoinShopPopUp->transform().set_local_scale({0.3f, 0.3f, 1});
+    tween_rotate(CoinShopPopUp, {0, 0, 0}, 0.5).ease(engine::Ease::Linear);
+    tween_scale(CoinShopPopUp, {1, 1, 1}, 0.5).ease(engine::Ease::OutBack);
+}
+
+void PopUpHandler::CloseCoinShopPopUp() {
+    if (!CoinShopPopUp) return;
+    Switch_Mode_Tiles(true);
+    if (DisableBtnObj) DisableBtnObj->set_active(false);
+    set_canvas_order(CoinShopPopUp, kCoinShopClosedOrder);
+    CoinShopPopUp->set_active(false);
+}
+
+void PopUpHandler::DisableCoinShopPopUp() {
+    if (CoinShopPopUp) CoinShopPopUp->set_active(false);
+}
+
+void PopUpHandler::OpenWatchVideoPopUP() {
+    if (WatchVideoPopUp) WatchVideoPopUp->set_active(true);
+}
+
+void PopUpHandler::CloseWatchVideoPopUP() {
+    if (WatchVideoPopUp) WatchVideoPopUp->set_active(false);
+}
+
 void PopUpHandler::LoadNextScene() {
     engine::log_line("Load Next Scene Here!. ");
     world().scenes().load(scene::SelectionScene);
@@ -63,6 +116,11 @@ const engine::Operations* PopUpHandler::operations() const {
         {"Active_LevelComplete_CoinPopUp", &PopUpHandler::Active_LevelComplete_CoinPopUp},
         {"ActiveLevelComplete_CoinCounterPopUp", &PopUpHandler::ActiveLevelComplete_CoinCounterPopUp},
         {"LoadNextScene", &PopUpHandler::LoadNextScene},
+        {"OpenCoinShopPopUp", &PopUpHandler::OpenCoinShopPopUp},
+        {"CloseCoinShopPopUp", &PopUpHandler::CloseCoinShopPopUp},
+        {"DisableCoinShopPopUp", &PopUpHandler::DisableCoinShopPopUp},
+        {"OpenWatchVideoPopUP", &PopUpHandler::OpenWatchVideoPopUP},
+        {"CloseWatchVideoPopUP", &PopUpHandler::CloseWatchVideoPopUP},
     });
     return &ops;
 }

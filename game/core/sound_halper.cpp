@@ -57,6 +57,4 @@ const engine::Operations* SoundHalper::operations() const {
     return &ops;
 }
 
-void SoundHalper::fields(engine::FieldList& f) const { f.add("WatchVideoPopUp", WatchVideoPopUp); }
-
 }  // namespace game

@@ -12,9 +12,10 @@ namespace game {
 // "Sound Not Found: " and its name.
 class SoundHalper : public engine::Component {
 public:
+    // Only the scenes with the coin shop have the watch-video pop-up (the level-complete pop-ups
+    // come without it); closing it where there is none does nothing.
     engine::Ref<engine::GameObject> WatchVideoPopUp;
 
-    void fields(engine::FieldList& f) const override;
     // Plays the object's sound unless it is already playing.
     void PlaySound(const std::string& SoundObjName);
     // Plays the object's clip once more on top of whatever it is playing.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/render.h"
@@ -10,8 +12,8 @@ namespace game {
 
 // The book holder on "Order_Book": it carries the recipes, the chosen recipe and the child's
 // dish from the recipe book through the kitchen, and lives until the menus clear it away.
-// The checks that compare each choice with the recipe and shorten the points bar belong to
-// the recipe-book challenge; until they are built the compare operations record nothing more.
+// Each compare weighs one choice of the child against the chosen recipe: a wrong one shortens
+// the points bar, and a bar below 0.1 opens the level-failed pop-up.
 class Book_Checking_Controller : public engine::Component {
 public:
     static engine::Slot<engine::Ref<Book_Checking_Controller>> _inst;
@@ -50,6 +52,56 @@ public:
     void Compare_Capsicum();
     void Compare_Onion();
     void Compare_Tomato();
+    // Shows the level-failed pop-up once the bar is below 0.1.
+    void Level_Failed_Active();
+    // A video watched in a failed challenge: the bar back to about half, the pop-up away.
+    static void Refill();
+    // The recipe being cooked, or nothing when the chosen index is outside the book.
+    const Order_Making* Recipe() const;
+
+private:
+    struct Charge {
+        std::string Order_Making::*field;
+        float penalty;
+        float marker_step;
+        // The flag of a charge made once per dish; none for the toppings.
+        engine::Slot<bool>* once;
+    };
+    void Compare(const Charge& charge);
+};
+
+// A number as the game writes it in traces and texts: the shortest decimal form (10, 7.5, 0.35).
+std::string short_number(float value);
+
+// The level-failed pop-up's retry: only on the button named "Retry_Btn_Book_Book_Menu", it puts
+// the pop-up away and shows the loading panel, which starts the dish again from the modes.
+class For_Retry_Btn_Watch_Video_Book : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> Retry_Btn;
+    engine::Ref<engine::GameObject> Level_Cmp_Pop_Up;
+    // The loading panel the retry shows (set in the scene).
+    engine::Ref<engine::GameObject> Loading_Panel;
+
+    void fields(engine::FieldList& f) const override;
+    // The button was pressed.
+    void Retry();
+};
+
+// The level-failed pop-up's watch-video button: a video watched to the end refills the bar to
+// about half, so the child can go on.
+class For_Retry_Btn_Watch_Video_Book_One : public engine::Component {
+public:
+    static engine::Slot<engine::Ref<For_Retry_Btn_Watch_Video_Book_One>> ins;
+    engine::Ref<engine::GameObject> Watch_Ad_Btn;
+
+    void fields(engine::FieldList& f) const override;
+    void start() override;
+    // The button was tapped: only the book's own button asks for the video.
+    void Watch_Video();
+    // The video was watched (reward kinds 3 and 4).
+    void ON_FILLL_BACK();
+    void Fill_by_ads_filling_bar() {}
+    const engine::Operations* operations() const override;
 };
 
 }  // namespace game

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/render.h"
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/autoplay/player.h"
@@ -44,10 +48,11 @@ struct KitchenRun {
 };
 
 // Plays from the splash (or from `first_scene`) with the player's moves in `play`.
-KitchenRun run_with(const std::function<int(game::Player&)>& play, std::string_view first_scene = {}) {
+KitchenRun run_with(const std::function<int(game::Player&)>& play, std::string_view first_scene = {},
+                    engine::WorldConfig config = {}) {
     KitchenRun result;
     engine::FakeServices services;
-    engine::World world;
+    engine::World world(std::move(config));
     world.set_services(&services);
     bool in_kitchen = false;
     std::uint64_t kitchen_frame = 0;
@@ -77,10 +82,26 @@ KitchenRun run_with(const std::function<int(game::Player&)>& play, std::string_v
     return result;
 }
 
-KitchenRun run(const char* route, int shape) {
+KitchenRun play(const char* route, const game::RouteOptions& options, engine::WorldConfig config = {}) {
     const game::Route* found = game::find_route(route);
     if (!found) return {};
-    return run_with([&](game::Player& player) { return game::play_route(player, *found, {shape, 1}); });
+    return run_with([&](game::Player& player) { return game::play_route(player, *found, options); }, {},
+                    std::move(config));
+}
+
+// A route played on shape N with everything else as it comes. A run is the same every time, so
+// each route and shape is played once and shared by the tests that look at it.
+const KitchenRun& run(const char* route, int shape) {
+    static std::map<std::pair<std::string, int>, KitchenRun> played;
+    auto key = std::make_pair(std::string(route), shape);
+    auto it = played.find(key);
+    if (it == played.end()) it = played.emplace(key, play(route, game::route_options(shape))).first;
+    return it->second;
+}
+
+// The coins the route tapped on the level-complete shower.
+int big_coins_tapped(const KitchenRun& r) {
+    return static_cast<int>(std::count(r.trace.begin(), r.trace.end(), "autoplay big coin"));
 }
 
 // Both routes: the shape decides where the dough goes after the ingredients scene.
@@ -96,7 +117,7 @@ TEST(KitchenRoutes, PlayTheFirstKitchenToItsNextButton) {
                    Case{"book", 1, test_support::load_line(game::scene::Pasta_Dough_Rolling)},
                    Case{"book", 6, test_support::load_line(game::scene::Pasta_Making_Shape6)}}) {
         SCOPED_TRACE(std::string(c.route) + " shape " + std::to_string(c.shape));
-        KitchenRun r = run(c.route, c.shape);
+        const KitchenRun& r = run(c.route, c.shape);
         ASSERT_EQ(r.exit_code, 0) << r.stuck_line();
         std::vector<std::string> expected;
         if (std::string(c.route) == "free")
@@ -125,7 +146,7 @@ TEST(KitchenRoutes, RollAndCutEveryRolledShapeOnToItsNextScene) {
                    Case{"free", 4, test_support::load_line(game::scene::Pasta_Dough_Shape45)},
                    Case{"book", 5, test_support::load_line(game::scene::Pasta_Dough_Shape45)}}) {
         SCOPED_TRACE(std::string(c.route) + " shape " + std::to_string(c.shape));
-        KitchenRun r = run(c.route, c.shape);
+        const KitchenRun& r = run(c.route, c.shape);
         ASSERT_EQ(r.exit_code, 0) << r.stuck_line();
         std::vector<std::string> expected{test_support::load_line(game::scene::Pasta_Dough_Rolling),
                                           test_support::scene_line(game::scene::Pasta_Dough_Rolling), "autoplay roll",
@@ -170,6 +191,97 @@ TEST(KitchenRoutes, RollingNextLoadsTheShapingSceneOfTheShape) {
     game::GameManager::Instance().G_Pasta_Shape = 0;
 }
 
+// Both routes cook every shape along the whole road, each scene's Next loading the next one, to
+// the stars of the mode and the coin shower over the finished dish and back to the mode
+// selection; the jug
+// of the boiling pot is poured by a tilt for some shapes and by a tap for the others.
+TEST(KitchenRoutes, EveryRouteCooksEveryShapeToTheLevelCompleteAndBack) {
+    int tilted = 0, tapped = 0;
+    for (const char* route : {"free", "book"}) {
+        for (int shape = 1; shape <= 6; ++shape) {
+            SCOPED_TRACE(std::string(route) + " shape " + std::to_string(shape));
+            const KitchenRun& r = run(route, shape);
+            ASSERT_EQ(r.exit_code, 0) << r.stuck_line();
+            std::vector<std::string> road;
+            for (std::string_view scene : {game::scene::Pasta_Boiling, game::scene::Vegetable_Cutting,
+                                           game::scene::Sauce_Making, game::scene::Sauce_On_Pasta,
+                                           game::scene::Pasta_Toppings})
+                road.insert(road.end(), {test_support::load_line(scene), test_support::scene_line(scene)});
+            // Free mode's stars are always three; the book's come from its points bar.
+            std::string stars = "stars 3";
+            if (std::string(route) == "book")
+                for (const auto& line : r.trace)
+                    if (line == "stars 1" || line == "stars 2") stars = line;
+            road.insert(road.end(), {"autoplay next", stars, "autoplay stars next", "autoplay big coin",
+                                     "autoplay counter next", test_support::load_line(game::scene::SplashScene),
+                                     test_support::scene_line(game::scene::SplashScene), "autoplay done"});
+            EXPECT_TRUE(r.traced_in_order(road)) << r.stuck_line();
+            tilted += r.traced_in_order({"autoplay tilt jug_All_Items", "autoplay carry Salt_Bottle"});
+            tapped += r.traced_in_order({"autoplay tap jug_All_Items", "autoplay carry Salt_Bottle"});
+            for (const auto& line : r.kitchen_log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;
+        }
+    }
+    EXPECT_GT(tilted, 0);
+    EXPECT_GT(tapped, 0);
+}
+
+// A free-mode dish, with the first and the last boiling ingredient: the stars, and a balance
+// that grows by one coin for each big coin tapped, written to the settings file. A restart on
+// that file shows the same balance, the skill bar and its stars as they were (the dish left
+// them alone), and the dish counted in the free-mode progress.
+TEST(KitchenRoutes, FreeModeSavesTheShowersCoinsAndARestartShowsThem) {
+    struct Dish {
+        int shape, ingredient;
+    };
+    for (Dish d : {Dish{1, 1}, Dish{6, 5}}) {
+        SCOPED_TRACE("shape " + std::to_string(d.shape) + " ingredient " + std::to_string(d.ingredient));
+        const std::string path = testing::TempDir() + "pk_free_dish_" + std::to_string(d.shape) + ".json";
+        std::remove(path.c_str());
+        {
+            // A child who has played before: two skill stars and a bar a third full.
+            engine::World before({.prefs_path = path});
+            before.prefs().set_float("SkillBarValue", 0.3f);
+            before.prefs().set_int("SkillStarCount", 2);
+            ASSERT_TRUE(before.prefs().flush());
+        }
+        game::RouteOptions options = game::route_options(d.shape);
+        options.ingredient = d.ingredient;
+        KitchenRun r = play("free", options, {.prefs_path = path});
+        ASSERT_EQ(r.exit_code, 0) << r.stuck_line();
+        int coins = big_coins_tapped(r);
+        EXPECT_GE(coins, 5);
+        EXPECT_LE(coins, 7);
+        std::string balance = "pref TotalCoin=" + std::to_string(coins);
+        EXPECT_TRUE(r.traced_in_order({"autoplay choose Grid_Btn_" + std::to_string(d.ingredient),
+                                       test_support::load_line(game::scene::Pasta_Toppings), "stars 3",
+                                       "pref FreeModePref=1", balance, "autoplay counter next"}))
+            << r.stuck_line();
+        auto last_balance = std::find_if(r.trace.rbegin(), r.trace.rend(),
+                                         [](const std::string& line) { return line.rfind("pref TotalCoin=", 0) == 0; });
+        ASSERT_NE(last_balance, r.trace.rend());
+        EXPECT_EQ(*last_balance, balance);
+
+        engine::FakeServices services;
+        engine::World after({.prefs_path = path});
+        after.set_services(&services);
+        game::register_scenes(after);
+        EXPECT_EQ(after.prefs().get_int("TotalCoin"), coins);
+        EXPECT_EQ(after.prefs().get_int("FreeModePref"), 1);
+        after.scenes().load(game::scene::Pasta_Toppings);
+        game::Player player(after);
+        player.frames(2);
+        auto text = [&](std::string_view name) { return after.find(name)->component<engine::Text>()->text; };
+        EXPECT_EQ(text("Coin_Text"), std::to_string(coins));
+        EXPECT_FLOAT_EQ(after.find("Skill_Bar")->component<engine::Image>()->fill_amount, 0.3f);
+        ASSERT_TRUE(after.find("Skill_Star_Text"));
+        EXPECT_EQ(text("Skill_Star_Text"), "2");
+        player.load_scene(game::scene::Mode_Selection);
+        player.frames(2);
+        EXPECT_EQ(text("Free_Mode_Text"), "1/5");
+        std::remove(path.c_str());
+    }
+}
+
 // The kitchen routes, line by line and frame by frame, against the committed record in
 // tests/e2e/golden/kitchen_routes.txt: a change to how a kitchen is built must not move a single
 // step of the play. PK_UPDATE_GOLDEN=1 writes the record again (only for a change of behaviour
@@ -178,7 +290,7 @@ TEST(KitchenRoutes, EveryStepComesAtTheSameFrameAsRecorded) {
     std::ostringstream now;
     for (const char* route : {"free", "book"}) {
         for (int shape = 1; shape <= 6; ++shape) {
-            KitchenRun r = run(route, shape);
+            const KitchenRun& r = run(route, shape);
             ASSERT_EQ(r.exit_code, 0) << route << " shape " << shape << ": " << r.stuck_line();
             now << "== " << route << " shape " << shape << "\n";
             for (const auto& line : r.timed) now << line << "\n";

@@ -8,6 +8,7 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/autoplay/player.h"
+#include "game/autoplay/routes_menus.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 #include "game/game.h"
@@ -31,7 +32,7 @@ struct RouteRun {
     }
 };
 
-RouteRun run(const char* route, int shape) {
+RouteRun run(const game::Route* route, int shape) {
     RouteRun result;
     engine::FakeServices services;
     engine::World world;
@@ -40,11 +41,11 @@ RouteRun run(const char* route, int shape) {
     engine::set_log_sink([](std::string_view) {});
     game::register_scenes(world);
     platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
-    if (const game::Route* found = game::find_route(route)) {
+    if (route) {
         world.scenes().load(0);
         world.step(platform::headless::kFrameSeconds);
         game::Player player(world);
-        result.exit_code = game::play_route(player, *found, game::route_options(shape));
+        result.exit_code = game::play_route(player, *route, game::route_options(shape));
     }
     if (auto* holder = game::Book_Checking_Controller::_inst.try_get()) {
         result.order_index = holder->_inst_order_select.order_Index;
@@ -52,6 +53,18 @@ RouteRun run(const char* route, int shape) {
     }
     engine::set_log_sink(nullptr);
     return result;
+}
+
+RouteRun run(const char* route, int shape) { return run(game::find_route(route), shape); }
+
+// The part of the free and book routes that the menus play: from the splash to the first
+// kitchen, where the shape chosen leads (the routes go on to cook the dish from there).
+RouteRun run_menus(game::Mode mode, int shape) {
+    const game::Route menus = [mode](game::Player& player, const game::RouteOptions& options) {
+        game::play_to_dish_selection(player, mode);
+        game::choose_shape(player, mode, options.shape);
+    };
+    return run(&menus, shape);
 }
 
 // The menus' part of every route: splash, main menu (privacy accepted) with its loading screen,
@@ -70,7 +83,7 @@ std::string last_line(const RouteRun& r) { return r.trace.empty() ? "" : r.trace
 TEST(MenuRoutes, FreeGoesThroughTheDishSelectionToTheShelfGame) {
     for (int shape : {1, 6}) {
         SCOPED_TRACE(shape);
-        RouteRun r = run("free", shape);
+        RouteRun r = run_menus(game::Mode::Free, shape);
         ASSERT_EQ(r.exit_code, 0) << last_line(r);
         EXPECT_TRUE(r.traced_in_order(menus_then(
             {"autoplay mode free", test_support::load_line(game::scene::Pasta_Selection),
@@ -82,7 +95,7 @@ TEST(MenuRoutes, FreeGoesThroughTheDishSelectionToTheShelfGame) {
 }
 
 TEST(MenuRoutes, BookOpensThePadlockLeafsThroughAndCooksRecipeOne) {
-    RouteRun r = run("book", 3);
+    RouteRun r = run_menus(game::Mode::Book, 3);
     ASSERT_EQ(r.exit_code, 0) << last_line(r);
     EXPECT_TRUE(r.traced_in_order(menus_then(
         {"autoplay mode book", "pref FreeModePref=5", "pref OrderModePref=5",

@@ -68,17 +68,16 @@ TEST_F(SauceOnPasta, ThePlateShowsTheChosenPastaAndIngredient) {
         int shown_shape, shown_ingredient;
         bool warns;
     };
-    for (Case c : {Case{1, 1, 1, 1, false}, Case{6, 5, 6, 5, false}, Case{3, 6, 3, 6, false}, Case{0, 2, 0, 0, false},
+    for (Case c : {Case{1, 1, 1, 1, false}, Case{6, 5, 6, 5, false}, Case{3, 4, 3, 4, false}, Case{0, 2, 0, 0, false},
                    Case{4, 0, 4, 0, false}, Case{2, 9, 2, 0, true}}) {
         SCOPED_TRACE("shape " + std::to_string(c.shape) + " ingredient " + std::to_string(c.ingredient));
         log.clear();
         open(c.shape, c.ingredient);
         auto plate = world.find_component<game::Sauce_Add_On_Pasta_Main>();
         ASSERT_TRUE(plate);
-        for (int n = 1; n <= 6; ++n) {
-            EXPECT_EQ(plate->Shapes[n - 1]->active_self(), n == c.shown_shape) << "shape " << n;
+        for (int n = 1; n <= 6; ++n) EXPECT_EQ(plate->Shapes[n - 1]->active_self(), n == c.shown_shape) << "shape " << n;
+        for (int n = 1; n <= static_cast<int>(plate->Active_Ingrediants.size()); ++n)
             EXPECT_EQ(plate->Active_Ingrediants[n - 1]->active_self(), n == c.shown_ingredient) << "ingredient " << n;
-        }
         EXPECT_EQ(log.size(), c.warns ? 1u : 0u);
         if (c.warns) {
             EXPECT_NE(log.front().find("Active_Ingrediants"), std::string::npos) << log.front();

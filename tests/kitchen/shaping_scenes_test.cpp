@@ -132,8 +132,10 @@ TEST_F(ShapingScenes, EveryShapingRouteEndsInTheBoilingScene) {
         expected.push_back("autoplay done");
         EXPECT_TRUE(test_support::traced_in_order(trace, expected));
     }
-    // The only lines in the log are the boiling scene's stand-in.
-    for (const auto& line : log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;
+    // The only lines in the log are the boiling scene's stand-in, and the book's price asked of
+    // a child who has not earned its coins yet.
+    for (const auto& line : log)
+        EXPECT_TRUE(line.find("is not built yet") != std::string::npos || line == "Not Enough Coin") << line;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/physics.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "game/core/game_manager.h"
 #include "game/kitchens/toppings/controller.h"
@@ -238,3 +239,58 @@ TEST_F(Toppings, TheNextButtonComesWithTheFirstPieceAndFinishesTheDishByMode) {
 }
 
 }  // namespace
+
+// The dish's Next opens the level-complete stars over the plate, with the coin counter and the
+// skill bar on screen: three stars in free mode, and in the book the stars its points bar gives,
+// with their Next lower down. Free mode's stars lead on to the coin shower.
+TEST_F(Toppings, TheDishEndsInTheStarsOfItsMode) {
+    struct Case {
+        Mode mode;
+        float fill;
+        const char* stars;
+        float next_y;
+    };
+    for (Case c : {Case{Mode::Free, 0, "stars 3", 672}, Case{Mode::Book, 0.5f, "stars 2", 543}}) {
+        SCOPED_TRACE(c.stars);
+        trace.clear();
+        open(c.mode);
+        if (c.mode == Mode::Book) {
+            // The book's points bar, and a recipe with the corn the dish gets.
+            auto bar = world.create("front_Loading_bar", world.find("Order_Book"));
+            bar->add_component<engine::RectTransform>();
+            auto& book = game::Book_Checking_Controller::_inst.get();
+            book.Front_Bar = bar->add_component<engine::Image>();
+            book.Front_Bar->fill_amount = c.fill;
+            book.Level_Failed_Pop_Up = world.create("Level_Failed_Pop_Up", world.find("Order_Book"));
+            game::Order_Making recipe;
+            recipe.Corn = "corn_beans";
+            book._inst_order_select.order_make.push_back(recipe);
+        }
+        EXPECT_TRUE(shown("Coin_Wallet"));
+        EXPECT_TRUE(shown("Skill_Bar_Group"));
+        ready(3, 6);
+        place();
+        player.advance(1.6);
+        // The Next button, come to rest, leaves the counter and the bar in sight.
+        engine::Rect next_at = engine::ui_screen_rect(*find("Next_Btn"));
+        for (const char* part : {"Coin_Pill", "Skill_Bar_Back", "Skill_Star"}) {
+            engine::Rect r = engine::ui_screen_rect(*find(part));
+            EXPECT_TRUE(r.max.x <= next_at.min.x || r.min.x >= next_at.max.x || r.max.y <= next_at.min.y ||
+                        r.min.y >= next_at.max.y)
+                << part << " lies under the Next button";
+        }
+        player.tap("Next_Btn");
+        player.advance(4);
+        EXPECT_TRUE(traced(c.stars));
+        auto next = find("Level_Cmp_Next_Btn");
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->component<engine::RectTransform>()->anchored_position, (engine::Vec2{-620, c.next_y}));
+        if (c.mode == Mode::Free) {
+            player.tap("Level_Cmp_Next_Btn");
+            player.advance(1.5);
+            EXPECT_TRUE(shown("LevelComplete_CoinPopUp"));
+            EXPECT_TRUE(shown("Big_Coin_Face"));
+        }
+        EXPECT_TRUE(log.empty()) << log.front();
+    }
+}

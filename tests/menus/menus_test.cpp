@@ -116,10 +116,28 @@ TEST_F(Menus, TheModeSelectionClearsTheFlagsAndAChoiceSetsExactlyOne) {
     EXPECT_TRUE(traced(test_support::load_line(game::scene::Order_Generate)));
 }
 
-TEST_F(Menus, ThePadlockPanelUnlocksTheBookAndBothModesCountAsDone) {
+TEST_F(Menus, ThePadlockPanelSellsTheBookForCoinsOnlyToAChildWhoHasThem) {
     load(game::scene::Mode_Selection);
+    world.prefs().set_int("TotalCoin", 99);
     hand().tap("Book_Mode_Lock");
-    hand().tap("Book_Unlock_Coin_Btn");
+    hand().tap("Buy_Btn_Book_Menu");
+    // Short of coins: nothing is spent, the book stays shut and the coin shop offers a video.
+    EXPECT_EQ(world.prefs().get_int("TotalCoin"), 99);
+    EXPECT_TRUE(shown("Book_Mode_Lock"));
+    EXPECT_FALSE(shown("Book_Unlock_Panel"));
+    EXPECT_TRUE(shown("Coin_Shop_Pop_Up"));
+    EXPECT_EQ(world.prefs().get_int("FreeModePref"), 0);
+
+    world.prefs().set_int("TotalCoin", 130);
+    // The shop spins in first.
+    advance(0.6);
+    hand().tap("Coin_Shop_Close_Btn");
+    EXPECT_FALSE(shown("Coin_Shop_Pop_Up"));
+    EXPECT_FALSE(shown("Disable_Btn_Obj"));
+    hand().tap("Book_Mode_Lock");
+    hand().tap("Buy_Btn_Book_Menu");
+    EXPECT_EQ(world.prefs().get_int("TotalCoin"), 30);
+    EXPECT_TRUE(traced("unlock Book_Mode"));
     EXPECT_FALSE(shown("Book_Mode_Lock"));
     EXPECT_FALSE(shown("Book_Unlock_Panel"));
     EXPECT_TRUE(interactable("Book_Mode"));
@@ -181,6 +199,8 @@ TEST_F(Menus, PagesTurnByDraggingACornerAcrossOrTappingAnEdge) {
 }
 
 TEST_F(Menus, PageSixLeadsToTheDishSelectionAndPageSevenToTheGlazeRoad) {
+    // Page six was bought before.
+    world.prefs().set_int("Recipe_Lock_6", 1);
     load(game::scene::Book_Selection);
     hand().tap("Page_Edge_Next");
     settle_book();

@@ -61,7 +61,7 @@ const std::vector<MenuScene> kScenes = {
      }},
     {"ModeSelection",
      game::scene::Mode_Selection,
-     {"Book_Unlock_Coin_Btn", "Loading_Panel", "Home_Btn", "SoundManager_Own_KX"},
+     {"Buy_Btn_Book_Menu", "Loading_Panel", "Home_Btn", "SoundManager_Own_KX"},
      [](const engine::World& w) {
          auto m = w.find_component<game::Order_Mode_Simple_Mode>();
          return has_button(*m->loading_handler) &&
@@ -165,8 +165,8 @@ TEST_F(MenuArt, EveryMenuButtonMakesASound) {
 
 // A kitchen that is not built yet says so in the log and still gives the child a way home.
 TEST_F(GameTest, AKitchenStillToComeOffersTheWayHome) {
-    load(game::scene::Decoration);
-    EXPECT_NE(std::find(log.begin(), log.end(), "scene 11_Decoration_Scene_KX is not built yet"), log.end());
+    load(game::scene::Glaze_Donut);
+    EXPECT_NE(std::find(log.begin(), log.end(), "scene 1_Glaze_Donut is not built yet"), log.end());
     auto home = find("Home_Btn");
     ASSERT_TRUE(home);
     auto button = home->component<engine::Button>();

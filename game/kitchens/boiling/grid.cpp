@@ -41,8 +41,7 @@ void Grid_Ingrediant_Script::Grid_Press_Btn(int btn) {
     engine::tween_scale(Main_Grid, {0, 0, 0}, 0);
 
     if (gm.G_Order_Mode == 1)
-        if (auto* holder = Donut_Controller_Comparison_KX::_inst.try_get())
-            holder->order_taking.order_making.Boil_Toppimg = picture_of(*Active_Grid_Packets[index]);
+        Donut_Controller_Comparison_KX::Record(&Donut_Creat::Boil_Toppimg, picture_of(*Active_Grid_Packets[index]));
 
     invoke(0.6, [this] { Active_Box_Collider(); });
 }

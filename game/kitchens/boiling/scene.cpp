@@ -7,6 +7,7 @@
 
 #include "engine/animation.h"
 #include "engine/render.h"
+#include "game/core/boiling_ingredients.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/effects/coin_bubbles.h"
@@ -68,17 +69,6 @@ constexpr Vec3 kPastaSpots[] = {{-0.8f, 0.02f, 0}, {0, -0.06f, 0}, {0.8f, 0.03f,
 constexpr engine::Color kCooked{1.0f, 0.93f, 0.78f, 1};
 constexpr float kSwell = 1.15f;
 
-// The vegetables of the grid, by button number: the packet's picture and the pieces it tips in.
-struct Vegetable {
-    const char* name;
-    const char* packet;
-    const char* piece;
-};
-const std::vector<Vegetable> kVegetables{
-    {"Broccoli", "packet_broccoli", "piece_broccoli"}, {"Peas", "packet_peas", "piece_pea"},
-    {"Mushroom", "packet_mushroom", "piece_mushroom"}, {"Spinach", "packet_spinach", "piece_spinach"},
-    {"Beans", "packet_beans", "piece_bean"},
-};
 constexpr Vec3 kPieceSpots[] = {{-0.9f, 0.05f, 0}, {-0.45f, -0.05f, 0}, {0, 0.08f, 0},
                                 {0.45f, -0.04f, 0}, {0.9f, 0.06f, 0}, {0.2f, -0.1f, 0}};
 
@@ -298,24 +288,25 @@ Grid grid(World& world, Ref<GameObject> canvas) {
     auto script = panel->add_component<Grid_Ingrediant_Script>();
     script->Main_Grid = main;
     Ref<GameObject> pieces_in_pot = common::group(world, "Ingrediants_In_Pot", {0, 0, 0});
-    for (std::size_t i = 0; i < kVegetables.size(); ++i) {
-        const Vegetable& v = kVegetables[i];
+    for (std::size_t i = 0; i < kBoilingIngredients.size(); ++i) {
+        const BoilingIngredient& v = kBoilingIngredients[i];
+        const std::string name(v.name), packet_picture(v.packet), piece_picture(v.piece);
         int number = static_cast<int>(i) + 1;
         std::string n = std::to_string(number);
-        common::ui_button(world, "Grid_Btn_" + n, main, v.packet, {{-340.0f + 170.0f * i, 0}, {140, 180}},
+        common::ui_button(world, "Grid_Btn_" + n, main, packet_picture, {{-340.0f + 170.0f * i, 0}, {140, 180}},
                           common::call(script, &Grid_Ingrediant_Script::Grid_Press_Btn, number));
 
-        Ref<GameObject> shown = common::group(world, std::string("Active_Grid_") + v.name, kPacketOrigin);
+        Ref<GameObject> shown = common::group(world, std::string("Active_Grid_") + name, kPacketOrigin);
         shown->transform().set_local_scale({0, 0, 0});
         // Inside the packet's display, so from where the packet waits to the air over the pot.
-        Ref<GameObject> hand = kit::hint(world, {.name = std::string("Hand_") + v.name,
+        Ref<GameObject> hand = kit::hint(world, {.name = std::string("Hand_") + name,
                                                  .parent = shown,
                                                  .shown = true,
                                                  .at = {kPacketWaits.x, kPacketWaits.y, -3},
                                                  .to = {kPotPlace.x - kPacketOrigin.x + 0.4f, kPotPlace.y - kPacketOrigin.y, -3}});
         kit::prompt(world, {.name = "vo_put_it_in_the_pot", .clip = "vo_put_it_in_the_pot", .parent = shown, .on_show = true});
-        Ref<GameObject> packet = kit::carried<Drag_Item_Boiling_Pasta>(world, {.name = std::string("Packet_") + v.name,
-                                                                               .sprite = v.packet,
+        Ref<GameObject> packet = kit::carried<Drag_Item_Boiling_Pasta>(world, {.name = std::string("Packet_") + name,
+                                                                               .sprite = packet_picture,
                                                                                .at = kPacketWaits,
                                                                                .box = {1.2f, 1.6f, 4},
                                                                                .parent = shown,
@@ -323,14 +314,14 @@ Grid grid(World& world, Ref<GameObject> canvas) {
                                                                                .touchable = false,
                                                                                .tag = "grid_item"});
         // Its first child: the pieces falling out of its mouth as it tips.
-        kit::pour(world, {.name = "Spill", .particle = v.piece, .mouth = {-0.3f, 0.8f, 0}, .parent = packet});
+        kit::pour(world, {.name = "Spill", .particle = piece_picture, .mouth = {-0.3f, 0.8f, 0}, .parent = packet});
         auto drop = packet->add_component<Coll_Grid_Item>();
         drop->Game_Object = "grid_item";
         drop->Col_Game_Object = kPlace;
         drop->Hand = hand;
         int k = 0;
         for (Vec3 spot : kPieceSpots) {
-            Ref<GameObject> piece = sprite(world, v.name + std::string("_In_Pot_") + std::to_string(++k), v.piece,
+            Ref<GameObject> piece = sprite(world, name + std::string("_In_Pot_") + std::to_string(++k), piece_picture,
                                            in_pot(spot.x, spot.y), layers::Bowl_Layer + 8, pieces_in_pot);
             piece->set_active(false);
             drop->Active_Ingrediants_item.push_back(piece);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/boiling_ingredients.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/drag_variants.h"
@@ -47,10 +48,8 @@ constexpr int kPasta_Order = layers::Bowl_Layer + 2;
 constexpr int kSauce_Order = layers::Bowl_Layer + 4;
 constexpr int kIngredient_Order = layers::Bowl_Layer + 6;
 
-// How many boiled pasta pictures and ingredient pictures the plate has: one per shape, and one
-// per packet of the boiling scene's grid.
+// How many boiled pasta pictures the plate has: one per shape.
 constexpr int kShapes = 6;
-constexpr int kIngredients = 6;
 
 // A bowl of sauce: its back, the sauce in it, and its front wall over the sauce.
 Ref<GameObject> sauce_bowl(World& world, Ref<GameObject> bowl, bool full) {
@@ -172,8 +171,13 @@ void build_Sauce_On_Pasta(World& world) {
     sprite(world, "Plate", "plate", kPlate, layers::Bowl, plate_side);
     auto plate = world.create("Sauce_Add_On_Pasta_Main")->add_component<Sauce_Add_On_Pasta_Main>();
     plate->Shapes = numbered(world, "Boiled_Pasta_Shape_", "", kShapes, kPasta, kPasta_Order, plate_side);
-    plate->Active_Ingrediants = numbered(world, "Ingredient_", "_On_Pasta", kIngredients,
-                                         {kPasta.x, kPasta.y + 0.12f, 0}, kIngredient_Order, plate_side);
+    // One scattering of each boiling ingredient over the heap, by its number on the boiling grid.
+    for (std::size_t i = 0; i < kBoilingIngredients.size(); ++i) {
+        plate->Active_Ingrediants.push_back(sprite(world, "Ingredient_" + std::to_string(i + 1) + "_On_Pasta",
+                                                   std::string(kBoilingIngredients[i].on_pasta),
+                                                   {kPasta.x, kPasta.y + 0.12f, 0}, kIngredient_Order, plate_side));
+        plate->Active_Ingrediants.back()->set_active(false);
+    }
     Ref<GameObject> sauce_on_pasta = kit::layer(world, {.name = "Sauce_On_Pasta",
                                                         .sprite = "sauce_on_pasta",
                                                         .at = {kPasta.x, kPasta.y + 0.1f, 0},

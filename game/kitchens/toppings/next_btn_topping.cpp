@@ -8,7 +8,6 @@
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/kitchens/toppings/controller.h"
-#include "game/kitchens/toppings/level_complete_link.h"
 #include "game/menus/mode_selection/controller.h"
 #include "game/serving/book_checking_controller.h"
 
@@ -37,12 +36,10 @@ void Next_Btn_Pasta::Next_Btn_Topping_Scene() {
         scene.Level_Cmp_Pop_Up->set_active(true);
         if (auto* book = Book_Checking_Controller::_inst.try_get()) book->Hint_Hand_Item->set_active(false);
         send_next_away(scene.Next_Btn);
-        open_level_complete(world());
     } else {
         scene.Level_Cmp_Pop_Up->set_active(true);
         send_next_away(scene.Next_Btn);
         Order_Mode_Simple_Mode::Free_Mode_Dish_Finished();
-        open_level_complete(world());
     }
 }
 

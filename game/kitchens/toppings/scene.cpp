@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics.h"
+#include "game/core/boiling_ingredients.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/kitchen_kit.h"
@@ -16,6 +17,7 @@
 #include "game/kitchens/toppings/grids.h"
 #include "game/kitchens/toppings/pop_handler.h"
 #include "game/kitchens/toppings/topping_drag.h"
+#include "game/serving/level_complete/popups.h"
 #include "game/scene_builders.h"
 
 namespace game::scenes {
@@ -45,6 +47,10 @@ constexpr int kCardOrder = 14, kToolOrder = 16, kFoodOrder = 18, kOverFoodOrder 
 // back 3.5 s after the meat is done, as the knife finishes.
 constexpr float kCookSeconds = 3.0f;
 constexpr float kCutSeconds = 4.0f;
+// The coin counter and the skill bar along the top right, the bar just right of where the Next
+// button comes to rest at the top.
+const level_complete::WalletPlaces kWalletPlaces{.coins = {{-130, -60}, {220, 90}, {1, 1}},
+                                                 .skill_bar = {{-365, -60}, {240, 90}, {1, 1}}};
 // A category button, a topping button (canvas units, from the top left of the screen).
 constexpr float kCategorySize = 110, kToppingSize = 120;
 // Pieces are drawn a little larger than their pictures on the dish, and larger still when cut.
@@ -99,8 +105,7 @@ const std::vector<HeapRow> kHeaps{
     {"fusilli_shape_3", 0.26f, kHeap}, {"penne_shape_3", 0.3f, kHeap},
     {"noodle_heap", 1.15f, {{-0.2f, -0.15f, 0}, {0.3f, 0.15f, 0}}},
 };
-// The boiling ingredients, strewn over the pasta.
-const std::vector<std::string> kBoiled{"plated_cheese", "plated_basil", "plated_peas", "plated_mushroom"};
+// Where the pieces of the boiling ingredient lie strewn over the pasta.
 const std::vector<Vec3> kStrewn{{-0.9f, 0.2f, 0}, {0.2f, 0.4f, 0}, {0.9f, -0.1f, 0}, {-0.3f, -0.3f, 0}, {0.5f, 0.05f, 0}};
 // Pieces lying on the bowl.
 const std::vector<Vec3> kInBowl{{-0.6f, 0.35f, 0}, {0, 0.45f, 0}, {0.6f, 0.35f, 0}, {-0.3f, 0.6f, 0}, {0.3f, 0.62f, 0}};
@@ -133,9 +138,10 @@ Plate plate(World& world) {
         shape->set_active(false);
         p.shapes.push_back(shape);
     }
-    for (std::size_t b = 0; b < kBoiled.size(); ++b) {
+    for (std::size_t b = 0; b < kBoilingIngredients.size(); ++b) {
         auto boiled = common::group(world, "Plated_Ingrediant_" + std::to_string(b + 1), {0, 0, 0}, p.dish);
-        for (Vec3 at : kStrewn) common::sprite(world, "Bit", kBoiled[b], at, kIngredientOrder, boiled);
+        for (Vec3 at : kStrewn)
+            common::sprite(world, "Bit", std::string(kBoilingIngredients[b].piece), at, kIngredientOrder, boiled);
         boiled->set_active(false);
         p.ingredients.push_back(boiled);
     }
@@ -400,10 +406,6 @@ void build_Pasta_Toppings(World& world) {
     main->Dell_Btn = del->game_object().ref();
     main->Dell_Btn->set_active(false);
 
-    // The coin counter and the skill bar of the level's awards sit along the top right.
-    common::ui_group(world, "Coin_Counter_Place", canvas, {{-130, -60}, {220, 90}, {1, 1}});
-    common::ui_group(world, "Skill_Bar_Place", canvas, {{-420, -60}, {260, 70}, {1, 1}});
-
     // The Next button waits off the right edge at the top until the first piece brings it in.
     auto next = common::ui_button(world, "Next_Btn", canvas, "next_button", {{300, 672}, {200, 96}, {1, 0}});
     auto next_action = next->game_object().add_component<Next_Btn_Pasta>();
@@ -411,12 +413,10 @@ void build_Pasta_Toppings(World& world) {
     common::on_click(next->game_object().ref(), common::call(next_action, &Next_Btn_Pasta::Next_Btn_Topping_Scene));
     main->Next_Btn = next->game_object().ref();
 
-    // Until the level-complete flow comes over it, the finished dish is cheered on a card.
+    // The level's awards: the coin counter and the skill bar along the top right, and the
+    // level-complete pop-ups (the stars, the coin shower, the earned coins) the Next button opens.
+    main->Level_Cmp_Pop_Up = level_complete::add_level_complete(world, kWalletPlaces).star_popup;
     auto popups = common::canvas(world, "Popup_Canvas", layers::Canvas_Popups);
-    common::Popup done = common::ui_popup(world, "Level_Cmp_Pop_Up", popups, "panel_bg", {640, 400});
-    common::ui_text(world, "Well_Done_Text", done.card, "Well done!", {{0, 0}, {560, 120}}, 64, common::color::tomato, true);
-    kit::prompt(world, {.name = "vo_well_done", .clip = "vo_well_done", .parent = done.root, .on_show = true});
-    main->Level_Cmp_Pop_Up = done.root;
     auto loading = common::ui_image(world, "Loading_Panel", popups, "loading_screen_bg", {{0, 0}, {1280, 720}}, true);
     main->Loading_Panel = loading->game_object().ref();
     main->Loading_Panel->set_active(false);

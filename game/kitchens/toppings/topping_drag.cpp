@@ -52,17 +52,9 @@ Object copy_piece(engine::World& world, const engine::GameObject& from) {
 }
 
 // The dish records' field of each category (1 meat ... 6 tomato), in order mode and in the book.
-std::string* order_field(Donut_Creat& dish, int category) {
-    switch (category) {
-        case 1: return &dish.Beef;
-        case 2: return &dish.Carrot;
-        case 3: return &dish.Corn;
-        case 4: return &dish.Green_Capsicim;
-        case 5: return &dish.Onion;
-        case 6: return &dish.Tomato;
-        default: return nullptr;
-    }
-}
+constexpr std::string Donut_Creat::*kOrderFields[] = {&Donut_Creat::Beef, &Donut_Creat::Carrot,
+                                                       &Donut_Creat::Corn, &Donut_Creat::Green_Capsicim,
+                                                       &Donut_Creat::Onion, &Donut_Creat::Tomato};
 
 struct Book_Field {
     std::string Order_Making::*field;
@@ -127,8 +119,7 @@ void Topping_Drag_Pasta::Record_Piece() {
     int category = game.G_Select_Order_Ingrediants;
     const std::string& picture = lastObject->component<engine::SpriteRenderer>()->sprite;
     if (game.G_Order_Mode == 1) {
-        if (auto* holder = Donut_Controller_Comparison_KX::_inst.try_get())
-            if (std::string* field = order_field(holder->order_taking.order_making, category)) *field = picture;
+        if (category >= 1 && category <= 6) Donut_Controller_Comparison_KX::Record(kOrderFields[category - 1], picture);
     } else if (game.G_Book_Mode == 1 && category >= 1 && category <= 6) {
         if (auto* book = Book_Checking_Controller::_inst.try_get()) {
             const Book_Field& row = kBookFields[category - 1];

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/services.h"
 #include "engine/world.h"
@@ -9,11 +10,13 @@
 #include "game/core/hidden_button_access.h"
 #include "game/core/loading_handeler_wj.h"
 #include "game/core/menu_cleanup.h"
+#include "game/core/pop_up_handler.h"
 #include "game/core/pref_keys.h"
 #include "game/core/scene_names.h"
 #include "game/core/settings.h"
-#include "game/parents/parental_gate.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "game/economy/locks.h"
+#include "game/parents/parental_gate.h"
 
 namespace game {
 
@@ -93,7 +96,18 @@ void Order_Mode_Simple_Mode::Book_Mode_F() {
 
 void Order_Mode_Simple_Mode::Book_Mode_Lock_F() {
     Book_Unlock_Panel->set_active(true);
-    // The coin shop pop-up of the lock pop-ups is closed here once the locks are built.
+    if (auto* popups = PopUpHandler::Instance.try_get()) popups->DisableCoinShopPopUp();
+}
+
+void Order_Mode_Simple_Mode::Buy_Book_Mode() {
+    if (world().prefs().get_int(pref::TotalCoin) < kBookModePrice) {
+        engine::log_line("Not Enough Coin");
+        Book_Unlock_Panel->set_active(false);
+        if (auto* popups = PopUpHandler::Instance.try_get()) popups->OpenCoinShopPopUp();
+        return;
+    }
+    // The wallet's payment from this panel opens the book (Unlock_Book_Mode).
+    if (Spend_Coins(kBookModePrice)) world().trace("unlock Book_Mode");
 }
 
 void Order_Mode_Simple_Mode::Rate_Us_Btn() { open_link_for_parent("store_page", settings().store_page); }
@@ -132,6 +146,7 @@ const engine::Operations* Order_Mode_Simple_Mode::operations() const {
         {"Book_Mode_Lock_F", &O::Book_Mode_Lock_F},
         {"Rate_Us_Btn", &O::Rate_Us_Btn},
         {"Unlock_Book_Mode", &O::Unlock_Book_Mode},
+        {"Buy_Book_Mode", &O::Buy_Book_Mode},
     });
     return &ops;
 }

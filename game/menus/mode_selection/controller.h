@@ -39,6 +39,10 @@ public:
     // What the coin unlock of the book-unlock panel does once the coins are paid: the book
     // opens, and both modes count as done.
     void Unlock_Book_Mode();
+    // The book-unlock panel's coin button: the book for kBookModePrice coins, or the coin shop
+    // when the child has fewer.
+    void Buy_Book_Mode();
+    static constexpr int kBookModePrice = 100;
 
     const engine::Operations* operations() const override;
 

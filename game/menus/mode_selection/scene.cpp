@@ -3,17 +3,18 @@
 // The book stays behind its padlock until both reach 5; tapping the padlock explains how it opens.
 #include "engine/render.h"
 #include "engine/world.h"
-#include "game/core/scene_names.h"
-#include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
 #include "game/core/loading_handeler_wj.h"
-#include "game/menus/mode_selection/controller.h"
-#include "game/core/sound_manager_own_kx.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
+#include "game/core/sound_manager_own_kx.h"
+#include "game/core/way_home.h"
+#include "game/economy/lock_popups.h"
 #include "game/menus/menu_parts.h"
+#include "game/menus/mode_selection/controller.h"
 #include "game/parents/parental_gate.h"
+#include "game/scene_builders.h"
 
 namespace game::scenes {
 
@@ -102,11 +103,12 @@ void build_mode_selection(World& world) {
     ui_image(world, "Book_Unlock_Picture", unlock.card, "btn_mode_book", {{-250, 60}, {200, 200}});
     ui_text(world, "Book_Unlock_Text", unlock.card, "Cook 5 free dishes and 5 orders to open the recipe book!",
             {{90, 60}, {430, 200}}, 34);
-    // Until the coin wallet pays for it, the unlock button opens the book straight away.
-    auto coin_btn = ui_button(world, "Book_Unlock_Coin_Btn", unlock.card, "btn_coin_unlock", {{0, -150}, {300, 100}},
-                              click_then(call(modes, &Order_Mode_Simple_Mode::Unlock_Book_Mode)));
-    ui_text(world, "Book_Unlock_Coin_Label", coin_btn->game_object().ref(), "Unlock", {{30, 4}, {200, 70}}, 40,
-            color::white, true);
+    // Or it opens at once for coins.
+    auto coin_btn = ui_button(world, "Buy_Btn_Book_Menu", unlock.card, "btn_coin_unlock", {{0, -150}, {300, 100}},
+                              click_then(call(modes, &Order_Mode_Simple_Mode::Buy_Book_Mode)));
+    ui_text(world, "Book_Unlock_Coin_Label", coin_btn->game_object().ref(),
+            std::to_string(Order_Mode_Simple_Mode::kBookModePrice), {{30, 4}, {200, 70}}, 40, color::white, true);
+    ui_image(world, "Book_Unlock_Coin_Icon", coin_btn->game_object().ref(), "coin", {{-95, 4}, {70, 70}});
     ui_button(world, "Book_Unlock_Close_Btn", unlock.card, "btn_close", {{370, 220}, {100, 100}},
               click_then([panel = unlock.root] { panel->set_active(false); }));
     modes->Book_Unlock_Panel = unlock.root;
@@ -114,6 +116,9 @@ void build_mode_selection(World& world) {
     LoadingScreen loading = loading_screen(world, ui, "Loading_Panel");
     loading.handler->sceneUnloking = SceneUnlocking::FromSceneString;
     modes->loading_handler = loading.handler;
+
+    // The coin counter, and the coin shop for when the book costs more than the child has.
+    economy::add_lock_popups(world, false);
 
     // The star's store page waits for a grown-up.
     add_parental_gate(world);

@@ -68,8 +68,7 @@ void Pasta_Selection_Main::Pasta_Selection(int btn) {
         engine::log_error("dish selection: no shape button " + std::to_string(btn));
 
     if (gm.G_Order_Mode == 1)
-        if (auto* holder = Donut_Controller_Comparison_KX::_inst.try_get())
-            holder->order_taking.order_making.Shape = shape;
+        Donut_Controller_Comparison_KX::Record(&Donut_Creat::Shape, shape);
     if (gm.G_Book_Mode == 1)
         if (auto* holder = Book_Checking_Controller::_inst.try_get()) {
             holder->_inst_order_select._inst_order_making.Shape = shape;

@@ -43,8 +43,7 @@ void Book_Selection_Scene::Book_Element_Function(int i) {
     GameManager::Instance().G_Book_Mode = 1;
 
     int index = i - 1;
-    if (index >= 0 && index < static_cast<int>(Change_Sprite.size()))
-        show_picture(*Demo_Sprite, picture_of(*Change_Sprite[index]));
+    Show_Preview(index);
     scene_value = i;
 
     cue().Celebration_s();
@@ -52,6 +51,11 @@ void Book_Selection_Scene::Book_Element_Function(int i) {
 
     if (auto* book = Book_Checking_Controller::_inst.try_get()) book->_inst_order_select.order_Index = index;
     world().scenes().load(i <= 6 ? scene::Pasta_Selection : scene::Glaze_Donut);
+}
+
+void Book_Selection_Scene::Show_Preview(int index) {
+    if (index >= 0 && index < static_cast<int>(Change_Sprite.size()))
+        show_picture(*Demo_Sprite, picture_of(*Change_Sprite[index]));
 }
 
 void Book_Selection_Scene::fields(engine::FieldList& f) const {

@@ -26,6 +26,8 @@ public:
     // Chooses recipe page i, 1-based: pages 1 to 6 go on to the dish selection, 7 and above to
     // the glazing road.
     void Book_Element_Function(int i);
+    // Shows page `index`'s picture (0-based) in the preview.
+    void Show_Preview(int index);
 };
 
 }  // namespace game

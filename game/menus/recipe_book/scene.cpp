@@ -7,16 +7,22 @@
 
 #include "engine/render.h"
 #include "engine/world.h"
-#include "game/serving/book_checking_controller.h"
-#include "game/menus/recipe_book/controller.h"
-#include "game/core/scene_names.h"
-#include "game/core/way_home.h"
+#include "game/ads/rewarded.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
+#include "game/core/loading_handeler_wj.h"
+#include "game/core/scene_names.h"
+#include "game/core/scene_parts.h"
+#include "game/core/sound_manager_own_kx.h"
+#include "game/core/way_home.h"
+#include "game/economy/lock_popups.h"
+#include "game/economy/locks.h"
+#include "game/menus/menu_parts.h"
+#include "game/menus/recipe_book/controller.h"
 #include "game/menus/recipe_book/page_curl_book.h"
 #include "game/scene_builders.h"
-#include "game/core/scene_parts.h"
-#include "game/menus/menu_parts.h"
+#include "game/serving/book_checking_controller.h"
+#include "game/serving/book_recipes.h"
 
 namespace game::scenes {
 
@@ -25,31 +31,22 @@ namespace {
 using namespace common;
 using namespace menu;
 
-struct RecipePage {
-    const char* picture;
-    const char* title;
-    // The pasta the recipe is made with (the picture of its shape button).
-    const char* shape;
-};
-
-// The recipes, one per page, in page order.
-constexpr std::array<RecipePage, 6> kRecipes{{
-    {"recipe_1", "Meatball spaghetti", "pasta_shape_6"},
-    {"recipe_2", "Tomato penne", "pasta_shape_5"},
-    {"recipe_3", "Cheesy bow-ties", "pasta_shape_1"},
-    {"recipe_4", "Shells with peas", "pasta_shape_2"},
-    {"recipe_5", "Fusilli and broccoli", "pasta_shape_4"},
-    {"recipe_6", "Mushroom noodles", "pasta_shape_6"},
-}};
-
 // Screen layout, canvas units. The pages lie exactly over the open book's paper.
 constexpr Place kBook{{0, -25}, {1000, 640}};
 constexpr Vec2 kPage{480, 600};
 constexpr float kPageX = 245;
-constexpr Vec2 kRecipePicture{0, 70};
-constexpr Vec2 kRecipeSize{300, 300};
-constexpr Vec2 kRecipeTitle{0, -115};
-constexpr Vec2 kCookBtn{0, -200};
+// A page shows the finished dish, then what goes into it as pictures a pre-reader can follow:
+// the pasta shape and the vegetable for the pot, and a row of the six toppings.
+constexpr Vec2 kRecipePicture{0, 175};
+constexpr Vec2 kRecipeSize{190, 190};
+constexpr Vec2 kShapePicture{-95, 20};
+constexpr Vec2 kBoilingPicture{95, 20};
+constexpr Vec2 kBasePictureSize{120, 120};
+constexpr float kToppingRowY = -80;
+constexpr float kToppingStep = 72;
+constexpr Vec2 kToppingSize{66, 66};
+constexpr Vec2 kRecipeTitle{0, -145};
+constexpr Vec2 kCookBtn{0, -225};
 constexpr Vec2 kCookSize{260, 90};
 // The curled corners sit on the outer bottom corners; the edge strips above them take taps.
 constexpr Vec2 kCorner{180, -240};
@@ -62,12 +59,44 @@ constexpr Place kPreview{{-560, 120}, {150, 150}};
 
 // The book holder's panels, on its own canvas over the kitchen scenes.
 constexpr Place kBar{{0, -70}, {800, 80}, {0.5f, 1}};
-constexpr Vec2 kBarStar{400, 0};
+// The star marker runs on a track of 459 units from an empty bar (-264.4) to a full one (194.6),
+// stretched over the bar's width.
+constexpr float kTrackLength = 459;
+constexpr float kTrackEmpty = -264.39505f;
+constexpr float kTrackScale = kBar.size.x / kTrackLength;
+constexpr float kTrackX = -kBar.size.x / 2 - kTrackEmpty * kTrackScale;
+constexpr Vec2 kBarStarSize{110, 110};
 constexpr Place kHintBtn{{-90, -230}, {130, 130}, {1, 1}};
 // The hand points up at the recipe button from just below it, out of the way of the kitchen
 // below (its fingertip is the middle of its picture).
 constexpr Place kHintHand{{-90, -300}, {120, 280}, {1, 1}};
 constexpr Vec2 kCard{800, 500};
+
+// What goes into the dish, as pictures: the shape and the packet for the pot side by side,
+// the six toppings in a row under them.
+void recipe_ingredients(World& world, Ref<GameObject> page, int number, const Book_Recipe& recipe) {
+    std::string n = std::to_string(number);
+    ui_image(world, "Recipe_Shape_" + n, page, std::string(recipe.shape), {kShapePicture, kBasePictureSize});
+    ui_image(world, "Recipe_Boiling_" + n, page, std::string(recipe.boiling), {kBoilingPicture, kBasePictureSize});
+    for (int t = 0; t < 6; ++t) {
+        float x = (t - 2.5f) * kToppingStep;
+        ui_image(world, "Recipe_Topping_" + n + "_" + std::to_string(t + 1), page, std::string(recipe.toppings[t]),
+                 {{x, kToppingRowY}, kToppingSize});
+    }
+}
+
+// The last pages are kept for later: a padlock over their Cook button opens for coins.
+constexpr int kFirstLockedPage = 5;
+constexpr int kPagePrice = 100;
+
+void page_lock(World& world, Ref<engine::Button> cook, int number) {
+    auto padlock = ui_button(world, "Recipe_Lock_" + std::to_string(number), cook->game_object().ref(), "lock_overlay",
+                             {{0, 0}, {120, 120}});
+    auto lock = padlock->game_object().add_component<LevelLock>();
+    lock->CoinToUnlock = kPagePrice;
+    lock->book_no = number;
+    padlock->add_listener(click_then(call(lock, &LevelLock::OpenPopUp_Book)));
+}
 
 void set_pivot(const engine::Ref<engine::Image>& image, Vec2 pivot) {
     image->game_object().component<engine::RectTransform>()->pivot = pivot;
@@ -79,9 +108,13 @@ void set_pivot(const engine::Ref<engine::Image>& image, Vec2 pivot) {
 void build_order_book(World& world) {
     Ref<GameObject> holder = world.create("Order_Book");
     auto book = holder->add_component<Book_Checking_Controller>();
-    for (const RecipePage& recipe : kRecipes) {
+    for (const Book_Recipe& recipe : kBookRecipes) {
         Order_Making dish;
         dish.Shape = recipe.shape;
+        dish.Boiling_Topping = recipe.boiling;
+        std::string* toppings[] = {&dish.Beef,           &dish.Carrot, &dish.Corn,
+                                   &dish.Green_Capsicum, &dish.Onion,  &dish.Tomato};
+        for (int i = 0; i < 6; ++i) *toppings[i] = recipe.toppings[i];
         book->_inst_order_select.order_make.push_back(dish);
     }
 
@@ -97,8 +130,13 @@ void build_order_book(World& world) {
     front->fill_method = engine::FillMethod::Horizontal;
     front->fill_amount = 1;
     book->Front_Bar = front;
-    book->Front_Bar_Star =
-        ui_image(world, "Front_Bar_Star", bar, "particle_star", {kBarStar, {110, 110}})->game_object().ref();
+    Ref<GameObject> star_track = ui_group(world, "Front_Bar_Track", bar, {{kTrackX, 0}, {kTrackLength, kBar.size.y}});
+    star_track->transform().set_local_scale({kTrackScale, 1, 1});
+    auto star =
+        ui_image(world, "Front_Bar_Star", star_track, "particle_star", {{kTrackEmpty + kTrackLength, 0}, kBarStarSize});
+    // The track stretches; the star keeps its round shape.
+    star->game_object().transform().set_local_scale({1 / kTrackScale, 1, 1});
+    book->Front_Bar_Star = star->game_object().ref();
 
     auto hint_btn = ui_image(world, "hint_Btn", panels, "btn_mode_book", kHintBtn);
     hint_btn->game_object().transform().set_local_scale({0, 0, 1});
@@ -122,9 +160,27 @@ void build_order_book(World& world) {
     book->Hint_Panel_Menu = hint_panel.root;
 
     Popup failed = ui_popup(world, "Level_Failed_Pop_Up", panels, "panel_bg", kCard);
-    ui_text(world, "Level_Failed_Text", failed.card, "Oops! Let's try that again.", {{0, 60}, {700, 120}}, 44,
+    ui_text(world, "Level_Failed_Text", failed.card, "Oops! Let's try that again.", {{0, 150}, {700, 100}}, 44,
             color::tomato);
+    ui_image(world, "Level_Failed_Bar_Empty", failed.card, "bar_bg", {{0, 50}, {420, 50}});
+    // Watching a video fills the bar up to half again.
+    auto watch = ui_button(world, "Watch_Add_Btn_Book_menu", failed.card, "btn_watch_video", {{150, -110}, {180, 180}});
+    auto watch_caller = watch->game_object().add_component<RewardVideoAdCaller_WJ>();
+    watch_caller->RewardInteger = 3;
+    auto refill = watch->game_object().add_component<For_Retry_Btn_Watch_Video_Book_One>();
+    refill->Watch_Ad_Btn = watch->game_object().ref();
+    watch->add_listener(click_then(call(refill, &For_Retry_Btn_Watch_Video_Book_One::Watch_Video)));
+    // Or start over from the modes.
+    auto retry = ui_button(world, "Retry_Btn_Book_Book_Menu", failed.card, "btn_home", {{-150, -110}, {150, 150}});
+    auto retry_action = retry->game_object().add_component<For_Retry_Btn_Watch_Video_Book>();
+    retry_action->Retry_Btn = retry->game_object().ref();
+    retry_action->Level_Cmp_Pop_Up = failed.root;
+    retry->add_listener(click_then(call(retry_action, &For_Retry_Btn_Watch_Video_Book::Retry)));
     book->Level_Failed_Pop_Up = failed.root;
+    LoadingScreen retry_loading = loading_screen(world, panels, "Book_Retry_Loading");
+    retry_loading.handler->sceneUnloking = SceneUnlocking::FromSceneString;
+    retry_loading.handler->sceneName = std::string(scene::Mode_Selection);
+    retry_action->Loading_Panel = retry_loading.root;
 
     const std::array<std::pair<const char*, Ref<GameObject>*>, 3> verdicts{
         {{"Excellent", &book->Excellent}, {"Good", &book->Good}, {"Fair", &book->Fair}}};
@@ -159,22 +215,24 @@ void build_book_selection(World& world) {
     Ref<GameObject> right_area = ui_group(world, "Right_Page", book_object, {{kPageX, 0}, kPage});
     book->page_area = right_area;
 
-    for (int i = 0; i < static_cast<int>(kRecipes.size()); ++i) {
-        const RecipePage& recipe = kRecipes[i];
+    for (int i = 0; i < static_cast<int>(kBookRecipes.size()); ++i) {
+        const Book_Recipe& recipe = kBookRecipes[i];
         int number = i + 1;
         Ref<GameObject> page = ui_group(world, "Recipe_Page_" + std::to_string(number),
                                         i % 2 == 0 ? left_area : right_area, {{0, 0}, kPage});
-        auto picture = ui_image(world, "Recipe_Picture_" + std::to_string(number), page, recipe.picture,
+        auto picture = ui_image(world, "Recipe_Picture_" + std::to_string(number), page, std::string(recipe.picture),
                                 {kRecipePicture, kRecipeSize});
-        ui_text(world, "Recipe_Title_" + std::to_string(number), page, recipe.title, {kRecipeTitle, {440, 70}}, 36,
-                color::outline);
+        recipe_ingredients(world, page, number, recipe);
+        ui_text(world, "Recipe_Title_" + std::to_string(number), page, std::string(recipe.title),
+                {kRecipeTitle, {440, 60}}, 34, color::outline);
         auto cook = ui_button(world, "Recipe_Btn_" + std::to_string(number), page, "btn_cook", {kCookBtn, kCookSize},
                               call(scene_script, &Book_Selection_Scene::Book_Element_Function, number));
         ui_text(world, "Recipe_Btn_Label_" + std::to_string(number), cook->game_object().ref(), "Cook",
                 {{28, 3}, {160, 70}}, 40, color::white, true);
+        if (number >= kFirstLockedPage) page_lock(world, cook, number);
         book->pages.push_back(page);
-        book->page_pictures.push_back(recipe.picture);
-        book->page_titles.push_back(recipe.title);
+        book->page_pictures.emplace_back(recipe.picture);
+        book->page_titles.emplace_back(recipe.title);
         scene_script->Change_Sprite.push_back(picture->game_object().ref());
     }
 
@@ -186,23 +244,25 @@ void build_book_selection(World& world) {
         Ref<engine::Image> picture;
         Ref<engine::Text> title;
     };
-    auto leaf = [&](const char* name, const char* art, Vec2 pivot, const RecipePage& shown) {
+    auto leaf = [&](const char* name, const char* art, Vec2 pivot, const Book_Recipe& shown) {
         auto page = ui_image(world, name, book_object, art, {{0, 0}, kPage});
         page->preserve_aspect = false;
         set_pivot(page, pivot);
         Ref<GameObject> o = page->game_object().ref();
         std::string prefix(name);
-        auto picture = ui_image(world, prefix + "_Picture", o, shown.picture, {kRecipePicture, kRecipeSize});
+        auto picture =
+            ui_image(world, prefix + "_Picture", o, std::string(shown.picture), {kRecipePicture, kRecipeSize});
         picture->preserve_aspect = false;
-        auto title = ui_text(world, prefix + "_Title", o, shown.title, {kRecipeTitle, {440, 70}}, 36, color::outline);
+        auto title = ui_text(world, prefix + "_Title", o, std::string(shown.title), {kRecipeTitle, {440, 60}}, 34,
+                             color::outline);
         auto cook = ui_image(world, prefix + "_Cook", o, "btn_cook", {kCookBtn, kCookSize});
         cook->preserve_aspect = false;
         ui_text(world, prefix + "_Cook_Label", cook->game_object().ref(), "Cook", {{28, 3}, {160, 70}}, 40,
                 color::white, true);
         return Leaf{o, picture, title};
     };
-    Leaf right_leaf = leaf("Right_Leaf", "book_page_right", {0, 0.5f}, kRecipes[1]);
-    Leaf left_leaf = leaf("Left_Leaf", "book_page_left", {1, 0.5f}, kRecipes[0]);
+    Leaf right_leaf = leaf("Right_Leaf", "book_page_right", {0, 0.5f}, kBookRecipes[1]);
+    Leaf left_leaf = leaf("Left_Leaf", "book_page_left", {1, 0.5f}, kBookRecipes[0]);
     book->right_leaf = right_leaf.object;
     book->left_leaf = left_leaf.object;
     book->right_leaf_picture = right_leaf.picture;
@@ -236,8 +296,10 @@ void build_book_selection(World& world) {
     }
     book->turn_sound = sound(world, "Page_Turn_Sound", "whoosh", false, false, book_object);
 
+    economy::add_lock_popups(world, true);
+
     // The preview of the chosen recipe waits out of sight until a lock pop-up shows it.
-    auto preview = ui_image(world, "Demo_Sprite", ui, kRecipes[0].picture, kPreview);
+    auto preview = ui_image(world, "Demo_Sprite", ui, std::string(kBookRecipes[0].picture), kPreview);
     preview->game_object().transform().set_local_scale({0, 0, 1});
     scene_script->Demo_Sprite = preview->game_object().ref();
 

@@ -26,14 +26,12 @@ namespace {
 using namespace common;
 using engine::Vec2;
 
-// Screen layout, canvas units.
-constexpr Place kHud{{250, -62}, {440, 100}, {0, 1}};
-constexpr Place kHudMiddle{{0, -62}, {440, 100}, {0.5f, 1}};
-constexpr Place kCoinPill{{-100, 0}, {220, 84}};
-constexpr Place kCoinIcon{{-170, 0}, {86, 86}};
-constexpr Place kCoinText{{-80, 2}, {140, 70}};
-constexpr Place kBarBack{{110, 0}, {200, 40}};
-constexpr Place kBarStar{{200, 0}, {82, 82}};
+// Screen layout, canvas units: within the coin counter's place and the skill bar's.
+constexpr Place kCoinPill{{0, 0}, {220, 84}};
+constexpr Place kCoinIcon{{-70, 0}, {86, 86}};
+constexpr Place kCoinText{{20, 2}, {140, 70}};
+constexpr Place kBarBack{{-40, 0}, {200, 40}};
+constexpr Place kBarStar{{50, 0}, {82, 82}};
 constexpr Place kBarStarText{{0, -44}, {80, 40}};
 constexpr Vec2 kStarCard{760, 520};
 constexpr Vec2 kStarSize{170, 170};
@@ -98,20 +96,21 @@ Ref<GameObject> fly_layer(World& world, const char* name, Ref<GameObject> parent
 
 }  // namespace
 
-CoinWallet add_coin_wallet(World& world, WalletAt at) {
+CoinWallet add_coin_wallet(World& world, const WalletPlaces& places) {
     CoinWallet out;
     out.canvas = canvas(world, "Coin_Canvas", layers::Canvas_Popups);
     out.popups_layer = ui_group(world, "Coin_Popups", out.canvas, {{0, 0}, {1280, 720}});
 
-    Ref<GameObject> hud = ui_group(world, "Coin_Wallet", out.canvas, at == WalletAt::Top_Middle ? kHudMiddle : kHud);
-    ui_image(world, "Coin_Pill", hud, "coin_counter_pill", kCoinPill);
-    auto icon = ui_image(world, "Coin_Icon", hud, "coin", kCoinIcon);
-    auto coin_text = ui_text(world, "Coin_Text", hud, "0", kCoinText, 44, color::outline);
-    ui_image(world, "Skill_Bar_Back", hud, "skill_bar_bg", kBarBack);
-    auto bar = ui_image(world, "Skill_Bar", hud, "skill_bar_fill", kBarBack);
+    Ref<GameObject> counter = ui_group(world, "Coin_Wallet", out.canvas, places.coins);
+    ui_image(world, "Coin_Pill", counter, "coin_counter_pill", kCoinPill);
+    auto icon = ui_image(world, "Coin_Icon", counter, "coin", kCoinIcon);
+    auto coin_text = ui_text(world, "Coin_Text", counter, "0", kCoinText, 44, color::outline);
+    Ref<GameObject> skill = ui_group(world, "Skill_Bar_Group", out.canvas, places.skill_bar);
+    ui_image(world, "Skill_Bar_Back", skill, "skill_bar_bg", kBarBack);
+    auto bar = ui_image(world, "Skill_Bar", skill, "skill_bar_fill", kBarBack);
     bar->fill_method = engine::FillMethod::Horizontal;
     bar->fill_amount = 0;
-    auto star = ui_image(world, "Skill_Star", hud, "skill_star", kBarStar);
+    auto star = ui_image(world, "Skill_Star", skill, "skill_star", kBarStar);
     auto star_text =
         ui_text(world, "Skill_Star_Text", star->game_object().ref(), "0", kBarStarText, 36, color::white, true);
     add_sound(star_text->game_object().ref(), "celebration_3");
@@ -140,9 +139,9 @@ CoinWallet add_coin_wallet(World& world, WalletAt at) {
     return out;
 }
 
-LevelComplete add_level_complete(World& world) {
+LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     LevelComplete out;
-    out.coins = add_coin_wallet(world);
+    out.coins = add_coin_wallet(world, places);
     Ref<GameObject> layer = out.coins.popups_layer;
     add_sound_halper(world);
 
@@ -174,7 +173,10 @@ LevelComplete add_level_complete(World& world) {
     Ref<GameObject> lane = ui_group(world, "Next_Lane", stars.root, kNextLane);
     lane->transform().set_local_scale({0.5f, 0.5f, 1});
     auto next = ui_button(world, "Level_Cmp_Next_Btn", lane, "next_button", {kNextBtnStart, kNextBtn, {1, 0}},
-                          call(out.popups, &PopUpHandler::Active_LevelComplete_CoinPopUp));
+                          [popups = out.popups] {
+                              cue().Click_s();
+                              popups->Active_LevelComplete_CoinPopUp();
+                          });
     sc.Next_Scene_Btn = next->game_object().ref();
     next->game_object().add_component<ScaleBtnEffect>();
 
@@ -223,12 +225,16 @@ LevelComplete add_level_complete(World& world) {
     wallet.LevelCompleteCoinPrefeb = big_coin;
     wallet.LevelCompleteCoinPos = slot_list;
     for (int i = 0; i < static_cast<int>(slot_list.size()); ++i) wallet.PositionIndexHolder.push_back(i);
-    counter_next->add_listener(call(out.coins.wallet, &CoinHandler::OnClickNextBtn));
+    counter_next->add_listener([wallet = out.coins.wallet] {
+        cue().Click_s();
+        wallet->OnClickNextBtn();
+    });
     // The level's coins double once; the button then goes away.
     twice->add_listener([wallet = out.coins.wallet, button = twice] {
         if (!button || !button->interactable) return;
         button->interactable = false;
         button->game_object().set_active(false);
+        cue().Click_s();
         wallet->DoubleTheEarnCoin();
     });
 

@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/world.h"
+#include "game/core/scene_parts.h"
 
 namespace game {
 class CoinHandler;
@@ -19,18 +20,25 @@ using engine::GameObject;
 using engine::Ref;
 using engine::World;
 
-// The coin counter and skill bar at the top of the screen, on a canvas of their own over the
-// scene, with the layers the flying coins and stars cross the screen in.
+// Where the coin counter and the skill bar sit on the screen (canvas units of a 1280 x 720
+// canvas); unless a scene has places of its own for them, side by side at the top left.
+struct WalletPlaces {
+    common::Place coins{{150, -62}, {220, 100}, {0, 1}};
+    common::Place skill_bar{{400, -62}, {280, 100}, {0, 1}};
+};
+// Side by side in the top middle, clear of a kitchen's home and say-it-again buttons.
+inline constexpr WalletPlaces kWalletTopMiddle{.coins = {{-100, -62}, {220, 100}, {0.5f, 1}},
+                                               .skill_bar = {{150, -62}, {280, 100}, {0.5f, 1}}};
+
+// The coin counter and skill bar, on a canvas of their own over the scene, with the layers the
+// flying coins and stars cross the screen in.
 struct CoinWallet {
     Ref<GameObject> canvas;
     // Pop-ups go in here, under the counter, so the coins fly over them into it.
     Ref<GameObject> popups_layer;
     Ref<CoinHandler> wallet;
 };
-// The counter sits in the top left corner, or in the top middle, clear of a kitchen's home and
-// say-it-again buttons.
-enum class WalletAt { Top_Left, Top_Middle };
-CoinWallet add_coin_wallet(World& world, WalletAt at = WalletAt::Top_Left);
+CoinWallet add_coin_wallet(World& world, const WalletPlaces& places = {});
 
 // The wallet and the pop-ups. Showing `star_popup` (the topping scene's Level_Cmp_Pop_Up)
 // starts the stars; its Next opens the coin shower.
@@ -40,6 +48,6 @@ struct LevelComplete {
     Ref<Star_Controller> stars;
     Ref<PopUpHandler> popups;
 };
-LevelComplete add_level_complete(World& world);
+LevelComplete add_level_complete(World& world, const WalletPlaces& places = {});
 
 }  // namespace game::scenes::level_complete

@@ -1,0 +1,142 @@
+#include "game/autoplay/route_order.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "game/autoplay/routes_kitchen.h"
+#include "game/core/game_manager.h"
+#include "game/core/next_btn_pasta.h"
+#include "game/core/scene_names.h"
+#include "game/kitchens/order/holder.h"
+#include "game/kitchens/order/variants.h"
+#include "game/serving/donut_controller_comparison_kx.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+
+constexpr std::array<std::string_view, 8> kMatchNames{"shape", "boil", "beef", "carrot", "corn", "capsicum", "onion", "tomato"};
+constexpr MatchFields kAll = (1u << kMatchNames.size()) - 1;
+
+template <std::size_t N>
+std::vector<std::string_view> list(const std::array<std::string_view, N>& a) {
+    return {a.begin(), a.end()};
+}
+
+// A world object that answers a press: shown, with its box on.
+bool touchable(engine::World& world, std::string_view name) {
+    Ref<GameObject> found = world.find(name);
+    if (!found) return false;
+    auto box = found->component<engine::BoxCollider>();
+    return box && box->enabled();
+}
+
+// A screen button, once it is shown and has finished coming in.
+void tap_when_ready(Player& player, std::string_view name, double settle = 0.6) {
+    player.step(std::string(name));
+    player.wait_for(name);
+    player.advance(settle);
+    player.tap(name);
+}
+
+bool anchored_at(engine::World& world, std::string_view name, float x, float y) {
+    Ref<GameObject> found = world.find(name);
+    auto rect = found ? found->component<engine::RectTransform>() : Ref<engine::RectTransform>();
+    return rect && (std::isnan(x) || rect->anchored_position.x == x) && (std::isnan(y) || rect->anchored_position.y == y);
+}
+
+}  // namespace
+
+std::optional<MatchFields> parse_match(std::string_view text) {
+    if (text == "all") return kAll;
+    if (text == "none") return 0u;
+    MatchFields fields = 0;
+    while (!text.empty()) {
+        std::size_t comma = text.find(',');
+        std::string_view name = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+        bool known = false;
+        for (std::size_t i = 0; i < kMatchNames.size(); ++i)
+            if (kMatchNames[i] == name) {
+                fields |= 1u << i;
+                known = true;
+            }
+        if (!known) return std::nullopt;
+    }
+    return fields;
+}
+
+void play_order_scene(Player& player) {
+    player.wait_scene(scene::Order_Generate);
+    player.step("telephone");
+    engine::World& world = player.world();
+    player.wait_until("the telephone rings", [&] { return touchable(world, "Telephone"); });
+    player.tap("Telephone");
+    player.step("the order is written");
+    player.wait_scene(scene::Pasta_Selection);
+}
+
+void play_decoration_route(Player& player, MatchFields match) {
+    engine::World& world = player.world();
+    GameManager& game = GameManager::Instance();
+    game.G_Simple_Mode = 0;
+    game.G_Book_Mode = 0;
+    game.G_Order_Mode = 1;
+
+    player.step("order");
+    scenes::build_order_holder(world, nullptr);
+    player.frames(1);
+    namespace v = order_variants;
+    const std::vector<std::string_view> variants[] = {list(v::Pasta_Shape), list(v::Boil_Topping), list(v::Beef),
+                                                      list(v::Carrot),      list(v::Corn),         list(v::Green_Capsicum),
+                                                      list(v::Onion),       list(v::Tomato)};
+    Donut_Creat& order = Donut_Controller_Comparison_KX::_inst.get().order_taking.donut_order_generate.at(0);
+    int made[8] = {};
+    for (std::size_t i = 0; i < 8; ++i) {
+        int drawn = world.random().range(0, static_cast<int>(variants[i].size()));
+        std::string name(variants[i][drawn]);
+        order.*kDishFields[i].member = name;
+        order.Toppings.at(i) = name;
+        world.trace("order " + std::string(kDishFields[i].name) + "=" + name);
+        made[i] = (match >> i) & 1u ? drawn : (drawn + 1) % static_cast<int>(variants[i].size());
+        Donut_Controller_Comparison_KX::Record(kDishFields[i].member, std::string(variants[i][made[i]]));
+    }
+    // The plated dish, as the topping scene carries it on.
+    game.G_Pasta_Shape = made[0] + 1;
+    game.G_Ingrediants = made[1] + 1;
+    player.load_scene(scene::Pasta_Toppings);
+    player.frames(2);
+    player.wait_for("Next_Btn")->component<Next_Btn_Pasta>()->Next_Btn_Topping_Scene();
+    player.wait_scene(scene::Decoration);
+
+    player.wait_until("the kinds in", [&] { return anchored_at(world, "Main_Grid", NAN, -132); });
+    tap_when_ready(player, "Kind_Btn_1");
+    tap_when_ready(player, "Deco_Btn_Cheese_1");
+    tap_when_ready(player, "Scroll_Btn_Cheese");
+    tap_next(player);
+
+    player.step("judges");
+    player.wait_until("the star button", [&] { return touchable(world, "Star_Pop_Btn") &&
+                                                      world.find("Star_Pop_Btn")->transform().local_position().y == 0; });
+    player.tap("Star_Pop_Btn");
+    player.wait_until("the stars' Next in", [&] { return anchored_at(world, "Level_Cmp_Next_Btn", -620, NAN); });
+    tap_when_ready(player, "Level_Cmp_Next_Btn", 0);
+    player.step("coins");
+    player.wait_until("the coins tapped", [&] {
+        if (Ref<GameObject> coin = world.find("Big_Coin_Face")) player.tap("Big_Coin_Face");
+        return static_cast<bool>(world.find("Counter_Next_Btn"));
+    });
+    tap_when_ready(player, "Counter_Next_Btn", 1);
+    // The coin counter's Next goes back to the mode selection.
+    player.wait_scene(scene::SplashScene);
+}
+
+}  // namespace game

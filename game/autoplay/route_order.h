@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "game/autoplay/player.h"
+
+namespace game {
+
+// The fields --match names, in the order of the dish record: shape, boil, beef, carrot, corn,
+// capsicum, onion, tomato. A set bit: the route makes that field as ordered.
+using MatchFields = unsigned;
+// "all", "none" or a comma-separated list of the names; nothing when a name is unknown.
+std::optional<MatchFields> parse_match(std::string_view list);
+
+// The order scene from the ringing telephone to the dish selection.
+void play_order_scene(Player& player);
+// An order drawn with the route's seed and a plated dish made from it (the fields in `match` as
+// ordered, the others not), carried from the topping scene into the decoration; then one
+// decoration, Next to the judges, the star button, the stars and the coins, to the mode selection.
+void play_decoration_route(Player& player, MatchFields match);
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/autoplay/player.h"
+
+namespace game {
+
+// The cooking road from the shaped pasta to the finished dish: boiling (with the route's
+// ingredient), the vegetable cutting, the sauce, the sauce on the pasta and the toppings (the
+// route's, or a few of its own), each scene played once it is up, to its Next button.
+void play_cooking_road(Player& player, const RouteOptions& options);
+
+// The level-complete pop-ups over the finished dish: the stars' Next once it has come in, every
+// big coin of the shower tapped as it lands, and the counter's Next once the earned coins are
+// counted up, back to the mode selection.
+void play_level_complete(Player& player);
+
+}  // namespace game

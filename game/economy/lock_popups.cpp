@@ -1,0 +1,88 @@
+#include "game/economy/lock_popups.h"
+
+#include "engine/render.h"
+#include "game/ads/rewarded.h"
+#include "game/core/layers.h"
+#include "game/core/pop_up_handler.h"
+#include "game/core/scene_parts.h"
+#include "game/core/sound_halper.h"
+#include "game/core/sound_manager_own_kx.h"
+#include "game/economy/locks.h"
+#include "game/menus/menu_parts.h"
+#include "game/serving/level_complete/popups.h"
+
+namespace game::scenes::economy {
+
+namespace {
+
+using namespace common;
+
+constexpr engine::Vec2 kCard{760, 480};
+constexpr Place kClose{{340, 200}, {100, 100}};
+
+Ref<engine::Button> video_button(World& world, const char* name, Ref<GameObject> parent, Place place, int reward) {
+    auto button = ui_button(world, name, parent, "btn_watch_video", place);
+    auto caller = button->game_object().add_component<RewardVideoAdCaller_WJ>();
+    caller->RewardInteger = reward;
+    button->add_listener([caller] {
+        cue().Click_s();
+        caller->CallRewardedVideo();
+    });
+    return button;
+}
+
+}  // namespace
+
+LockPopups add_lock_popups(World& world, bool play_once_video) {
+    LockPopups out;
+    // The wallet and the scene's one pop-up handler come with the level-complete pop-ups,
+    // which stay hidden in a menu.
+    level_complete::LevelComplete parts = level_complete::add_level_complete(world);
+    out.popups = parts.popups;
+    Ref<GameObject> handler = ui_group(world, "Lock_Popups", parts.coins.popups_layer, {{0, 0}, {1280, 720}});
+
+    // The coin shop: short of coins, a video brings 50.
+    Ref<GameObject> shop_canvas = canvas(world, "Coin_Shop_Canvas", layers::Canvas_Popups + 1);
+    Popup shop = ui_popup(world, "Coin_Shop_Pop_Up", shop_canvas, "panel_bg", kCard);
+    ui_text(world, "Coin_Shop_Title", shop.card, "More coins!", {{0, 170}, {600, 90}}, 60, color::tomato, true);
+    ui_image(world, "Coin_Shop_Coins", shop.card, "coin_big", {{-140, -20}, {180, 180}});
+    ui_text(world, "Coin_Shop_Amount", shop.card, "+50", {{-140, -150}, {200, 70}}, 50, color::pasta, true);
+    video_button(world, "Coin_Shop_Watch_Video_Btn", shop.card, {{150, -30}, {200, 200}}, 1);
+    ui_button(world, "Coin_Shop_Close_Btn", shop.card, "btn_close", kClose,
+              menu::click_then([popups = out.popups] { popups->CloseCoinShopPopUp(); }));
+    out.popups->CoinShopPopUp = shop.root;
+
+    // The watch-video pop-up: a video for 20 coins.
+    Popup watch = ui_popup(world, "Watch_Video_Pop_Up", handler, "panel_bg", kCard);
+    auto watch_buttons = watch.root->add_component<WatchVideoBtn>();
+    ui_text(world, "Watch_Video_Title", watch.card, "+20", {{-140, 0}, {200, 90}}, 70, color::pasta, true);
+    auto watch_video = video_button(world, "Watch_Video_20_Btn", watch.card, {{150, 0}, {200, 200}}, 0);
+    watch_video->game_object().component<RewardVideoAdCaller_WJ>()->OnWatchVideoSuccess.push_back(
+        [watch_buttons] { watch_buttons->OnClickWatchVideoFor20Coin(); });
+    ui_button(world, "Watch_Video_Close_Btn", watch.card, "btn_close", kClose,
+              menu::click_then([watch_buttons] { watch_buttons->CloseWatchVideoPopUp(); }));
+    out.popups->WatchVideoPopUp = watch.root;
+    if (auto halper = world.find_component<SoundHalper>()) halper->WatchVideoPopUp = watch.root;
+
+    // The unlock pop-up of level and page locks.
+    Popup unlock = ui_popup(world, "Unlock_Pop_Up", handler, "panel_bg", kCard);
+    // On the handler, which is shown, so the locks find it when they start.
+    out.unlock = handler->add_component<UnlockLevelWithCoin>();
+    out.unlock->PopUp = unlock.root;
+    ui_image(world, "Unlock_Padlock", unlock.card, "lock_overlay", {{-220, 60}, {180, 180}});
+    out.unlock->CoinText =
+        ui_text(world, "Unlock_Price_Text", unlock.card, "Unlock Item With 100", {{110, 80}, {420, 120}}, 40);
+    auto buy = ui_button(world, "Unlock_Buy_Btn", unlock.card, "btn_coin_unlock",
+                         {{play_once_video ? -120.0f : 0.0f, -140}, {300, 100}});
+    ui_text(world, "Unlock_Buy_Label", buy->game_object().ref(), "Unlock", {{30, 4}, {200, 70}}, 40, color::white,
+            true);
+    out.unlock->OkBtn = buy->game_object().ref();
+    // Until a lock opens the pop-up, the button only clicks.
+    buy->add_listener([] { cue().Click_s(); });
+    if (play_once_video) video_button(world, "Unlock_Play_Once_Btn", unlock.card, {{200, -140}, {150, 150}}, 2);
+    ui_button(world, "Unlock_Close_Btn", unlock.card, "btn_close", kClose,
+              menu::click_then([popup = out.unlock] { popup->ClosePopUp(); }));
+    return out;
+}
+
+}  // namespace game::scenes::economy

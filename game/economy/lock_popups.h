@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/world.h"
+
+namespace game {
+class PopUpHandler;
+class UnlockLevelWithCoin;
+}  // namespace game
+
+// The economy pop-ups of a menu: the coin shop with its watch-video button (a video for 50
+// coins), and, where a scene has level or page locks, their unlock pop-up.
+namespace game::scenes::economy {
+
+struct LockPopups {
+    engine::Ref<PopUpHandler> popups;
+    engine::Ref<UnlockLevelWithCoin> unlock;
+};
+
+// The wallet, the coin shop and the unlock pop-up on their own canvas over the scene. With
+// `play_once_video`, the unlock pop-up also offers a video that plays a locked recipe once.
+LockPopups add_lock_popups(engine::World& world, bool play_once_video);
+
+}  // namespace game::scenes::economy
