@@ -31,10 +31,17 @@ struct MiniGameRun {
 
 // A mini-game route from the splash on a settings file of its own, then a fresh start on the
 // same file, as after closing the game.
-MiniGameRun play(const std::string& route, std::uint64_t seed) {
+MiniGameRun play(const std::string& route, std::uint64_t seed, bool third_start = false) {
     fs::path prefs = fs::path(testing::TempDir()) /
                      ("pk_minigame_" + std::to_string(::getpid()) + "_" + route + "_" + std::to_string(seed) + ".json");
     fs::remove(prefs);
+    // A third start of the game, whose main menu asks whether the child likes it.
+    if (third_start) {
+        engine::World before({.prefs_path = prefs.string()});
+        before.prefs().set_int("PrivacyPolicy", 1);
+        before.prefs().set_int("ratePopupCount", 3);
+        before.step(platform::headless::kFrameSeconds);
+    }
     MiniGameRun r;
     {
         engine::FakeServices services;
@@ -92,6 +99,13 @@ TEST(MiniGameRoutes, EachGameIsReachedFromTheMainMenuAndEndsInItsPopUpWithTheCoi
             for (const auto& line : r.log) EXPECT_EQ(line.find("error"), std::string::npos) << line;
         }
     }
+}
+
+TEST(MiniGameRoutes, TheRatingQuestionOfAThirdStartIsAnsweredOnTheWayToTheGame) {
+    MiniGameRun r = play("fruit_lose", 1, true);
+    ASSERT_EQ(r.exit_code, 0) << (r.trace.empty() ? "" : r.trace.back());
+    EXPECT_TRUE(test_support::traced_in_order(r.trace, {test_support::scene_line(game::scene::Mini_Game_Fruit_Catch),
+                                                        "autoplay done"}));
 }
 
 }  // namespace
