@@ -18,6 +18,7 @@
 #include "game/core/scene_parts.h"
 #include "game/menus/menu_parts.h"
 #include "game/ads/consent.h"
+#include "game/economy/achievements_scene.h"
 #include "game/ads/reminders.h"
 #include "game/parents/parental_gate.h"
 #include "game/parents/parents_screen.h"
@@ -190,6 +191,9 @@ void build_main_menu(World& world) {
     // Its script starts with the scene, hidden or not.
     rate.root->set_active(true);
     rate.root->transform().set_local_scale({1, 1, 1});
+
+    // --- the achievements button, kept from here on, and its list ---
+    add_achievements_button(world);
 
     // --- the grown-ups' corner ---
     add_parents_screen(world, buttons, kParentsBtn, {0, 1});
