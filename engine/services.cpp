@@ -197,6 +197,10 @@ std::shared_ptr<HttpRequest> FakeServices::http_get(const std::string& url, Http
     return HttpRequest::failed("the test serves no web");
 }
 
+WaitAwaiter wait_for_answer(std::shared_ptr<HttpRequest> request) {
+    return wait_until([request = std::move(request)] { return request->done(); });
+}
+
 std::unique_ptr<Services> make_default_services() { return std::make_unique<DesktopServices>(); }
 
 // --- remote configuration ---

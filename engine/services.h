@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/sequence.h"
+
 namespace engine {
 
 // Settings the game reads from the remote configuration service (the ad layer's switches and
@@ -92,6 +94,11 @@ private:
     std::atomic<bool> done_{false};
     HttpResponse response_;
 };
+
+// The wait for a web request's answer. Keep it in a named local and await that
+// (`WaitAwaiter answer = wait_for_answer(request); co_await answer;`): GCC 12 destroys a
+// temporary that owns a handle twice when it sits inside the co_await expression itself.
+WaitAwaiter wait_for_answer(std::shared_ptr<HttpRequest> request);
 
 // A reminder for the desktop's notification service.
 struct Notification {

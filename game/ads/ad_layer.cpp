@@ -443,7 +443,8 @@ engine::Sequence AssignAdIds_WJ::Remote_Refresh() {
         options.timeout_seconds = kRemoteConfigTimeout;
         options.max_bytes = kRemoteConfigLimit;
         std::shared_ptr<engine::HttpRequest> request = world().services().http_get(url, options);
-        co_await engine::wait_until([request] { return request->done(); });
+        engine::WaitAwaiter answer = engine::wait_for_answer(request);
+        co_await answer;
         if (request->response().ok)
             remote.load_text(request->response().body, url);
         else
