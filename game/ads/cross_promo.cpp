@@ -310,12 +310,14 @@ void SelfCrossPromotionHandler::show_promotion() {
     for (engine::Ref<engine::Button> button : {PlayBtn, OkBtn}) {
         if (!button) continue;
         button->remove_all_listeners();
-        button->add_listener([store_id = id] { open_store_page(store_id); });
+        button->add_listener(scenes::menu::click_then([store_id = id] { open_store_page(store_id); }));
     }
     showing_ = true;
 }
 
 void SelfCrossPromotionHandler::fields(engine::FieldList& f) const {
+    // The splash's copy shows nothing.
+    if (SplashLoadCrossPromotion) return;
     f.add("PromoImage", PromoImage).add("PlayBtn", PlayBtn).add("OkBtn", OkBtn).add("PromoWindow", PromoWindow);
 }
 
@@ -389,7 +391,9 @@ void MoreAppsHandler::show_promotion() {
     }
 }
 
-void MoreAppsHandler::fields(engine::FieldList& f) const { f.add("_moreAppsBtn", _moreAppsBtn); }
+void MoreAppsHandler::fields(engine::FieldList& f) const {
+    if (!SplashLoadCrossPromotion) f.add("_moreAppsBtn", _moreAppsBtn);
+}
 
 // --- the native-ad space ---
 
@@ -431,9 +435,11 @@ void NativeAdsHandler::show_promotion() {
     PromoImage->game_object().set_active(true);
     PlayBtn->game_object().set_active(true);
     PlayBtn->remove_all_listeners();
-    PlayBtn->add_listener([store_id = id] { open_store_page(store_id); });
+    PlayBtn->add_listener(scenes::menu::click_then([store_id = id] { open_store_page(store_id); }));
 }
 
-void NativeAdsHandler::fields(engine::FieldList& f) const { f.add("PromoImage", PromoImage).add("PlayBtn", PlayBtn); }
+void NativeAdsHandler::fields(engine::FieldList& f) const {
+    if (!SplashLoadCrossPromotion) f.add("PromoImage", PromoImage).add("PlayBtn", PlayBtn);
+}
 
 }  // namespace game

@@ -86,17 +86,21 @@ Ref<GameObject> add_ad_layer(World& world) {
 
     // The full-screen card; its close button comes after a short wait.
     Popup inter = ui_popup(world, "House_Interstitial", ui, "panel_bg", kCard);
-    house->Interstitial_Title = ui_text(world, "House_Interstitial_Title", inter.card, "", kCardTitle, 52, color::tomato, true);
-    house->Interstitial_Picture = ui_image(world, "House_Interstitial_Picture", inter.card, "shelf_board", kCardPicture);
+    house->Interstitial_Title =
+        ui_text(world, "House_Interstitial_Title", inter.card, "", kCardTitle, 52, color::tomato, true);
+    house->Interstitial_Picture =
+        ui_image(world, "House_Interstitial_Picture", inter.card, "shelf_board", kCardPicture);
     label_from_us(world, "House_Interstitial_From", inter.card);
-    house->Interstitial_Close = card_close(world, "House_Interstitial_Close", inter.card, call(house, &HouseAds::Close_Interstitial));
+    house->Interstitial_Close =
+        card_close(world, "House_Interstitial_Close", inter.card, call(house, &HouseAds::Close_Interstitial));
     house->Interstitial = inter.root;
 
     Popup welcome = ui_popup(world, "House_AppOpen", ui, "panel_bg", kCard);
     ui_text(world, "House_AppOpen_Title", welcome.card, "Welcome back, chef!", kCardTitle, 56, color::tomato, true);
     ui_image(world, "House_AppOpen_Picture", welcome.card, "pasta_bowl_full", kCardPicture);
     label_from_us(world, "House_AppOpen_From", welcome.card);
-    house->AppOpen_Close = card_close(world, "House_AppOpen_Close", welcome.card, call(house, &HouseAds::Close_AppOpen));
+    house->AppOpen_Close =
+        card_close(world, "House_AppOpen_Close", welcome.card, call(house, &HouseAds::Close_AppOpen));
     house->AppOpen = welcome.root;
 
     // The rewarded clip: the chef tosses a noodle nest into the pot while the bar fills.
@@ -116,7 +120,8 @@ Ref<GameObject> add_ad_layer(World& world) {
                            track(AnimProperty::LocalEulerZ, {{0, 0}, {0.8f, 180}, {1.6f, 360}})}));
     auto bar_bg = ui_image(world, "House_Rewarded_Track", clip.card, "loading_bar_bg", kBar);
     bar_bg->preserve_aspect = false;
-    auto bar = ui_image(world, "House_Rewarded_Bar", bar_bg->game_object().ref(), "loading_bar_fill", {{0, 0}, kBar.size});
+    auto bar =
+        ui_image(world, "House_Rewarded_Bar", bar_bg->game_object().ref(), "loading_bar_fill", {{0, 0}, kBar.size});
     bar->preserve_aspect = false;
     bar->fill_method = engine::FillMethod::Horizontal;
     bar->fill_amount = 0;
@@ -124,7 +129,8 @@ Ref<GameObject> add_ad_layer(World& world) {
     auto done = ui_text(world, "House_Rewarded_Done", clip.card, "Well done!", kDone, 64, color::basil, true);
     done->game_object().set_active(false);
     house->Rewarded_Done = done->game_object().ref();
-    house->Rewarded_Close = card_close(world, "House_Rewarded_Close", clip.card, call(house, &HouseAds::Close_Rewarded));
+    house->Rewarded_Close =
+        card_close(world, "House_Rewarded_Close", clip.card, call(house, &HouseAds::Close_Rewarded));
     house->Rewarded = clip.root;
     return manager;
 }
