@@ -2,14 +2,14 @@
 // interstitials, what a caller hears back, the consent, the rating prompt, the reminders and
 // the parental gate. Headless, on simulated time, with fake device services.
 #include <gtest/gtest.h>
-
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 
+#include "ads/loopback.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
 #include "engine/scenes.h"
@@ -272,6 +272,52 @@ TEST_F(Ads, RemindersAreScheduledAtTheFirstLossOfFocusOnlyAndShownWhenDue) {
     ASSERT_EQ(services.notifications.size(), 1u);
     EXPECT_EQ(services.notifications[0].title, "Pasta time!");
     EXPECT_EQ(game::ReminderService::instance->waiting(), 1u);
+}
+
+// --- the remote settings over assets/settings.json, from a loopback server ---
+
+TEST_F(Ads, RemoteSettingsOverrideTheFileAndABrokenBodyKeepsTheOldValues) {
+    ads_test::LoopbackServer server;
+    services.web = ads_test::answered_at_once;
+    std::string path = testing::TempDir() + "ads_remote_" + std::to_string(::getpid()) + ".json";
+    std::ofstream(path)
+        << R"({"addresses": {"remote_config": ")" << server.url("/remote.json")
+        << R"("}, "remote_defaults": {"showAds": true, "OpenAppads": false, "RamAvailability": "true"}})";
+    game::set_settings_path(path);
+    struct Case {
+        const char* what;
+        std::string body;
+        bool showAds, OpenAppads;
+    };
+    // Each start reads the file again; a body that is not settings leaves the file's values,
+    // and the ad settings kept from the last good refresh stay.
+    const std::vector<Case> cases = {
+        {"an override", R"({"showAds": false, "OpenAppads": true, "updateCounter": 4, "show_banner": 0, "Show_WJ": 2})",
+         false, true},
+        {"a broken body", R"({"showAds": false, "updateCounter": 9,)", true, false},
+        {"not an object", R"([1, 2, 3])", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.put("/remote.json", c.body);
+        load(game::scene::Splash);
+        // The refresh comes 3 s after the start; the answer on the frame after it came.
+        advance(3.2);
+        engine::RemoteConfig& remote = services.remote_config();
+        EXPECT_EQ(remote.get_bool("showAds", !c.showAds), c.showAds);
+        EXPECT_EQ(remote.get_bool("OpenAppads", !c.OpenAppads), c.OpenAppads);
+        EXPECT_EQ(remote.get_string("RamAvailability"), "true");
+        EXPECT_EQ(world.prefs().get_int("updateCounter"), 4);
+        EXPECT_EQ(world.prefs().get_int("show_banner", 1), 0);
+        EXPECT_EQ(world.prefs().get_int("Show_WJ"), 2);
+        world.scenes().load(game::scene::Main_Menu);
+        frames(2);
+        world.destroy(*any_named("AdsManager"));
+        frames(2);
+    }
+    EXPECT_EQ(services.fetched.size(), 3u);
+    game::set_settings_path(PK_SOURCE_DIR "/assets/settings.json");
+    std::remove(path.c_str());
 }
 
 // --- the desktop's connectivity check, on the loopback address only ---

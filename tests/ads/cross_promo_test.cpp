@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "ads/loopback.h"
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/services.h"
@@ -77,41 +78,6 @@ std::string tiny_png(std::uint32_t w, std::uint32_t h) {
     return png;
 }
 
-// Serves whatever the test puts under a path, on 127.0.0.1 only.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        server_.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            auto it = files_.find(req.path);
-            if (it == files_.end()) {
-                res.status = 404;
-                return;
-            }
-            res.set_content(it->second, "application/octet-stream");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
-    }
-    ~LoopbackServer() {
-        server_.stop();
-        thread_.join();
-    }
-    void put(const std::string& path, std::string body) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        files_[path] = std::move(body);
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    httplib::Server server_;
-    std::mutex mutex_;
-    std::map<std::string, std::string> files_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
 std::string descriptor(int version, const std::vector<std::pair<std::string, std::string>>& apps) {
     std::string list;
     for (const auto& [id, icon] : apps) {
@@ -131,11 +97,7 @@ protected:
         services.data_folder = dir.string() + "/";
         services.remote_config().set_bool("showAds", true);
         // The game's own client, on the loopback server; its answer is there before the next frame.
-        services.web = [](const std::string& url, engine::HttpOptions options) {
-            auto request = platform::desktop::curl_get(url, options);
-            while (!request->done()) std::this_thread::yield();
-            return request;
-        };
+        services.web = ads_test::answered_at_once;
         world.set_services(&services);
         use_settings(server.url("/promo.json"));
         world.scenes().add("Promo", [this](engine::World& w) { build(w); });
@@ -198,7 +160,7 @@ protected:
         return static_cast<std::size_t>(std::count(services.fetched.begin(), services.fetched.end(), server.url(path)));
     }
 
-    LoopbackServer server;
+    ads_test::LoopbackServer server;
     fs::path dir;
     engine::FakeServices services;
     engine::World world;
