@@ -149,7 +149,10 @@ bool DesktopServices::network_reachable() {
     return up;
 }
 
-void DesktopServices::show_toast(const std::string& message) { log_line("toast: " + message); }
+void DesktopServices::show_toast(const std::string& message) {
+    log_line("toast: " + message);
+    view_toast(message);
+}
 
 // --- what a device without these services answers ---
 

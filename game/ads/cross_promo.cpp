@@ -136,6 +136,16 @@ bool CrossPromoHandler::load_cached_descriptor() {
     return true;
 }
 
+engine::Sequence CrossPromoHandler::Show_Cached_Or_Look(bool needs_network) {
+    configFileUrl = settings().cross_promo_url;
+    bool cached = load_cached_descriptor();
+    bool look = !needs_network || services().network_reachable();
+    if (cached)
+        co_await UI_Update(false);
+    else if (look)
+        co_await Check_For_Updates();
+}
+
 engine::Sequence CrossPromoHandler::Check_For_Updates() {
     updates_checked() = true;
     co_await Download();
@@ -271,13 +281,7 @@ void SelfCrossPromotionHandler::on_enable() {
 engine::Sequence SelfCrossPromotionHandler::Start_Promotion() {
     if (!SplashLoadCrossPromotion) hide(PromoImage);
     if (promotions_allowed()) {
-        configFileUrl = settings().cross_promo_url;
-        bool cached = load_cached_descriptor();
-        bool online = services().network_reachable();
-        if (cached)
-            co_await UI_Update(false);
-        else if (online)
-            co_await Check_For_Updates();
+        co_await Show_Cached_Or_Look(true);
         log("data path: " + descriptor_path());
     }
     // An empty panel with store buttons that lead nowhere is no promotion: it closes.
@@ -367,12 +371,8 @@ void MoreAppsHandler::on_enable() { start_sequence(Start_Page()); }
 
 engine::Sequence MoreAppsHandler::Start_Page() {
     if (!SplashLoadCrossPromotion) add_scene_entries();
-    configFileUrl = settings().cross_promo_url;
-    bool cached = load_cached_descriptor();
-    if (cached)
-        co_await UI_Update(false);
-    else
-        co_await Check_For_Updates();
+    // The page looks for a descriptor whatever the network says.
+    co_await Show_Cached_Or_Look(false);
 }
 
 void MoreAppsHandler::add_scene_entries() {
@@ -408,13 +408,7 @@ void NativeAdsHandler::hide_space() {
 
 engine::Sequence NativeAdsHandler::Start_Space() {
     if (!SplashLoadCrossPromotion) hide_space();
-    configFileUrl = settings().cross_promo_url;
-    bool cached = load_cached_descriptor();
-    bool online = services().network_reachable();
-    if (cached)
-        co_await UI_Update(false);
-    else if (online)
-        co_await Check_For_Updates();
+    co_await Show_Cached_Or_Look(true);
     bool redraw = !SplashLoadCrossPromotion && _currentDesc;
     // A new app every little while, for as long as the space is shown.
     while (redraw) {

@@ -48,6 +48,9 @@ protected:
     // Reads the cached descriptor into `_currentDesc`; false when there is none. A cached file
     // that no longer parses is removed, so the next look for updates can replace it.
     bool load_cached_descriptor();
+    // The start of each: the cached descriptor shown (and one look for a newer one a run), or,
+    // with none cached, a look for one (only with a network when `needs_network`).
+    engine::Sequence Show_Cached_Or_Look(bool needs_network);
     engine::Sequence Check_For_Updates();
     engine::Sequence Download();
     engine::Sequence Page_Update(std::string text);

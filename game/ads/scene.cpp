@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "game/ads/ad_layer.h"
 #include "game/ads/ad_layer_scene.h"
+#include "game/ads/extras.h"
 #include "game/ads/house_ads.h"
 #include "game/ads/reminders.h"
 #include "game/ads/rewarded.h"
@@ -32,6 +33,7 @@ constexpr Place kBar{{0, -220}, {700, 46}};
 constexpr Place kDone{{0, 210}, {700, 90}};
 // The strip sits low in the middle, the box on the right; neither takes a touch.
 constexpr Place kBanner{{0, 42}, {640, 76}, {0.5f, 0}};
+constexpr Place kToast{{0, -70}, {900, 80}, {0.5f, 1}};
 constexpr Place kBigBanner{{-170, 0}, {300, 250}, {1, 0.5f}};
 
 Ref<GameObject> card_close(World& world, const char* name, Ref<GameObject> card, std::function<void()> fn) {
@@ -64,6 +66,16 @@ Ref<GameObject> add_ad_layer(World& world) {
     layer->adNetworkId = "house";
 
     Ref<GameObject> ui = canvas(world, "Ads_Canvas", layers::Canvas_Ads, manager);
+
+    // The desktop's short messages, high in the middle where nothing of the game sits.
+    auto toasts = manager->add_component<ToastView>();
+    Ref<GameObject> toast = ui_group(world, "Toast", ui, kToast);
+    auto toast_bg = ui_image(world, "Toast_Strip", toast, "panel_bg", {{0, 0}, kToast.size});
+    toast_bg->preserve_aspect = false;
+    toast_bg->raycast_target = false;
+    toasts->Toast_Text =
+        ui_text(world, "Toast_Text", toast, "", {{0, 0}, {kToast.size.x - 60, 60}}, 30, color::outline);
+    toasts->Toast = toast;
 
     // The strip and the box.
     Ref<GameObject> banner = ui_group(world, "House_Banner", ui, kBanner);

@@ -16,9 +16,11 @@
 #include "game/ads/ad_layer.h"
 #include "game/ads/ad_layer_scene.h"
 #include "game/ads/consent.h"
+#include "game/ads/extras.h"
 #include "game/ads/house_ads.h"
 #include "game/ads/reminders.h"
 #include "game/ads/rewarded.h"
+#include "game/ads/test_panel.h"
 #include "game/autoplay/player.h"
 #include "game/core/coin_handler.h"
 #include "game/core/game_manager.h"
@@ -272,6 +274,44 @@ TEST_F(Ads, RemindersAreScheduledAtTheFirstLossOfFocusOnlyAndShownWhenDue) {
     ASSERT_EQ(services.notifications.size(), 1u);
     EXPECT_EQ(services.notifications[0].title, "Pasta time!");
     EXPECT_EQ(game::ReminderService::instance->waiting(), 1u);
+}
+
+// --- sharing a picture, and the developer's panel ---
+
+TEST_F(Ads, SharingAPictureWaitsForAGrownUpAndSaysWhereItWent) {
+    world.scenes().add("Share", [](engine::World& w) {
+        game::scenes::common::camera(w);
+        w.create("Share_Btn")->add_component<game::ShareScreenScript_WJ>();
+        game::scenes::add_parental_gate(w);
+    });
+    services.pictures_folder = "/home/parent/Pictures/";
+    load("Share");
+    auto& share = *any_named("Share_Btn")->component<game::ShareScreenScript_WJ>();
+    auto& gate = game::ParentalGate::instance.get();
+    share.ShareScreenShot();
+    gate.Press_Key(gate.answer()[0] == 0 ? 1 : 0);
+    EXPECT_TRUE(services.captures.empty());
+
+    share.ShareScreenShot();
+    for (int digit : std::vector<int>(gate.answer())) gate.Press_Key(digit);
+    std::string picture = "/home/parent/Pictures/" + game::ShareScreenScript_WJ::picture_name(services.clock) + ".png";
+    EXPECT_EQ(services.captures, std::vector<std::string>{picture});
+    EXPECT_EQ(services.toasts, std::vector<std::string>{"Picture saved in " + picture});
+}
+
+TEST_F(Ads, TheAdTestPanelComesOnlyWithItsOption) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load(game::scene::Main_Menu);
+    EXPECT_EQ(any_named("Test_Ad_Calls"), nullptr);
+    game::set_ad_test_panel(true);
+    load(game::scene::Main_Menu);
+    ASSERT_NE(any_named("Test_Ad_Calls"), nullptr);
+    tap("Test_Score");
+    tap("Test_Score");
+    EXPECT_EQ(world.prefs().get_int("Score"), 600);
+    EXPECT_EQ(any_named("Test_Score_Text")->component<engine::Text>()->text, "600");
+    tap("Test_Banner_Show");
+    EXPECT_EQ(services.toasts, std::vector<std::string>{"Calling banner "});
 }
 
 // --- the remote settings over assets/settings.json, from a loopback server ---

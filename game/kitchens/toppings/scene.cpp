@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics.h"
+#include "game/ads/extras.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/kitchen_kit.h"
@@ -16,6 +17,8 @@
 #include "game/kitchens/toppings/grids.h"
 #include "game/kitchens/toppings/pop_handler.h"
 #include "game/kitchens/toppings/topping_drag.h"
+#include "game/menus/menu_parts.h"
+#include "game/parents/parental_gate.h"
 #include "game/scene_builders.h"
 
 namespace game::scenes {
@@ -423,6 +426,12 @@ void build_Pasta_Toppings(World& world) {
     common::ui_text(world, "Well_Done_Text", done.card, "Well done!", {{0, 0}, {560, 120}}, 64, common::color::tomato, true);
     kit::prompt(world, {.name = "vo_well_done", .clip = "vo_well_done", .parent = done.root, .on_show = true});
     main->Level_Cmp_Pop_Up = done.root;
+    // A picture of the finished dish for the family album, after a grown-up's answer.
+    auto share = common::ui_button(world, "Share_Btn", done.card, "btn_share", {{250, -130}, {110, 110}});
+    auto sharing = share->game_object().add_component<ShareScreenScript_WJ>();
+    common::on_click(share->game_object().ref(),
+                     menu::click_then(common::call(sharing, &ShareScreenScript_WJ::ShareScreenShot)));
+    add_parental_gate(world);
     auto loading = common::ui_image(world, "Loading_Panel", popups, "loading_screen_bg", {{0, 0}, {1280, 720}}, true);
     main->Loading_Panel = loading->game_object().ref();
     main->Loading_Panel->set_active(false);

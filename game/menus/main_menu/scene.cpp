@@ -19,6 +19,7 @@
 #include "game/menus/menu_parts.h"
 #include "game/ads/consent.h"
 #include "game/ads/cross_promo_scene.h"
+#include "game/ads/test_panel.h"
 #include "game/ads/reminders.h"
 #include "game/parents/parental_gate.h"
 #include "game/parents/parents_screen.h"
@@ -221,6 +222,9 @@ void build_main_menu(World& world) {
 
     // --- the no-internet check, over everything ---
     no_internet_popup(world);
+
+    // The developer's ad calls, with --ad-test-panel only.
+    if (ad_test_panel_enabled()) add_ad_test_panel(world);
 
     // Every way out of the menu waits for a grown-up's answer.
     add_parental_gate(world);
