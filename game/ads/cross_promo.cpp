@@ -359,9 +359,12 @@ void PromoList::show_page() {
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i]) entries_[i]->set_active(i / kPerPage == page_);
     set_active(Next_Page_Btn, entries_.size() > static_cast<std::size_t>(kPerPage));
+    set_active(Empty_Note, entries_.empty());
 }
 
-void PromoList::fields(engine::FieldList& f) const { f.add("Content", Content).add("Next_Page_Btn", Next_Page_Btn); }
+void PromoList::fields(engine::FieldList& f) const {
+    f.add("Content", Content).add("Next_Page_Btn", Next_Page_Btn).add("Empty_Note", Empty_Note);
+}
 
 // --- the more-games page ---
 

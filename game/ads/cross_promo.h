@@ -118,6 +118,8 @@ public:
 
     engine::Ref<engine::GameObject> Content;
     engine::Ref<engine::GameObject> Next_Page_Btn;
+    // Shown while the list has no entry.
+    engine::Ref<engine::GameObject> Empty_Note;
 
     void fields(engine::FieldList& f) const override;
     void Clear();

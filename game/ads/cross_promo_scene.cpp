@@ -73,6 +73,11 @@ Ref<GameObject> add_more_apps_page(World& world, Ref<GameObject> ui) {
                                     menu::click_then(call(list, &PromoList::Next_Page)))
                               ->game_object()
                               .ref();
+    list->Empty_Note = ui_text(world, "More_Apps_None", page.card, "Our other games will show here soon.",
+                               {{0, 10}, {900, 60}}, 38, color::outline)
+                           ->game_object()
+                           .ref();
+    ui_image(world, "More_Apps_None_Picture", list->Empty_Note, "pasta_bowl_full", {{0, 100}, {140, 140}});
     auto more = page.root->add_component<MoreAppsHandler>();
     more->_moreAppsBtn = list;
 

@@ -83,7 +83,8 @@ Ref<GameObject> add_ad_layer(World& world) {
     strip->preserve_aspect = false;
     strip->raycast_target = false;
     ui_image(world, "House_Banner_Picture", banner, "pasta_shape_1", {{-270, 0}, {64, 64}});
-    house->Banner_Text = ui_text(world, "House_Banner_Text", banner, "", {{30, 0}, {520, 60}}, 32);
+    // One line at the strip's size, the longest tip included.
+    house->Banner_Text = ui_text(world, "House_Banner_Text", banner, "", {{35, 0}, {540, 60}}, 27);
     banner->set_active(false);
     house->Banner = banner;
 
