@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -81,6 +82,29 @@ TEST_F(Order, TheJudgesOwnMarksStayWithinTheirRanges) {
     EXPECT_EQ(game::No_Count::Mark_Range(10), (R{9, 10}));
     EXPECT_EQ(game::No_Count::Plain(7.4f), "7.4");
     EXPECT_EQ(game::No_Count::Plain(0), "0");
+}
+
+// The order scene and the decoration scene with its judges draw no placeholder and play no
+// silent cue: every sprite and clip they name is a file.
+TEST_F(Order, EverySpriteAndClipOfTheOrderScenesIsAFile) {
+    for (const char* scene : {"Order_Generate_Pasta", "11_Decoration_Scene_KX"}) {
+        load(scene);
+        for (auto& o : world.objects()) {
+            std::string sprite;
+            if (auto s = o->component<engine::SpriteRenderer>()) sprite = s->sprite;
+            if (auto i = o->component<engine::Image>()) sprite = i->sprite;
+            if (auto p = o->component<engine::ParticleSystem>()) sprite = p->sprite;
+            if (!sprite.empty()) {
+                EXPECT_TRUE(std::ifstream(std::string(PK_SOURCE_DIR) + "/assets/sprites/" + sprite + ".svg").good())
+                    << scene << ": " << o->name << " shows " << sprite;
+            }
+            auto a = o->component<engine::AudioSource>();
+            if (a && !a->clip.empty()) {
+                EXPECT_TRUE(std::ifstream(std::string(PK_SOURCE_DIR) + "/assets/audio/" + a->clip + ".ogg").good())
+                    << scene << ": " << o->name << " plays " << a->clip;
+            }
+        }
+    }
 }
 
 }  // namespace
