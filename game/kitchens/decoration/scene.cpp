@@ -235,8 +235,10 @@ void build_Decoration_Scene_KX(World& world) {
     auto next = common::ui_button(world, "Next_Btn", ui, "next_button", {{300, 672}, {200, 96}, {1, 0}});
     auto serve = next->game_object().add_component<Next_Btn_Pasta>();
     serve->Panel = panel;
-    common::on_click(next->game_object().ref(), [serve, ui] {
+    // The judges' table has no room for the pepper mill.
+    common::on_click(next->game_object().ref(), [serve, ui, mill] {
         ui->set_active(false);
+        mill->set_active(false);
         serve->Next_Btn_Judges_Scene();
     });
     main->Next_Btn = next->game_object().ref();
