@@ -19,6 +19,7 @@
 #include "engine/world.h"
 #include "game/autoplay/monkey.h"
 #include "game/autoplay/player.h"
+#include "game/ads/test_panel.h"
 #include "game/core/settings.h"
 #include "game/game.h"
 #include "platform/desktop/desktop_platform.h"
@@ -216,13 +217,17 @@ int run(const app::Options& o, Clock::time_point started) {
                                                    engine::log_line("monkey: not opening " + argv.back());
                                                    return false;
                                                });
-    if (o.monkey) desktop.set_fixed_clock(1700000000);
+    if (o.monkey) {
+        desktop.set_fixed_clock(1700000000);
+        desktop.set_pictures_off();
+    }
     engine::World world(config);
     if (o.trace) world.set_trace(print_line);
     world.set_services(&desktop);
 
     // The menus' links and the remote defaults live next to the art the game runs with.
     game::set_settings_path(o.assets + "/settings.json");
+    game::set_ad_test_panel(o.ad_test_panel);
     game::register_scenes(world);
     app::register_test_scene(world);
     app::register_test_routes();

@@ -76,6 +76,7 @@ std::string usage() {
            "  --gallery           page through every sprite (arrow keys)\n"
            "  --assets DIR        where sprites/ and audio/ are\n"
            "  --report-startup    print startup-ms and peak-rss-kb lines\n"
+           "  --ad-test-panel     the developer's panel of ad calls over the main menu\n"
            "exit codes: 0 done or quit, 1 the autoplayer got stuck, 2 a mistake on the command line,\n"
            "            3 --max-seconds ran out, 4 the monkey found a fault\n";
 }
@@ -125,6 +126,8 @@ std::optional<Options> parse_options(std::span<const std::string_view> args, std
             problem = flag(&o.gallery);
         } else if (arg == "--report-startup") {
             problem = flag(&o.report_startup);
+        } else if (arg == "--ad-test-panel") {
+            problem = flag(&o.ad_test_panel);
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--autoplay") {
@@ -141,7 +144,8 @@ std::optional<Options> parse_options(std::span<const std::string_view> args, std
                 return fail("--ingredient needs a whole number of 1 or more");
         } else if (arg == "--toppings") {
             std::string why;
-            if (!value(&v) || !game::parse_toppings(v, &why)) return fail("--toppings needs CATEGORY:CHOICE pairs: " + why);
+            if (!value(&v) || !game::parse_toppings(v, &why))
+                return fail("--toppings needs CATEGORY:CHOICE pairs: " + why);
             o.toppings = v;
         } else if (arg == "--match") {
             if (!value(&v) || !game::parse_match(v))

@@ -29,6 +29,7 @@ struct Options {
     std::string scene;  // empty: the first scene of the build
     std::string assets;
     bool report_startup = false;
+    bool ad_test_panel = false;
     bool help = false;
 };
 

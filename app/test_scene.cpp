@@ -1,6 +1,7 @@
 #include "app/test_scene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/particles.h"
 #include "engine/prefs.h"
@@ -8,7 +9,12 @@
 #include "engine/scenes.h"
 #include "engine/wave.h"
 #include "engine/world.h"
+#include "game/ads/house_ads.h"
+#include "game/ads/rewarded.h"
 #include "game/autoplay/player.h"
+#include "game/core/ad_calls.h"
+#include "game/core/scene_names.h"
+#include "game/parents/parental_gate.h"
 #include "game/serving/level_complete/fixture_scene.h"
 
 namespace app {
@@ -162,6 +168,65 @@ void register_test_routes() {
         p.step("tap the button");
         p.tap("Test_Button");
         p.advance(0.5);
+    });
+    // A look at the ad layer as a parent meets it, one screenshot a step with --screenshots:
+    // the consent, the gate, the parents' screen, the promotions of the house network.
+    game::register_route("ad_layer_tour", [](game::Player& p, const game::RouteOptions&) {
+        p.world().prefs().set_int("PrivacyPolicy", 0);
+        p.load_scene(game::scene::Splash);
+        p.wait_scene(game::scene::Main_Menu);
+        p.advance(1);
+        p.step("the consent panel of a first start");
+        p.tap("Accept_Btn");
+        p.advance(3);
+        p.tap("Parents_Btn");
+        p.advance(0.5);
+        p.step("the parental gate");
+        for (int digit : std::vector<int>(game::ParentalGate::instance->answer())) {
+            p.tap("Gate_Key_" + std::to_string(digit));
+            p.advance(0.2);
+        }
+        p.advance(0.5);
+        p.step("the parents' screen");
+        // A setting of the parents, kept for the next start.
+        p.tap("Parents_Music_Down");
+        p.advance(0.3);
+        p.tap("Parents_More_Games");
+        p.advance(1.5);
+        p.step("the page of our other games");
+        p.tap("More_Apps_Close");
+        p.tap("Parents_Close");
+        p.load_scene(game::scene::Main_Menu);
+        p.wait_scene(game::scene::Main_Menu);
+        // The player closes a card as soon as it can be closed: these frames pass without it.
+        auto look = [&p](double seconds) {
+            for (double t = 0; t < seconds; t += 1.0 / 60) p.world().step(1.0 / 60);
+        };
+        look(game::HouseAds::kInterstitialCloseAfter + 0.2);
+        p.step("the welcome card of a later start");
+        p.advance(1);
+        game::request_show_banner();
+        game::request_interstitial(game::Adspref::GameEnd);
+        look(1.5);
+        p.step("an interstitial before its close button");
+        look(game::HouseAds::kInterstitialCloseAfter);
+        p.step("an interstitial with its close button");
+        p.advance(1);
+        p.step("the banner strip");
+        p.load_scene("Coin_Shower_Test_Scene");
+        p.wait_scene("Coin_Shower_Test_Scene");
+        p.advance(1);
+        // A watch-video button of the coin kind, as the lock pop-ups and the counter have.
+        auto caller = p.world().create("Tour_Watch_Video_Btn")->add_component<game::RewardVideoAdCaller_WJ>();
+        caller->RewardInteger = 1;
+        p.advance(0.1);
+        caller->CallRewardedVideo();
+        p.advance(game::HouseAds::kRewardedSeconds / 2);
+        p.step("a rewarded video half way");
+        p.advance(game::HouseAds::kRewardedSeconds / 2 + 0.3);
+        p.step("a rewarded video watched");
+        p.advance(game::HouseAds::kRewardedDoneSeconds + 1);
+        p.step("the coins after the video");
     });
     game::register_route("engine_test_stuck", [](game::Player& p, const game::RouteOptions&) {
         p.step("wait for what never comes");

@@ -149,7 +149,10 @@ bool DesktopServices::network_reachable() {
     return up;
 }
 
-void DesktopServices::show_toast(const std::string& message) { log_line("toast: " + message); }
+void DesktopServices::show_toast(const std::string& message) {
+    log_line("toast: " + message);
+    view_toast(message);
+}
 
 // --- what a device without these services answers ---
 
@@ -195,6 +198,10 @@ std::shared_ptr<HttpRequest> FakeServices::http_get(const std::string& url, Http
     fetched.push_back(url);
     if (web) return web(url, options);
     return HttpRequest::failed("the test serves no web");
+}
+
+WaitAwaiter wait_for_answer(std::shared_ptr<HttpRequest> request) {
+    return wait_until([request = std::move(request)] { return request->done(); });
 }
 
 std::unique_ptr<Services> make_default_services() { return std::make_unique<DesktopServices>(); }

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/sequence.h"
+
 namespace engine {
 
 // Settings the game reads from the remote configuration service (the ad layer's switches and
@@ -93,6 +95,11 @@ private:
     HttpResponse response_;
 };
 
+// The wait for a web request's answer. Keep it in a named local and await that
+// (`WaitAwaiter answer = wait_for_answer(request); co_await answer;`): GCC 12 destroys a
+// temporary that owns a handle twice when it sits inside the co_await expression itself.
+WaitAwaiter wait_for_answer(std::shared_ptr<HttpRequest> request);
+
 // A reminder for the desktop's notification service.
 struct Notification {
     std::string title;
@@ -132,6 +139,8 @@ public:
     RemoteConfig& remote_config() { return remote_config_; }
     // A short message over the game (a toast on a phone).
     virtual void show_toast(const std::string& message) = 0;
+    // Where a desktop draws its toasts: the game hands a view of its own (empty: log only).
+    void set_toast_view(std::function<void(const std::string&)> view) { toast_view_ = std::move(view); }
 
     // --- the world outside the game: every one of these answers at once, and without a
     // network, a display or a folder to write to it fails cleanly ---
@@ -160,12 +169,16 @@ public:
 protected:
     // Hands a link that passed the checks to the system.
     virtual bool launch_url(const std::string& url) = 0;
+    void view_toast(const std::string& message) {
+        if (toast_view_) toast_view_(message);
+    }
 
 private:
     bool quit_requested_ = false;
     bool screen_kept_on_ = false;
     bool cursor_visible_ = true;
     RemoteConfig remote_config_;
+    std::function<void(const std::string&)> toast_view_;
 };
 
 // Starts a program with these arguments (argv[0] is looked up in PATH) without a shell and

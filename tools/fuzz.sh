@@ -3,8 +3,9 @@
 #   prefs     the saved settings file (engine/prefs.cpp)
 #   settings  assets/settings.json (game/core/settings.cpp)
 #   sprites   a sprite SVG through the sprite loader (platform/sdl/sprites.cpp)
+#   descriptor the cross-promotion descriptor and its icons (game/ads/cross_promo_descriptor.cpp)
 #
-#   tools/fuzz.sh [TARGET] [RUNS]   TARGET: prefs, settings, sprites or all (default all);
+#   tools/fuzz.sh [TARGET] [RUNS]   TARGET: prefs, settings, sprites, descriptor or all (default all);
 #                                   RUNS inputs each (default 1000000)
 #   tools/fuzz.sh --smoke           a short run of each, from the committed seeds only (./test)
 #
@@ -14,7 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(prefs settings sprites)
+targets=(prefs settings sprites descriptor)
 smoke=0
 target="${1:-all}"
 runs="${2:-1000000}"
@@ -27,7 +28,7 @@ fi
 if [ "$target" != "all" ]; then
   case " ${targets[*]} " in
     *" $target "*) targets=("$target") ;;
-    *) echo "tools/fuzz.sh: no fuzz target named '$target' (prefs, settings, sprites or all)" >&2; exit 2 ;;
+    *) echo "tools/fuzz.sh: no fuzz target named '$target' (prefs, settings, sprites, descriptor or all)" >&2; exit 2 ;;
   esac
 fi
 if ! [[ "$runs" =~ ^[0-9]+$ ]]; then

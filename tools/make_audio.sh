@@ -750,6 +750,40 @@ vo_oh_no|Oh no!
 vo_you_did_it|You did it!
 EOF3
 
+# Order mode: the customer's telephone ringing until it is answered, the pencil writing the
+# order on the board, the prompts of the call, the decorations and the judges, and the judges'
+# three verdicts.
+syn ph_a synth 0.4 sine 1020 sine 1270 tremolo 20 90 fade q 0.01 0.4 0.02 vol 0.6
+silence ph_gap 0.2
+silence ph_rest 0.7
+joinp ph ph_a ph_gap ph_a ph_rest
+emit phone_ring ph -4 "old telephone ringing twice, brring brring, 1.7 s loop"
+
+i=0
+parts=()
+for t in 0 0.28 0.5 0.8 1.02 1.3; do
+    syn "psr$i" synth 0.2 pinknoise band "$((2600 + i * 170))" 1200 tremolo 31 70 fade q 0.02 0.2 0.06 vol 0.8
+    at "psrd$i" "psr$i" "$t"
+    parts+=("psrd$i")
+    i=$((i + 1))
+done
+silence psr_len 1.6
+mixp psr psr_len "${parts[@]}"
+emit pencil_scratch psr -8 "pencil scratching quick strokes on paper, 1.6 s loop" trim 0 1.6
+
+while IFS='|' read -r name text; do
+    [ -n "$name" ] || continue
+    say "$name" "$text" "voice: \"$text\""
+done <<'EOF_ORDER'
+vo_answer_the_phone|Answer the phone!
+vo_decorate_your_pasta|Decorate your pasta!
+vo_scroll_for_more|Scroll for more!
+vo_tap_the_star|Tap the star!
+vo_good|Good try!
+vo_better|Very good!
+vo_best|The best! Well done!
+EOF_ORDER
+
 # ---------------------------------------------------------------- install
 
 mkdir -p "$OUT"

@@ -25,23 +25,34 @@ void ad_log(const std::string& line) { engine::log_line("ads: " + line); }
 
 const char* placement_name(Adspref p) {
     switch (p) {
-        case Adspref::Menu: return "Menu";
-        case Adspref::Selection: return "Selection";
-        case Adspref::GameEnd: return "GameEnd";
-        case Adspref::GamePause: return "GamePause";
-        case Adspref::JustStatic: return "JustStatic";
-        case Adspref::Ingame: return "Ingame";
+        case Adspref::Menu:
+            return "Menu";
+        case Adspref::Selection:
+            return "Selection";
+        case Adspref::GameEnd:
+            return "GameEnd";
+        case Adspref::GamePause:
+            return "GamePause";
+        case Adspref::JustStatic:
+            return "JustStatic";
+        case Adspref::Ingame:
+            return "Ingame";
     }
     return "?";
 }
 
 std::string_view index_key(AdKind kind) {
     switch (kind) {
-        case AdKind::Banner: return pref::BannerID;
-        case AdKind::Interstitial: return pref::InterstitialID;
-        case AdKind::Rewarded: return pref::RewardedAdID;
-        case AdKind::AppOpen: return pref::AppopenID;
-        case AdKind::BigBanner: return pref::BigbannerAdID;
+        case AdKind::Banner:
+            return pref::BannerID;
+        case AdKind::Interstitial:
+            return pref::InterstitialID;
+        case AdKind::Rewarded:
+            return pref::RewardedAdID;
+        case AdKind::AppOpen:
+            return pref::AppopenID;
+        case AdKind::BigBanner:
+            return pref::BigbannerAdID;
     }
     return pref::BannerID;
 }
@@ -200,11 +211,21 @@ bool AssignAdIds_WJ::full_screen_allowed() const {
 std::string AssignAdIds_WJ::unit_id(AdKind kind) const {
     const std::vector<std::string>* ids = nullptr;
     switch (kind) {
-        case AdKind::Banner: ids = &bannerIds; break;
-        case AdKind::Interstitial: ids = &interstitialIds; break;
-        case AdKind::Rewarded: ids = &rewardedIds; break;
-        case AdKind::AppOpen: ids = &appOpenIds; break;
-        case AdKind::BigBanner: ids = &bigBannerIds; break;
+        case AdKind::Banner:
+            ids = &bannerIds;
+            break;
+        case AdKind::Interstitial:
+            ids = &interstitialIds;
+            break;
+        case AdKind::Rewarded:
+            ids = &rewardedIds;
+            break;
+        case AdKind::AppOpen:
+            ids = &appOpenIds;
+            break;
+        case AdKind::BigBanner:
+            ids = &bigBannerIds;
+            break;
     }
     if (ids->empty()) return "";
     int i = std::clamp(engine::world().prefs().get_int(index_key(kind)), 0, static_cast<int>(ids->size()) - 1);
@@ -284,7 +305,8 @@ void AssignAdIds_WJ::on_closed(AdKind kind) {
             clear_resume_flag_for_a_moment();
             if (!network->is_loaded(AdKind::Rewarded)) load(AdKind::Rewarded);
             break;
-        default: break;
+        default:
+            break;
     }
     ad_log(std::string(ad_kind_name(kind)) + " closed");
 }
@@ -443,7 +465,8 @@ engine::Sequence AssignAdIds_WJ::Remote_Refresh() {
         options.timeout_seconds = kRemoteConfigTimeout;
         options.max_bytes = kRemoteConfigLimit;
         std::shared_ptr<engine::HttpRequest> request = world().services().http_get(url, options);
-        co_await engine::wait_until([request] { return request->done(); });
+        engine::WaitAwaiter answer = engine::wait_for_answer(request);
+        co_await answer;
         if (request->response().ok)
             remote.load_text(request->response().body, url);
         else

@@ -164,6 +164,15 @@ void ShowCrossPromotion_WJ::awake() {
     set_active(promo, false);
 }
 
+engine::Slot<bool> ShowCrossPromotion_WJ::shown_this_run{false};
+
+void ShowCrossPromotion_WJ::start() {
+    auto* layer = AssignAdIds_WJ::instance.try_get();
+    if (!showOnStart || shown_this_run || !layer || !layer->full_screen_allowed()) return;
+    shown_this_run = true;
+    ShowCrossPromo();
+}
+
 void ShowCrossPromotion_WJ::ShowCrossPromo() { promo->set_active(true); }
 
 void ShowCrossPromotion_WJ::HideCrossPromo() { promo->set_active(false); }

@@ -70,10 +70,14 @@ public:
 class ShowCrossPromotion_WJ : public engine::Component {
 public:
     static engine::Slot<engine::Ref<ShowCrossPromotion_WJ>> instance;
+    static engine::Slot<bool> shown_this_run;
     engine::Ref<engine::GameObject> promo;
+    // Shown once a run when the scene starts, where full-screen promotions are allowed.
+    bool showOnStart = false;
 
     void fields(engine::FieldList& f) const override;
     void awake() override;
+    void start() override;
     void ShowCrossPromo();
     void HideCrossPromo();
 };

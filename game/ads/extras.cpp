@@ -57,6 +57,35 @@ const engine::Operations* ShareScreenScript_WJ::operations() const {
     return &ops;
 }
 
+void ToastView::start() {
+    Toast->set_active(false);
+    // Only the kept layer's view: the copy of a second splash goes at once.
+    if (AssignAdIds_WJ::instance.raw() != &game_object().component<AssignAdIds_WJ>().get()) return;
+    engine::Ref<ToastView> self = ref<ToastView>();
+    registered_ = true;
+    world().services().set_toast_view([self](const std::string& message) {
+        if (self) self->Show(message);
+    });
+}
+
+void ToastView::on_destroy() {
+    if (registered_) world().services().set_toast_view(nullptr);
+}
+
+void ToastView::Show(const std::string& message) {
+    Toast_Text->text = message;
+    Toast->set_active(true);
+    if (hiding_) world().stop_sequence(hiding_);
+    hiding_ = start_sequence(Hide_Later());
+}
+
+engine::Sequence ToastView::Hide_Later() {
+    co_await engine::wait_realtime(kSeconds);
+    Toast->set_active(false);
+}
+
+void ToastView::fields(engine::FieldList& f) const { f.add("Toast", Toast).add("Toast_Text", Toast_Text); }
+
 void SendAnalyticsDetails::start() {
     auto button = component<engine::Button>();
     if (!button) {

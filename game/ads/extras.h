@@ -38,6 +38,26 @@ public:
     const engine::Operations* operations() const override;
 };
 
+// The short messages of the desktop (where a picture was saved, no video available) on a strip
+// over every scene, for a few seconds each.
+class ToastView : public engine::Component {
+public:
+    static constexpr double kSeconds = 3.5;
+
+    engine::Ref<engine::GameObject> Toast;
+    engine::Ref<engine::Text> Toast_Text;
+
+    void fields(engine::FieldList& f) const override;
+    void start() override;
+    void on_destroy() override;
+    void Show(const std::string& message);
+
+private:
+    engine::Sequence Hide_Later();
+    engine::SequenceHandle hiding_;
+    bool registered_ = false;
+};
+
 enum class AnalyticsEventType { RewardedAd = 0 };
 
 // Sends "RewardedAd" with SceneName = ReasonForCallingAd each time its button is pressed.

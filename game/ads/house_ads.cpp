@@ -9,11 +9,16 @@ namespace game {
 
 const char* ad_kind_name(AdKind kind) {
     switch (kind) {
-        case AdKind::Banner: return "banner";
-        case AdKind::Interstitial: return "interstitial";
-        case AdKind::Rewarded: return "rewarded video";
-        case AdKind::AppOpen: return "app-open ad";
-        case AdKind::BigBanner: return "large banner";
+        case AdKind::Banner:
+            return "banner";
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::Rewarded:
+            return "rewarded video";
+        case AdKind::AppOpen:
+            return "app-open ad";
+        case AdKind::BigBanner:
+            return "large banner";
     }
     return "ad";
 }
@@ -73,7 +78,9 @@ void HouseAds::show(AdKind kind) {
             Banner_Text->text = promo.banner;
             Banner->set_active(true);
             break;
-        case AdKind::BigBanner: Big_Banner->set_active(true); break;
+        case AdKind::BigBanner:
+            Big_Banner->set_active(true);
+            break;
         case AdKind::Interstitial:
             Interstitial_Title->text = promo.title;
             Interstitial_Picture->sprite = promo.picture;

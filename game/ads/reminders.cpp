@@ -60,7 +60,8 @@ engine::Sequence ReminderService::Watch() {
 void ReminderService::schedule(const engine::Notification& n, std::int64_t due_unix) {
     nlohmann::json list = read_waiting();
     if (list.size() >= kMaxWaiting) {
-        engine::log_warning("reminders: " + std::to_string(list.size()) + " already waiting; not adding '" + n.title + "'");
+        engine::log_warning("reminders: " + std::to_string(list.size()) + " already waiting; not adding '" + n.title +
+                            "'");
         return;
     }
     list.push_back({{"due", due_unix}, {"title", n.title}, {"text", n.text}, {"payload", n.payload}});

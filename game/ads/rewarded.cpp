@@ -69,8 +69,8 @@ void WatchRewardedVideoAd_WJ::CallRewardedAd() {
     check_connectivity([self](bool passed) {
         if (!self) return;
         auto* layer = AssignAdIds_WJ::instance.try_get();
-        bool family_off = layer && layer->IsForFamily &&
-                          !engine::world().services().remote_config().get_bool("showAds", true);
+        bool family_off =
+            layer && layer->IsForFamily && !engine::world().services().remote_config().get_bool("showAds", true);
         if (!passed || family_off)
             self->show_if_loaded();
         else
@@ -155,7 +155,8 @@ void RewardVideoAdCaller_WJ::VideoWatches() {
         case 4:
             if (book_bar_refill) book_bar_refill();
             break;
-        default: break;
+        default:
+            break;
     }
     if (showPopup) set_active(confirmationPopup, false);
 }

@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "game/ads/ad_layer.h"
 #include "game/ads/ad_layer_scene.h"
+#include "game/ads/extras.h"
 #include "game/ads/house_ads.h"
 #include "game/ads/reminders.h"
 #include "game/ads/rewarded.h"
@@ -32,6 +33,7 @@ constexpr Place kBar{{0, -220}, {700, 46}};
 constexpr Place kDone{{0, 210}, {700, 90}};
 // The strip sits low in the middle, the box on the right; neither takes a touch.
 constexpr Place kBanner{{0, 42}, {640, 76}, {0.5f, 0}};
+constexpr Place kToast{{0, -70}, {900, 80}, {0.5f, 1}};
 constexpr Place kBigBanner{{-170, 0}, {300, 250}, {1, 0.5f}};
 
 Ref<GameObject> card_close(World& world, const char* name, Ref<GameObject> card, std::function<void()> fn) {
@@ -65,13 +67,24 @@ Ref<GameObject> add_ad_layer(World& world) {
 
     Ref<GameObject> ui = canvas(world, "Ads_Canvas", layers::Canvas_Ads, manager);
 
+    // The desktop's short messages, high in the middle where nothing of the game sits.
+    auto toasts = manager->add_component<ToastView>();
+    Ref<GameObject> toast = ui_group(world, "Toast", ui, kToast);
+    auto toast_bg = ui_image(world, "Toast_Strip", toast, "panel_bg", {{0, 0}, kToast.size});
+    toast_bg->preserve_aspect = false;
+    toast_bg->raycast_target = false;
+    toasts->Toast_Text =
+        ui_text(world, "Toast_Text", toast, "", {{0, 0}, {kToast.size.x - 60, 60}}, 30, color::outline);
+    toasts->Toast = toast;
+
     // The strip and the box.
     Ref<GameObject> banner = ui_group(world, "House_Banner", ui, kBanner);
     auto strip = ui_image(world, "House_Banner_Strip", banner, "panel_bg", {{0, 0}, kBanner.size});
     strip->preserve_aspect = false;
     strip->raycast_target = false;
     ui_image(world, "House_Banner_Picture", banner, "pasta_shape_1", {{-270, 0}, {64, 64}});
-    house->Banner_Text = ui_text(world, "House_Banner_Text", banner, "", {{30, 0}, {520, 60}}, 32);
+    // One line at the strip's size, the longest tip included.
+    house->Banner_Text = ui_text(world, "House_Banner_Text", banner, "", {{35, 0}, {540, 60}}, 27);
     banner->set_active(false);
     house->Banner = banner;
 
@@ -86,17 +99,21 @@ Ref<GameObject> add_ad_layer(World& world) {
 
     // The full-screen card; its close button comes after a short wait.
     Popup inter = ui_popup(world, "House_Interstitial", ui, "panel_bg", kCard);
-    house->Interstitial_Title = ui_text(world, "House_Interstitial_Title", inter.card, "", kCardTitle, 52, color::tomato, true);
-    house->Interstitial_Picture = ui_image(world, "House_Interstitial_Picture", inter.card, "shelf_board", kCardPicture);
+    house->Interstitial_Title =
+        ui_text(world, "House_Interstitial_Title", inter.card, "", kCardTitle, 52, color::tomato, true);
+    house->Interstitial_Picture =
+        ui_image(world, "House_Interstitial_Picture", inter.card, "shelf_board", kCardPicture);
     label_from_us(world, "House_Interstitial_From", inter.card);
-    house->Interstitial_Close = card_close(world, "House_Interstitial_Close", inter.card, call(house, &HouseAds::Close_Interstitial));
+    house->Interstitial_Close =
+        card_close(world, "House_Interstitial_Close", inter.card, call(house, &HouseAds::Close_Interstitial));
     house->Interstitial = inter.root;
 
     Popup welcome = ui_popup(world, "House_AppOpen", ui, "panel_bg", kCard);
     ui_text(world, "House_AppOpen_Title", welcome.card, "Welcome back, chef!", kCardTitle, 56, color::tomato, true);
     ui_image(world, "House_AppOpen_Picture", welcome.card, "pasta_bowl_full", kCardPicture);
     label_from_us(world, "House_AppOpen_From", welcome.card);
-    house->AppOpen_Close = card_close(world, "House_AppOpen_Close", welcome.card, call(house, &HouseAds::Close_AppOpen));
+    house->AppOpen_Close =
+        card_close(world, "House_AppOpen_Close", welcome.card, call(house, &HouseAds::Close_AppOpen));
     house->AppOpen = welcome.root;
 
     // The rewarded clip: the chef tosses a noodle nest into the pot while the bar fills.
@@ -116,7 +133,8 @@ Ref<GameObject> add_ad_layer(World& world) {
                            track(AnimProperty::LocalEulerZ, {{0, 0}, {0.8f, 180}, {1.6f, 360}})}));
     auto bar_bg = ui_image(world, "House_Rewarded_Track", clip.card, "loading_bar_bg", kBar);
     bar_bg->preserve_aspect = false;
-    auto bar = ui_image(world, "House_Rewarded_Bar", bar_bg->game_object().ref(), "loading_bar_fill", {{0, 0}, kBar.size});
+    auto bar =
+        ui_image(world, "House_Rewarded_Bar", bar_bg->game_object().ref(), "loading_bar_fill", {{0, 0}, kBar.size});
     bar->preserve_aspect = false;
     bar->fill_method = engine::FillMethod::Horizontal;
     bar->fill_amount = 0;
@@ -124,7 +142,8 @@ Ref<GameObject> add_ad_layer(World& world) {
     auto done = ui_text(world, "House_Rewarded_Done", clip.card, "Well done!", kDone, 64, color::basil, true);
     done->game_object().set_active(false);
     house->Rewarded_Done = done->game_object().ref();
-    house->Rewarded_Close = card_close(world, "House_Rewarded_Close", clip.card, call(house, &HouseAds::Close_Rewarded));
+    house->Rewarded_Close =
+        card_close(world, "House_Rewarded_Close", clip.card, call(house, &HouseAds::Close_Rewarded));
     house->Rewarded = clip.root;
     return manager;
 }

@@ -15,6 +15,7 @@
 #include "game/autoplay/routes_toppings.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
+#include "game/economy/achievements.h"
 
 namespace game {
 
@@ -38,6 +39,23 @@ void register_all_routes() {
         play_shaping(player);
         play_cooking_road(player, options);
         play_level_complete(player);
+    });
+    // The achievement list from the main menu: open it, take every reward waiting, close it.
+    register_route("achievements", [](Player& player, const RouteOptions&) {
+        player.step("splash");
+        player.wait_scene(scene::Main_Menu);
+        player.step("achievements");
+        player.frames(2);
+        if (shown(player.world(), "Accept_Btn")) player.tap("Accept_Btn");
+        player.tap("Achievements Button");
+        player.wait_until("the achievement list", [&player] { return shown(player.world(), "Achievement_Panel"); });
+        player.advance(4);
+        for (size_t row = 1; row <= Achievement_Records().size(); ++row) {
+            std::string claim = "Achievement_Row_" + std::to_string(row) + "_Claim";
+            if (shown(player.world(), claim)) player.tap(claim);
+        }
+        player.tap("Achievement_Close_Btn");
+        player.frames(2);
     });
     // Shapes 4 and 5 on their own: straight into the shaping scene with shape N (4 unless 5).
     register_route("shape45", [](Player& player, const RouteOptions& options) {

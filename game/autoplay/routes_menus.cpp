@@ -93,8 +93,11 @@ void play_to_main_menu(Player& player) {
     // A first start asks the grown-up to accept the privacy policy before the menu shows.
     player.frames(2);
     if (shown(player, "Accept_Btn")) player.tap("Accept_Btn");
-    // Every third start asks whether the child likes the game; the child says "not now".
-    if (shown(player, "Rate_Us_Close")) player.tap("Rate_Us_Close");
+    // Every third start asks whether the child likes the game; the player says "not now".
+    if (shown(player, "Rate_Us_Close")) {
+        player.advance(0.5);
+        player.tap("Rate_Us_Close");
+    }
 }
 
 void play_to_mode_selection(Player& player) {

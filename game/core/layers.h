@@ -58,6 +58,10 @@ inline constexpr int Canvas_Bars = 30;
 inline constexpr int Canvas_Hints = 40;
 // Pop-ups (leave dialog, level failed, recipe hint), over every bar and hint.
 inline constexpr int Canvas_Popups = 50;
+// The achievements button kept across scenes, over the scene's own buttons and bars.
+inline constexpr int Canvas_Achievements_Button = 35;
+// The achievement list and its notification cards, over the scene's pop-ups.
+inline constexpr int Canvas_Achievements = 55;
 // The no-internet pop-up, over everything the scene shows.
 inline constexpr int Canvas_Top = 60;
 // The house promotions of the ad layer (banners, full-screen cards, the rewarded clips).

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "game/ads/cross_promo_scene.h"
 #include "game/core/ad_calls.h"
 #include "game/core/bg_sound_controller.h"
 #include "game/core/layers.h"
@@ -146,10 +147,11 @@ using namespace common;
 namespace {
 
 // One row of the screen: its label and, when given, a minus and a plus or one switch button.
-Ref<engine::Text> row(World& world, const std::string& name, Ref<GameObject> card, float y,
-                      std::function<void()> down, std::function<void()> up) {
+Ref<engine::Text> row(World& world, const std::string& name, Ref<GameObject> card, float y, std::function<void()> down,
+                      std::function<void()> up) {
     auto text = ui_text(world, name + "_Text", card, "", {{-60, y}, {560, 60}}, 36);
-    if (down) ui_button(world, name + "_Down", card, "arrow_left", {{240, y}, {80, 80}}, menu::click_then(std::move(down)));
+    if (down)
+        ui_button(world, name + "_Down", card, "arrow_left", {{240, y}, {80, 80}}, menu::click_then(std::move(down)));
     ui_button(world, name + "_Up", card, "arrow_right", {{340, y}, {80, 80}}, menu::click_then(std::move(up)));
     return text;
 }
@@ -180,6 +182,11 @@ Ref<ParentsScreen> add_parents_screen(World& world, Ref<GameObject> parent, Vec2
                            menu::click_then(call(screen, &ParentsScreen::Ask_Reset)));
     ui_text(world, "Parents_Reset_Label", panel.card, "Start over", {{-230, -250}, {200, 50}}, 32);
     (void)reset;
+    // Our other games, each store page behind the gate once more.
+    Ref<GameObject> more_apps = add_more_apps_page(world, ui);
+    ui_button(world, "Parents_More_Games", panel.card, "btn_more", {{380, -250}, {100, 100}},
+              menu::click_then([more_apps] { more_apps->set_active(true); }));
+    ui_text(world, "Parents_More_Games_Label", panel.card, "Our games", {{230, -250}, {200, 50}}, 32);
     ui_button(world, "Parents_Close", panel.card, "btn_close", {{500, 280}, {100, 100}},
               menu::click_then(call(screen, &ParentsScreen::Close)));
     screen->Panel = panel.root;

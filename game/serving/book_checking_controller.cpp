@@ -51,12 +51,6 @@ void move_marker(engine::GameObject& star, float x) {
 
 }  // namespace
 
-std::string short_number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
-    return text;
-}
-
 void Book_Checking_Controller::start() {
     fill_count = 0;
     Shape_Check = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "game/core/achievement_progress.h"
 #include "engine/ref.h"
 #include "engine/render.h"
 #include "engine/slot.h"
@@ -69,9 +70,6 @@ private:
     };
     void Compare(const Charge& charge);
 };
-
-// A number as the game writes it in traces and texts: the shortest decimal form (10, 7.5, 0.35).
-std::string short_number(float value);
 
 // The level-failed pop-up's retry: only on the button named "Retry_Btn_Book_Book_Menu", it puts
 // the pop-up away and shows the loading panel, which starts the dish again from the modes.

@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/log.h"
 
@@ -76,6 +75,7 @@ int DesktopPlatform::available_memory_mb() { return meminfo_mb(read_meminfo(), "
 std::string DesktopPlatform::pictures_dir() {
     namespace fs = std::filesystem;
     std::error_code ec;
+    if (pictures_off_) return "";
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg && fs::is_directory(xdg, ec))
         return std::string(xdg) + "/";
     const char* home = std::getenv("HOME");

@@ -43,6 +43,9 @@ public:
     // A run that must replay exactly (the monkey) reads the same calendar time every time.
     void set_fixed_clock(std::int64_t unix_seconds) { fixed_clock_ = unix_seconds; }
 
+    // A run that must leave nothing behind (the monkey) saves no pictures either.
+    void set_pictures_off() { pictures_off_ = true; }
+
     // The window hands over its screenshot; without one there is nothing to capture.
     void set_screen_capture(std::function<bool(const std::string&)> capture) { capture_ = std::move(capture); }
 
@@ -51,6 +54,7 @@ private:
     engine::Launcher launcher_;
     std::function<bool(const std::string&)> capture_;
     std::int64_t fixed_clock_ = 0;
+    bool pictures_off_ = false;
 };
 
 }  // namespace platform::desktop

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/log.h"
+#include "engine/sprite_files.h"
 
 namespace platform::sdl {
 
@@ -260,6 +261,16 @@ const std::set<std::string>* SpriteCache::scene_sprites(const std::string& scene
 }
 
 Sprite SpriteCache::load(const std::string& name) {
+    // A picture the game fetched while it runs (an icon of our other apps) is a PNG file of its own.
+    if (auto file = engine::sprite_file(name)) {
+        SDL_Surface* surface = IMG_Load(file->c_str());
+        if (!surface) {
+            engine::log_error("sprite '" + name + "': cannot read " + *file + ": " + IMG_GetError());
+            return placeholder(name);
+        }
+        engine::Vec2 units{surface->w / kPlaceholderUnits, surface->h / kPlaceholderUnits};
+        return from_surface(surface, units, false);
+    }
     if (!valid_name(name)) {
         engine::log_error("sprite '" + name + "': not a sprite name (a file name in " + dir_ + " without extension)");
         return placeholder(name);

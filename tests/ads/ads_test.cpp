@@ -2,23 +2,25 @@
 // interstitials, what a caller hears back, the consent, the rating prompt, the reminders and
 // the parental gate. Headless, on simulated time, with fake device services.
 #include <gtest/gtest.h>
-
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 
+#include "ads/loopback.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "game/ads/ad_layer.h"
 #include "game/ads/ad_layer_scene.h"
 #include "game/ads/consent.h"
+#include "game/ads/extras.h"
 #include "game/ads/house_ads.h"
 #include "game/ads/reminders.h"
 #include "game/ads/rewarded.h"
+#include "game/ads/test_panel.h"
 #include "game/autoplay/player.h"
 #include "game/core/coin_handler.h"
 #include "game/core/game_manager.h"
@@ -272,6 +274,90 @@ TEST_F(Ads, RemindersAreScheduledAtTheFirstLossOfFocusOnlyAndShownWhenDue) {
     ASSERT_EQ(services.notifications.size(), 1u);
     EXPECT_EQ(services.notifications[0].title, "Pasta time!");
     EXPECT_EQ(game::ReminderService::instance->waiting(), 1u);
+}
+
+// --- sharing a picture, and the developer's panel ---
+
+TEST_F(Ads, SharingAPictureWaitsForAGrownUpAndSaysWhereItWent) {
+    world.scenes().add("Share", [](engine::World& w) {
+        game::scenes::common::camera(w);
+        w.create("Share_Btn")->add_component<game::ShareScreenScript_WJ>();
+        game::scenes::add_parental_gate(w);
+    });
+    services.pictures_folder = "/home/parent/Pictures/";
+    load("Share");
+    auto& share = *any_named("Share_Btn")->component<game::ShareScreenScript_WJ>();
+    auto& gate = game::ParentalGate::instance.get();
+    share.ShareScreenShot();
+    gate.Press_Key(gate.answer()[0] == 0 ? 1 : 0);
+    EXPECT_TRUE(services.captures.empty());
+
+    share.ShareScreenShot();
+    for (int digit : std::vector<int>(gate.answer())) gate.Press_Key(digit);
+    std::string picture = "/home/parent/Pictures/" + game::ShareScreenScript_WJ::picture_name(services.clock) + ".png";
+    EXPECT_EQ(services.captures, std::vector<std::string>{picture});
+    EXPECT_EQ(services.toasts, std::vector<std::string>{"Picture saved in " + picture});
+}
+
+TEST_F(Ads, TheAdTestPanelComesOnlyWithItsOption) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load(game::scene::Main_Menu);
+    EXPECT_EQ(any_named("Test_Ad_Calls"), nullptr);
+    game::set_ad_test_panel(true);
+    load(game::scene::Main_Menu);
+    ASSERT_NE(any_named("Test_Ad_Calls"), nullptr);
+    tap("Test_Score");
+    tap("Test_Score");
+    EXPECT_EQ(world.prefs().get_int("Score"), 600);
+    EXPECT_EQ(any_named("Test_Score_Text")->component<engine::Text>()->text, "600");
+    tap("Test_Banner_Show");
+    EXPECT_EQ(services.toasts, std::vector<std::string>{"Calling banner "});
+}
+
+// --- the remote settings over assets/settings.json, from a loopback server ---
+
+TEST_F(Ads, RemoteSettingsOverrideTheFileAndABrokenBodyKeepsTheOldValues) {
+    ads_test::LoopbackServer server;
+    services.web = ads_test::answered_at_once;
+    std::string path = testing::TempDir() + "ads_remote_" + std::to_string(::getpid()) + ".json";
+    std::ofstream(path)
+        << R"({"addresses": {"remote_config": ")" << server.url("/remote.json")
+        << R"("}, "remote_defaults": {"showAds": true, "OpenAppads": false, "RamAvailability": "true"}})";
+    game::set_settings_path(path);
+    struct Case {
+        const char* what;
+        std::string body;
+        bool showAds, OpenAppads;
+    };
+    // Each start reads the file again; a body that is not settings leaves the file's values,
+    // and the ad settings kept from the last good refresh stay.
+    const std::vector<Case> cases = {
+        {"an override", R"({"showAds": false, "OpenAppads": true, "updateCounter": 4, "show_banner": 0, "Show_WJ": 2})",
+         false, true},
+        {"a broken body", R"({"showAds": false, "updateCounter": 9,)", true, false},
+        {"not an object", R"([1, 2, 3])", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.put("/remote.json", c.body);
+        load(game::scene::Splash);
+        // The refresh comes 3 s after the start; the answer on the frame after it came.
+        advance(3.2);
+        engine::RemoteConfig& remote = services.remote_config();
+        EXPECT_EQ(remote.get_bool("showAds", !c.showAds), c.showAds);
+        EXPECT_EQ(remote.get_bool("OpenAppads", !c.OpenAppads), c.OpenAppads);
+        EXPECT_EQ(remote.get_string("RamAvailability"), "true");
+        EXPECT_EQ(world.prefs().get_int("updateCounter"), 4);
+        EXPECT_EQ(world.prefs().get_int("show_banner", 1), 0);
+        EXPECT_EQ(world.prefs().get_int("Show_WJ"), 2);
+        world.scenes().load(game::scene::Main_Menu);
+        frames(2);
+        world.destroy(*any_named("AdsManager"));
+        frames(2);
+    }
+    EXPECT_EQ(services.fetched.size(), 3u);
+    game::set_settings_path(PK_SOURCE_DIR "/assets/settings.json");
+    std::remove(path.c_str());
 }
 
 // --- the desktop's connectivity check, on the loopback address only ---

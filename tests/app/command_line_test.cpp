@@ -207,13 +207,14 @@ TEST_F(CommandLine, MistakesExitTwoWithAReason) {
 
 TEST(Options, ReadsEveryFlagOfTheContract) {
     std::vector<std::string_view> args{
-        "--headless",    "--trace", "--autoplay", "free",   "--monkey",      "9",   "--shape",        "3",
-        "--seed",        "42",      "--prefs",    "p.json", "--max-seconds", "2.5", "--size=800x600", "--fullscreen",
-        "--screenshots", "shots",   "--scene",    "S",      "--assets",      "a",   "--ingredient",   "5"};
+        "--headless",     "--trace", "--autoplay", "free",   "--monkey",      "9",   "--shape",        "3",
+        "--seed",         "42",      "--prefs",    "p.json", "--max-seconds", "2.5", "--size=800x600", "--fullscreen",
+        "--screenshots",  "shots",   "--scene",    "S",      "--assets",      "a",   "--ingredient",   "5",
+        "--ad-test-panel"};
     std::string error;
     auto o = app::parse_options(args, &error);
     ASSERT_TRUE(o) << error;
-    EXPECT_TRUE(o->headless && o->trace && o->fullscreen);
+    EXPECT_TRUE(o->headless && o->trace && o->fullscreen && o->ad_test_panel);
     EXPECT_EQ(o->autoplay, "free");
     EXPECT_EQ(o->monkey, 9u);
     EXPECT_EQ(o->shape, 3);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/prefs.h"
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/autoplay/player.h"
@@ -32,7 +34,7 @@ struct RouteRun {
     }
 };
 
-RouteRun run(const game::Route* route, int shape) {
+RouteRun run(const game::Route* route, int shape, const std::function<void(engine::World&)>& before = {}) {
     RouteRun result;
     engine::FakeServices services;
     engine::World world;
@@ -41,6 +43,7 @@ RouteRun run(const game::Route* route, int shape) {
     engine::set_log_sink([](std::string_view) {});
     game::register_scenes(world);
     platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
+    if (before) before(world);
     if (route) {
         world.scenes().load(0);
         world.step(platform::headless::kFrameSeconds);
@@ -59,12 +62,12 @@ RouteRun run(const char* route, int shape) { return run(game::find_route(route),
 
 // The part of the free and book routes that the menus play: from the splash to the first
 // kitchen, where the shape chosen leads (the routes go on to cook the dish from there).
-RouteRun run_menus(game::Mode mode, int shape) {
+RouteRun run_menus(game::Mode mode, int shape, const std::function<void(engine::World&)>& before = {}) {
     const game::Route menus = [mode](game::Player& player, const game::RouteOptions& options) {
         game::play_to_dish_selection(player, mode);
         game::choose_shape(player, mode, options.shape);
     };
-    return run(&menus, shape);
+    return run(&menus, shape, before);
 }
 
 // The menus' part of every route: splash, main menu (privacy accepted) with its loading screen,
@@ -92,6 +95,16 @@ TEST(MenuRoutes, FreeGoesThroughTheDishSelectionToTheShelfGame) {
         EXPECT_EQ(game::GameManager::Instance().G_Pasta_Shape, shape);
         EXPECT_EQ(game::GameManager::Instance().G_Simple_Mode, 1);
     }
+}
+
+TEST(MenuRoutes, OnAThirdStartTheRatingPromptIsPutAwayAndTheRouteGoesOn) {
+    RouteRun r = run_menus(game::Mode::Free, 1, [](engine::World& world) {
+        world.prefs().set_int("PrivacyPolicy", 1);
+        world.prefs().set_int("ratePopupCount", 3);
+    });
+    ASSERT_EQ(r.exit_code, 0) << last_line(r);
+    EXPECT_TRUE(r.traced_in_order({test_support::scene_line(game::scene::Main_Menu), "autoplay mode free",
+                                   test_support::load_line(game::scene::Mini_Game_Place_Items)}));
 }
 
 TEST(MenuRoutes, BookOpensThePadlockLeafsThroughAndCooksRecipeOne) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 
+#include "engine/audio.h"
 #include "engine/render.h"
+#include "engine/ui.h"
+#include "game/core/scene_names.h"
+#include "game/kitchens/order/holder.h"
 #include "game/autoplay/route_order.h"
 #include "game/kitchens/decoration/judges.h"
 #include "game/kitchens/order/random_order_generated.h"
@@ -20,6 +25,25 @@ class Order : public kitchen_test::KitchenTest {
 protected:
     game::Donut_Creat& order() {
         return game::Donut_Controller_Comparison_KX::_inst.get().order_taking.donut_order_generate.at(0);
+    }
+    // The decoration scene with an order holder whose order is `ordered` and whose dish is made
+    // as ordered in the fields of `match`, and something else in the rest; then Next serves it.
+    void serve(game::MatchFields match) {
+        load(game::scene::Decoration);
+        game::GameManager::Instance().G_Order_Mode = 1;
+        game::scenes::build_order_holder(world, nullptr);
+        player.frames(1);
+        game::Order_Taking& taking = game::Donut_Controller_Comparison_KX::_inst.get().order_taking;
+        game::Donut_Creat& ordered = taking.donut_order_generate.at(0);
+        std::string game::Donut_Creat::*fields[] = {
+            &game::Donut_Creat::Shape, &game::Donut_Creat::Boil_Toppimg,   &game::Donut_Creat::Beef,
+            &game::Donut_Creat::Carrot, &game::Donut_Creat::Corn,          &game::Donut_Creat::Green_Capsicim,
+            &game::Donut_Creat::Onion,  &game::Donut_Creat::Tomato};
+        for (int i = 0; i < 8; ++i) {
+            ordered.*fields[i] = "ordered_" + std::to_string(i);
+            taking.order_making.*fields[i] = (match >> i) & 1u ? ordered.*fields[i] : "other_" + std::to_string(i);
+        }
+        find("Next_Btn")->component<engine::Button>()->click();
     }
     std::string picture(std::string_view name) {
         Ref<GameObject> o = find(name);
@@ -71,6 +95,105 @@ TEST_F(Order, TheJudgesMarkTheDishAgainstTheOrderAndTheStarsFollow) {
     EXPECT_FALSE(game::parse_match("shape,cheese"));
 }
 
+// The verdict follows the total at its edges, and the lips turn from 6 up and down to 5; the
+// shape alone is worth 2 whatever else was cooked.
+TEST_F(Order, TheVerdictAndTheLipsFollowTheTotalAtTheirEdges) {
+    auto& audio = dynamic_cast<engine::SilentAudio&>(world.audio());
+    struct Case {
+        const char* match;
+        const char* marks;
+        const char* verdict;
+        const char* lips;
+    };
+    for (const Case& c : {Case{"shape,boil,beef,carrot,corn", "judge marks 7", "vo_better", "Ch_1a_Happy_Lip"},
+                          Case{"shape,boil,carrot,corn,capsicum,onion", "judge marks 7.5", "vo_best", "Ch_2b_Happy_Lip"},
+                          Case{"shape,carrot,corn", "judge marks 4", "vo_good", "Ch_3_Sad_Lip"},
+                          Case{"shape", "judge marks 2", "vo_good", "Ch_1b_Sad_Lip"}}) {
+        SCOPED_TRACE(c.match);
+        trace.clear();
+        audio.clear_history();
+        serve(*game::parse_match(c.match));
+        player.advance(10);
+        EXPECT_TRUE(traced(c.marks));
+        std::vector<std::string> verdicts;
+        for (const auto& played : audio.history())
+            if (played.clip == "vo_good" || played.clip == "vo_better" || played.clip == "vo_best") verdicts.push_back(played.clip);
+        EXPECT_EQ(verdicts, std::vector<std::string>{c.verdict});
+        EXPECT_TRUE(shown(c.lips));
+        EXPECT_FALSE(shown("Ch_1a_Normal_Lip"));
+    }
+}
+
+// One decoration per row: a second one replaces the first and pops on afresh, Next comes again
+// to the same place, and another kind's row leaves the dish as it is.
+TEST_F(Order, ASecondDecorationInARowReplacesTheFirst) {
+    load(game::scene::Decoration);
+    player.advance(1.6);
+    player.tap("Kind_Btn_1");
+    player.advance(0.6);
+    player.tap("Deco_Btn_Cheese_1");
+    player.advance(1.6);
+    EXPECT_TRUE(shown("Deco_Cheese_1"));
+    auto next = find("Next_Btn")->component<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(next->anchored_position.x, -620);
+    player.tap("Deco_Btn_Cheese_3");
+    player.frames(2);
+    EXPECT_FALSE(shown("Deco_Cheese_1"));
+    ASSERT_TRUE(shown("Deco_Cheese_3"));
+    EXPECT_LT(find("Deco_Cheese_3")->transform().local_scale().x, 0.5f);
+    player.advance(1.6);
+    EXPECT_FLOAT_EQ(find("Deco_Cheese_3")->transform().local_scale().x, 1);
+    EXPECT_FLOAT_EQ(next->anchored_position.x, -620);
+
+    player.tap("Kind_Btn_2");
+    player.advance(0.6);
+    EXPECT_FALSE(shown("Deco_Row_Cheese"));
+    EXPECT_TRUE(shown("Deco_Row_Herbs"));
+    player.tap("Deco_Btn_Herbs_2");
+    player.frames(2);
+    EXPECT_TRUE(shown("Deco_Cheese_3"));
+    EXPECT_TRUE(shown("Deco_Herbs_2"));
+}
+
+// The pepper mill follows the finger only inside its corner of the table: dragged upward it stops
+// at the corner's edge, and let go it goes back to its place.
+TEST_F(Order, APepperMillDraggedUpwardStopsAtItsEdgeAndSnapsBack) {
+    load(game::scene::Decoration);
+    Ref<GameObject> mill = find("Pepper_Mill");
+    const engine::Vec3 start = mill->transform().position();
+    engine::Vec2 at = player.screen_point("Pepper_Mill");
+    player.press_at(at);
+    float highest = start.y;
+    for (int i = 1; i <= 30; ++i) {
+        player.move_to({at.x - 2.0f * float(i), at.y - 15.0f * float(i)});
+        highest = std::max(highest, mill->transform().position().y);
+    }
+    EXPECT_GT(highest, start.y + 0.5f);
+    EXPECT_LT(highest, -0.4f);
+    player.release();
+    player.frames(1);
+    EXPECT_FLOAT_EQ(mill->transform().position().x, start.x);
+    EXPECT_FLOAT_EQ(mill->transform().position().y, start.y);
+}
+
+// Back at the main menu the order is gone, so the next call starts a fresh one.
+TEST_F(Order, TheMainMenuRemovesTheKeptOrder) {
+    load("Order_Generate_Pasta");
+    game::play_order_scene(player);
+    ASSERT_TRUE(shown("Donut_Controller"));
+    game::Donut_Controller_Comparison_KX::Record(&game::Donut_Creat::Beef, "meatball");
+    load(game::scene::Main_Menu);
+    player.frames(2);
+    EXPECT_FALSE(shown("Donut_Controller"));
+    EXPECT_FALSE(game::Donut_Controller_Comparison_KX::_inst);
+    load("Order_Generate_Pasta");
+    int holders = 0;
+    for (auto& o : world.objects())
+        if (!o->destroyed() && o->name == "Donut_Controller") ++holders;
+    EXPECT_EQ(holders, 1);
+    EXPECT_EQ(game::Donut_Controller_Comparison_KX::_inst.get().order_taking.order_making.Beef, "");
+}
+
 // Each judge's own mark is drawn from a range around the total that never leaves 0 to 10.
 TEST_F(Order, TheJudgesOwnMarksStayWithinTheirRanges) {
     using R = std::pair<float, float>;
@@ -81,6 +204,29 @@ TEST_F(Order, TheJudgesOwnMarksStayWithinTheirRanges) {
     EXPECT_EQ(game::No_Count::Mark_Range(10), (R{9, 10}));
     EXPECT_EQ(game::No_Count::Plain(7.4f), "7.4");
     EXPECT_EQ(game::No_Count::Plain(0), "0");
+}
+
+// The order scene and the decoration scene with its judges draw no placeholder and play no
+// silent cue: every sprite and clip they name is a file.
+TEST_F(Order, EverySpriteAndClipOfTheOrderScenesIsAFile) {
+    for (const char* scene : {"Order_Generate_Pasta", "11_Decoration_Scene_KX"}) {
+        load(scene);
+        for (auto& o : world.objects()) {
+            std::string sprite;
+            if (auto s = o->component<engine::SpriteRenderer>()) sprite = s->sprite;
+            if (auto i = o->component<engine::Image>()) sprite = i->sprite;
+            if (auto p = o->component<engine::ParticleSystem>()) sprite = p->sprite;
+            if (!sprite.empty()) {
+                EXPECT_TRUE(std::ifstream(std::string(PK_SOURCE_DIR) + "/assets/sprites/" + sprite + ".svg").good())
+                    << scene << ": " << o->name << " shows " << sprite;
+            }
+            auto a = o->component<engine::AudioSource>();
+            if (a && !a->clip.empty()) {
+                EXPECT_TRUE(std::ifstream(std::string(PK_SOURCE_DIR) + "/assets/audio/" + a->clip + ".ogg").good())
+                    << scene << ": " << o->name << " plays " << a->clip;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -294,3 +294,24 @@ TEST_F(Toppings, TheDishEndsInTheStarsOfItsMode) {
         EXPECT_TRUE(log.empty()) << log.front();
     }
 }
+namespace {
+
+// In order mode the last meat taken is the one the judges see: variant 1, then variant 3.
+TEST_F(Toppings, TheLastMeatTakenIsTheOneRecorded) {
+    open(Mode::Order);
+    const game::Donut_Creat& dish = game::Donut_Controller_Comparison_KX::_inst.get().order_taking.order_making;
+    // The meatball and the mini sausages each bake on their own pan, flipped once.
+    for (auto [btn, pan] : {std::pair{1, "Beef"}, std::pair{3, "Sauce"}}) {
+        choose(1, btn);
+        player.wait_for(std::string(pan) + "_Hand");
+        player.tap(std::string(pan) + "_Btn");
+        player.wait_until("meat cooked", [&] { return !shown(std::string(pan) + "_Bake_Pop_Up"); });
+        player.wait_until("plate back", [&] { return plate_x() == 0 && shown("Main_Grid"); });
+        place();
+    }
+    EXPECT_TRUE(traced("dish Beef=meatball"));
+    EXPECT_TRUE(traced("dish Beef=sausage_mini"));
+    EXPECT_EQ(dish.Beef, "sausage_mini");
+}
+
+}  // namespace

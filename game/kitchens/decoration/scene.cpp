@@ -38,7 +38,7 @@ constexpr int kDecorationOrder = 100;
 const std::vector<Vec3> kStrewn{{-0.9f, 0.25f, 0}, {0.15f, 0.45f, 0}, {0.95f, 0.05f, 0}, {-0.35f, -0.3f, 0},
                                 {0.55f, -0.35f, 0}};
 // Canvas units: the kinds in a column on the left, a row's window of three beside them.
-constexpr float kColumnX = 100, kRowX = 250, kFirstY = -40, kGap = 130;
+constexpr float kColumnX = 230, kRowX = 380, kFirstY = -40, kGap = 130;
 constexpr float kButton = 115;
 // The grid waits above the screen until it slides down to anchored y -132.
 constexpr float kGridWaits = 300, kGridY = -132;
@@ -235,8 +235,10 @@ void build_Decoration_Scene_KX(World& world) {
     auto next = common::ui_button(world, "Next_Btn", ui, "next_button", {{300, 672}, {200, 96}, {1, 0}});
     auto serve = next->game_object().add_component<Next_Btn_Pasta>();
     serve->Panel = panel;
-    common::on_click(next->game_object().ref(), [serve, ui] {
+    // The judges' table has no room for the pepper mill.
+    common::on_click(next->game_object().ref(), [serve, ui, mill] {
         ui->set_active(false);
+        mill->set_active(false);
         serve->Next_Btn_Judges_Scene();
     });
     main->Next_Btn = next->game_object().ref();

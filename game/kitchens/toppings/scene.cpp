@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics.h"
+#include "game/ads/extras.h"
 #include "game/core/boiling_ingredients.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
@@ -17,6 +18,8 @@
 #include "game/kitchens/toppings/grids.h"
 #include "game/kitchens/toppings/pop_handler.h"
 #include "game/kitchens/toppings/topping_drag.h"
+#include "game/menus/menu_parts.h"
+#include "game/parents/parental_gate.h"
 #include "game/serving/level_complete/popups.h"
 #include "game/scene_builders.h"
 
@@ -415,7 +418,14 @@ void build_Pasta_Toppings(World& world) {
 
     // The level's awards: the coin counter and the skill bar along the top right, and the
     // level-complete pop-ups (the stars, the coin shower, the earned coins) the Next button opens.
-    main->Level_Cmp_Pop_Up = level_complete::add_level_complete(world, kWalletPlaces).star_popup;
+    level_complete::LevelComplete done = level_complete::add_level_complete(world, kWalletPlaces);
+    main->Level_Cmp_Pop_Up = done.star_popup;
+    // A picture of the finished dish for the family album, after a grown-up's answer.
+    auto share = common::ui_button(world, "Share_Btn", done.star_card, "btn_share", {{300, 190}, {110, 110}});
+    auto sharing = share->game_object().add_component<ShareScreenScript_WJ>();
+    common::on_click(share->game_object().ref(),
+                     menu::click_then(common::call(sharing, &ShareScreenScript_WJ::ShareScreenShot)));
+    add_parental_gate(world);
     auto popups = common::canvas(world, "Popup_Canvas", layers::Canvas_Popups);
     auto loading = common::ui_image(world, "Loading_Panel", popups, "loading_screen_bg", {{0, 0}, {1280, 720}}, true);
     main->Loading_Panel = loading->game_object().ref();

@@ -20,6 +20,9 @@
 #include "game/core/scene_parts.h"
 #include "game/menus/menu_parts.h"
 #include "game/ads/consent.h"
+#include "game/economy/achievements_scene.h"
+#include "game/ads/cross_promo_scene.h"
+#include "game/ads/test_panel.h"
 #include "game/ads/reminders.h"
 #include "game/parents/parental_gate.h"
 #include "game/parents/parents_screen.h"
@@ -212,6 +215,9 @@ void build_main_menu(World& world) {
     rate.root->set_active(true);
     rate.root->transform().set_local_scale({1, 1, 1});
 
+    // --- the achievements button, kept from here on, and its list ---
+    add_achievements_button(world);
+
     // --- the grown-ups' corner ---
     add_parents_screen(world, buttons, kParentsBtn, {0, 1});
     world.create("Reminders")->add_component<SendNotificationScript>()->Data = kReminders;
@@ -221,6 +227,7 @@ void build_main_menu(World& world) {
     loading.handler->sceneUnloking = SceneUnlocking::FromSceneString;
     loading.handler->sceneName = std::string(scene::Mode_Selection);
     main->Loading_Panel = loading.root;
+    add_native_promo(world, loading.root);
 
     // --- leaving the game with the back key (before the privacy panel is accepted, too); its
     // pop-up draws over every other panel ---
@@ -235,8 +242,14 @@ void build_main_menu(World& world) {
     on_click(exit.yes, click_then(call(exit_script, &Exit_Panel::Exit_Panel_Yes_Btn)));
     on_click(exit.no, click_then(call(exit_script, &Exit_Panel::Exit_Panel_No_Btn)));
 
+    // --- another game of ours, once a run, when a cached list has one ---
+    add_cross_promotion_panel(world, ui);
+
     // --- the no-internet check, over everything ---
     no_internet_popup(world);
+
+    // The developer's ad calls, with --ad-test-panel only.
+    if (ad_test_panel_enabled()) add_ad_test_panel(world);
 
     // Every way out of the menu waits for a grown-up's answer.
     add_parental_gate(world);

@@ -4,6 +4,8 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "game/ads/ad_layer_scene.h"
+#include "game/economy/achievements_scene.h"
+#include "game/ads/cross_promo_scene.h"
 #include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/loading_scene_script.h"
@@ -105,6 +107,8 @@ void build_splash(World& world) {
 
     // The ad layer starts here and stays for the whole run.
     add_ad_layer(world);
+    add_achievement_data(world);
+    add_cross_promo_loaders(world);
 
     Ref<GameObject> loader = world.create("Loading_Scene");
     loader->add_component<Loading_scene_script>()->filbar = fill;

@@ -153,6 +153,7 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     // The stars.
     Popup stars = ui_popup(world, "Level_Cmp_Pop_Up", handler_object, "panel_bg", kStarCard);
     out.star_popup = stars.root;
+    out.star_card = stars.card;
     ui_text(world, "Level_Cmp_Title", stars.card, "Well done!", {{0, 190}, {600, 90}}, 64, color::tomato, false);
     out.stars = stars.root->add_component<Star_Controller>();
     Star_Controller& sc = out.stars.get();

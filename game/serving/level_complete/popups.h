@@ -45,6 +45,8 @@ CoinWallet add_coin_wallet(World& world, const WalletPlaces& places = {});
 struct LevelComplete {
     CoinWallet coins;
     Ref<GameObject> star_popup;
+    // The stars' card, for a scene's own buttons on it (the topping scene's share button).
+    Ref<GameObject> star_card;
     Ref<Star_Controller> stars;
     Ref<PopUpHandler> popups;
 };

@@ -6,9 +6,9 @@
 #include "engine/animation.h"
 #include "engine/tween.h"
 #include "engine/world.h"
-#include "game/core/achievement_progress.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "game/economy/achievements.h"
 #include "game/serving/book_checking_controller.h"
 
 namespace game {
@@ -30,7 +30,7 @@ constexpr float kNextY = 672;
 constexpr float kNextYBook = 543;
 
 void report(const char* bronze, const char* silver, const char* gold, float progress) {
-    for (const char* key : {bronze, silver, gold}) Add_Achievement_Progress(key, progress);
+    for (const char* key : {bronze, silver, gold}) AchievementUpdater::Report(key, progress);
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+// The achievements: the kept data object with its two notification cards that drop in at the
+// top of the screen, and the kept trophy button with its red counter, which opens the list of
+// nine medals (a column per mode: cook my way, orders, recipe book; bronze, silver and gold).
+#include "game/economy/achievements_scene.h"
+
+#include <string>
+
+#include "engine/world.h"
+#include "game/core/hidden_button_access.h"
+#include "game/core/layers.h"
+#include "game/core/scene_parts.h"
+#include "game/economy/achievements.h"
+#include "game/menus/menu_parts.h"
+
+namespace game::scenes {
+
+namespace {
+
+using namespace common;
+
+// A notification card at the top middle of the screen.
+constexpr Place kCard{{0, -95}, {620, 150}, {0.5f, 1}};
+constexpr Place kCardIcon{{-235, 0}, {110, 110}};
+constexpr Place kCardText{{50, 25}, {440, 60}};
+constexpr Place kCardAlready{{10, -35}, {150, 50}};
+constexpr Place kCardAdding{{150, -35}, {150, 50}};
+
+// The trophy button sits on the right below the corner buttons.
+constexpr Place kButton{{-90, -230}, {130, 130}, {1, 1}};
+constexpr Place kBadge{{45, 45}, {56, 56}};
+
+// The list: three columns of three medals.
+constexpr Vec2 kListCard{1160, 660};
+constexpr Place kListTitle{{0, 280}, {700, 70}};
+constexpr Place kListClose{{545, 290}, {110, 110}};
+constexpr float kColumnX0 = -380, kColumnStep = 380;
+constexpr float kRowY0 = 110, kRowStep = -165;
+constexpr float kColumnTitleY = 215;
+constexpr Vec2 kTile{360, 155};
+constexpr Place kTileIcon{{-125, 10}, {100, 100}};
+constexpr Place kTileName{{50, 52}, {240, 40}};
+constexpr Place kTileDescription{{50, 18}, {240, 30}};
+constexpr Place kTileBar{{50, -15}, {230, 22}};
+constexpr Place kTileProgress{{10, -45}, {90, 30}};
+constexpr Place kTileSlash{{60, -45}, {20, 30}};
+constexpr Place kTileTarget{{105, -45}, {90, 30}};
+constexpr Place kTileReward{{-125, -55}, {130, 40}};
+constexpr Place kTileClaim{{-125, -52}, {130, 52}};
+constexpr const char* kColumnTitles[] = {"My Way", "Orders", "Recipe Book"};
+
+Ref<AchivementUnlockNotification> card(World& world, const char* name, Ref<GameObject> ui, bool unlock) {
+    Ref<GameObject> root = ui_group(world, name, ui, kCard);
+    auto back = ui_image(world, std::string(name) + "_Card", root, "achievement_card", {{0, 0}, kCard.size});
+    back->preserve_aspect = false;
+    auto note = root->add_component<AchivementUnlockNotification>();
+    note->iconImage = ui_image(world, std::string(name) + "_Icon", root, "medal_gold", kCardIcon);
+    note->descriptionText = ui_text(world, std::string(name) + "_Text", root, "", kCardText, 38);
+    note->alreadyPoints = ui_text(world, std::string(name) + "_Already", root, "", kCardAlready, 34);
+    note->addingPoints = ui_text(world, std::string(name) + "_Adding", root, "", kCardAdding, 38, color::basil);
+    if (unlock) {
+        note->alreadyPoints->game_object().set_active(false);
+        note->addingPoints->game_object().set_active(false);
+    }
+    root->set_active(false);
+    return note;
+}
+
+Ref<AchievementItem> tile(World& world, Ref<GameObject> list, int i) {
+    std::string name = "Achievement_Row_" + std::to_string(i + 1);
+    Vec2 at{kColumnX0 + kColumnStep * static_cast<float>(i / 3), kRowY0 + kRowStep * static_cast<float>(i % 3)};
+    Ref<GameObject> root = ui_group(world, name, list, {at, kTile});
+    auto back = ui_image(world, name + "_Tile", root, "achievement_tile", {{0, 0}, kTile});
+    back->preserve_aspect = false;
+    auto row = root->add_component<AchievementItem>();
+    row->image = ui_image(world, name + "_Icon", root, "medal_locked", kTileIcon);
+    row->name = ui_text(world, name + "_Name", root, "", kTileName, 30);
+    row->Description = ui_text(world, name + "_Description", root, "", kTileDescription, 20);
+    auto track = ui_image(world, name + "_Bar", root, "loading_bar_bg", kTileBar);
+    track->preserve_aspect = false;
+    row->progressSlider =
+        ui_image(world, name + "_Bar_Fill", track->game_object().ref(), "loading_bar_fill", {{0, 0}, kTileBar.size});
+    row->progressSlider->preserve_aspect = false;
+    row->progressSlider->fill_method = engine::FillMethod::Horizontal;
+    row->progressSlider->fill_amount = 0;
+    row->curentProgress = ui_text(world, name + "_Progress", root, "", kTileProgress, 26);
+    row->curentProgress->align = engine::TextAlign::Right;
+    ui_text(world, name + "_Slash", root, "/", kTileSlash, 26);
+    row->target = ui_text(world, name + "_Target", root, "", kTileTarget, 26);
+    row->target->align = engine::TextAlign::Left;
+
+    // Before the target: the coins it will pay; at the target: the claim button; once paid: a tick.
+    Ref<GameObject> reward = ui_group(world, name + "_Reward", root, kTileReward);
+    ui_image(world, name + "_Reward_Coin", reward, "coin", {{-35, 0}, {40, 40}});
+    row->rewardText = ui_text(world, name + "_Reward_Text", reward, "", {{25, 0}, {80, 40}}, 30);
+    row->rewardImage = reward;
+    auto claim = ui_button(world, name + "_Claim", root, "btn_claim", kTileClaim,
+                           menu::click_then(call(row, &AchievementItem::ClaimBtn)));
+    ui_text(world, name + "_Claim_Text", claim->game_object().ref(), "Claim", {{10, 0}, {110, 44}}, 28, color::white,
+            true);
+    row->claimBtn = claim->game_object().ref();
+    row->claimedImage =
+        ui_image(world, name + "_Claimed", root, "claimed_tick", {kTileClaim.pos, {60, 60}})->game_object().ref();
+    row->claimBtn->set_active(false);
+    row->claimedImage->set_active(false);
+    return row;
+}
+
+}  // namespace
+
+Ref<GameObject> add_achievement_data(World& world) {
+    Ref<GameObject> data = world.create("PVX_GameData");
+    data->add_component<PVX_GameData>();
+    auto updater = data->add_component<AchievementUpdater>();
+    Ref<GameObject> ui = canvas(world, "Achievement_Notification_Canvas", layers::Canvas_Achievements, data);
+    updater->achivementUnlockNotification = card(world, "Achievement_Unlock_Notification", ui, true);
+    updater->achivementUpdateNotification = card(world, "Achievement_Update_Notification", ui, false);
+    return data;
+}
+
+Ref<GameObject> add_achievements_button(World& world) {
+    Ref<GameObject> holder = world.create("Achi_Btn_dont_destroy");
+    auto access = holder->add_component<Hidden_Button_Access>();
+
+    Ref<GameObject> button_canvas =
+        canvas(world, "Achievements_Button_Canvas", layers::Canvas_Achievements_Button, holder);
+    auto button = ui_button(world, "Achievements Button", button_canvas, "btn_achievements", kButton,
+                            menu::click_then(Open_Achievement_List));
+    Ref<GameObject> trophy = button->game_object().ref();
+    trophy->transform().set_local_scale({0.85f, 0.85f, 0});
+    access->Achevement_Btn_Inst = trophy;
+    auto badge = trophy->add_component<AchivementButton>();
+    badge->notificationCircle =
+        ui_image(world, "Achievements_Badge", trophy, "notification_dot", kBadge)->game_object().ref();
+    badge->notificationCircleText = ui_text(world, "Achievements_Badge_Text", badge->notificationCircle, "0",
+                                            {{0, 0}, kBadge.size}, 32, color::white);
+
+    Ref<GameObject> list_canvas = canvas(world, "Achievement_List_Canvas", layers::Canvas_Achievements, holder);
+    Popup list = ui_popup(world, "Achievement_Panel", list_canvas, "panel_bg", kListCard);
+    auto manager = list.root->add_component<AchievementManager>();
+    manager->Achievements = Achievement_Records();
+    manager->notificationCircle = badge->notificationCircle;
+    ui_text(world, "Achievement_Title", list.card, "My Medals", kListTitle, 56, color::tomato, true);
+    ui_button(world, "Achievement_Close_Btn", list.card, "btn_close", kListClose,
+              menu::click_then(call(manager, &AchievementManager::Close)));
+    for (int column = 0; column < 3; ++column)
+        ui_text(world, std::string("Achievement_Column_") + std::to_string(column + 1), list.card,
+                kColumnTitles[column],
+                {{kColumnX0 + kColumnStep * static_cast<float>(column), kColumnTitleY}, {340, 50}}, 36);
+    for (int i = 0; i < static_cast<int>(manager->Achievements.size()); ++i)
+        manager->achievementsRows.push_back(tile(world, list.card, i));
+    // Shown for its first fill when it starts; it hides itself straight after.
+    list.root->set_active(true);
+    return holder;
+}
+
+}  // namespace game::scenes
