@@ -37,8 +37,10 @@ namespace {
 
 // Screen layout, canvas units.
 constexpr engine::Vec2 kCard{720, 540};
-// The wallet sits in the top right: the home button and "say it again" have the top left.
-constexpr Place kWallet{{-250, -62}, {440, 100}, {1, 1}};
+// The wallet sits in the top right: the home button and "say it again" have the top left, and
+// the round's count the top middle.
+constexpr level_complete::WalletPlaces kWallet{.coins = {{-430, -62}, {220, 100}, {1, 1}},
+                                               .skill_bar = {{-175, -62}, {280, 100}, {1, 1}}};
 constexpr Place kTitle{{0, 120}, {660, 90}};
 constexpr float kStarY = 215;
 constexpr float kStarX[] = {-130, 0, 130};
@@ -60,12 +62,7 @@ Room room(World& world, RoomDef def) {
                                                             .hint = "Your coins are kept."}});
     Room made;
     made.canvas = kitchen.canvas;
-    made.coins = level_complete::add_coin_wallet(world);
-    if (GameObject* hud = made.coins.canvas->transform().find_child("Coin_Wallet")) {
-        auto rt = hud->component<engine::RectTransform>();
-        rt->anchor = kWallet.anchor;
-        rt->anchored_position = kWallet.pos;
-    }
+    made.coins = level_complete::add_coin_wallet(world, kWallet);
     return made;
 }
 

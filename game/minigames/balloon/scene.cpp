@@ -34,7 +34,7 @@ using engine::Color;
 // across the top.
 constexpr float kSpawnY = -5.6f;
 constexpr float kSpawnMinX = -5.2f, kSpawnMaxX = 5.2f;
-constexpr float kLineY = 2.0f;
+constexpr float kLineY = 1.8f;
 constexpr engine::Vec2 kLineBox{16, 0.3f};
 // A balloon's touch area (its body, not its string) and how fast it rises.
 constexpr engine::Vec2 kBalloonBox{1.1f, 1.3f};
@@ -48,10 +48,10 @@ constexpr int kBalloonOrder = 20;
 constexpr int kBadgeOrder = 21;
 
 // Screen layout, canvas units.
-constexpr Place kScorePill{{0, -58}, {230, 90}, {0.5f, 1}};
+constexpr Place kScorePill{{-150, -58}, {230, 90}, {0.5f, 1}};
 constexpr Place kScoreIcon{{-70, 0}, {60, 80}};
 constexpr Place kScoreText{{30, 2}, {140, 80}};
-constexpr float kMarkerY = -118, kMarkerStep = 78;
+constexpr float kMarkerY = -140, kMarkerStep = 78;
 constexpr engine::Vec2 kMarker{48, 66};
 constexpr Color kMarkerDim{1, 1, 1, 0.3f};
 constexpr engine::Vec2 kPanelText{520, 60};

@@ -45,7 +45,7 @@ constexpr int kItemOrder = 15;
 constexpr int kBasketOrder = 20;
 
 // Screen layout, canvas units.
-constexpr Place kCountPill{{0, -58}, {230, 90}, {0.5f, 1}};
+constexpr Place kCountPill{{-150, -58}, {230, 90}, {0.5f, 1}};
 constexpr Place kCountIcon{{-70, 0}, {70, 70}};
 constexpr Place kCountText{{30, 2}, {140, 80}};
 
