@@ -115,6 +115,11 @@ void play_decoration_route(Player& player, MatchFields match) {
     player.load_scene(scene::Pasta_Toppings);
     player.frames(2);
     player.wait_for("Next_Btn")->component<Next_Btn_Pasta>()->Next_Btn_Topping_Scene();
+    play_decoration(player);
+}
+
+void play_decoration(Player& player) {
+    engine::World& world = player.world();
     player.wait_scene(scene::Decoration);
 
     player.wait_until("the kinds in", [&] { return anchored_at(world, "Main_Grid", NAN, -132); });

@@ -19,5 +19,8 @@ void play_order_scene(Player& player);
 // ordered, the others not), carried from the topping scene into the decoration; then one
 // decoration, Next to the judges, the star button, the stars and the coins, to the mode selection.
 void play_decoration_route(Player& player, MatchFields match);
+// The decoration scene once the topping scene's Next has brought the dish: one decoration, Next
+// to the judges, the star button, the stars and the coins, to the mode selection.
+void play_decoration(Player& player);
 
 }  // namespace game

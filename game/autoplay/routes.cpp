@@ -79,7 +79,15 @@ void register_all_routes() {
         play_level_complete(player);
     });
     // Order mode: to the customer's telephone order.
-    register_route("order", [](Player& player, const RouteOptions&) { play_to_dish_selection(player, Mode::Order); });
+    register_route("order", [](Player& player, const RouteOptions& options) {
+        play_to_dish_selection(player, Mode::Order);
+        play_order_scene(player);
+        choose_shape(player, Mode::Order, options.shape);
+        play_first_kitchen(player);
+        play_shaping(player);
+        play_cooking_road(player, options);
+        play_decoration(player);
+    });
     // The order scene on its own: the telephone call, to the dish selection.
     register_route("order_scene", [](Player& player, const RouteOptions&) {
         player.load_scene(scene::Order_Generate);

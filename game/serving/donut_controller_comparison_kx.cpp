@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/render.h"
+#include "engine/scenes.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "game/core/scene_names.h"
 #include "game/kitchens/order/random_order_generated.h"
 
 namespace game {
@@ -61,7 +63,27 @@ void Donut_Controller_Comparison_KX::Record(std::string Donut_Creat::*member, co
         if (f.member == member) holder->world().trace("dish " + std::string(f.name) + "=" + picture);
 }
 
-void Donut_Controller_Comparison_KX::update() { Follow_Holder(); }
+void Donut_Controller_Comparison_KX::update() {
+    Follow_Holder();
+    Put_Away_Reminder_On_Leaving_Selection();
+    // The note's hand shows the way to the order on the dish selection only: in the kitchens the
+    // step's own hand is the one hand on screen.
+    if (Hint_Hand_Item_Order && Hint_Hand_Item_Order->active_self() &&
+        world().scenes().active_name() != scene::Pasta_Selection)
+        Hint_Hand_Item_Order->set_active(false);
+}
+
+void Donut_Controller_Comparison_KX::Put_Away_Reminder_On_Leaving_Selection() {
+    const std::string& now = world().scenes().active_name();
+    if (now == scene_seen_) return;
+    bool leaving_selection = scene_seen_ == scene::Pasta_Selection;
+    scene_seen_ = now;
+    if (!leaving_selection || !Refer_Donut_Pop_Up || Refer_Donut_Pop_Up->transform().local_scale().x <= 0) return;
+    if (Black_Bg) Black_Bg->set_active(false);
+    // The dish selection's own slide-in may still be running.
+    engine::kill_tweens(Refer_Donut_Pop_Up);
+    engine::tween_scale(Refer_Donut_Pop_Up, {0, 0, 0}, 0.3f);
+}
 
 void Donut_Controller_Comparison_KX::Follow_Holder() {
     engine::Vec3 at = transform().position();

@@ -55,6 +55,10 @@ private:
     // The holder's screen pieces show only while the holder is in view: the decoration and the
     // judges move it far away.
     void Follow_Holder();
+    // The reminder opened on the dish selection is put away when the child goes on to cook: in
+    // the kitchens it waits for a tap on the note, and never covers a kitchen's first things.
+    void Put_Away_Reminder_On_Leaving_Selection();
+    std::string scene_seen_;
 };
 
 // Turns every touch area of an object (the components that take its presses) on or off.

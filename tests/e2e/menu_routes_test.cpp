@@ -122,12 +122,24 @@ TEST(MenuRoutes, BookOpensThePadlockLeafsThroughAndCooksRecipeOne) {
     EXPECT_EQ(game::GameManager::Instance().G_Book_Mode, 1);
 }
 
-TEST(MenuRoutes, OrderEndsAtTheTelephoneOrder) {
-    RouteRun r = run("order", 1);
-    ASSERT_EQ(r.exit_code, 0) << last_line(r);
-    EXPECT_TRUE(r.traced_in_order(
-        menus_then({"autoplay mode order", test_support::load_line(game::scene::Order_Generate), "autoplay done"})));
-    EXPECT_EQ(game::GameManager::Instance().G_Order_Mode, 1);
+// Order mode end to end: the telephone order, the dish selection, every kitchen of the road, the
+// decoration and the judges' marks, the stars, and back to the mode selection for the next order.
+TEST(MenuRoutes, OrderTakesTheCallCooksTheDishAndTheJudgesGiveItsStars) {
+    for (int shape : {1, 6}) {
+        SCOPED_TRACE(shape);
+        RouteRun r = run("order", shape);
+        ASSERT_EQ(r.exit_code, 0) << last_line(r);
+        std::vector<std::string> road{"autoplay mode order", test_support::load_line(game::scene::Order_Generate),
+                                      test_support::load_line(game::scene::Pasta_Selection),
+                                      test_support::load_line(game::scene::Pasta_Making_Ingrediants)};
+        for (std::string_view next : {game::scene::Pasta_Boiling, game::scene::Vegetable_Cutting, game::scene::Sauce_Making,
+                                      game::scene::Sauce_On_Pasta, game::scene::Pasta_Toppings, game::scene::Decoration})
+            road.push_back(test_support::load_line(next));
+        road.insert(road.end(), {"pref OrderModePref=1", test_support::load_line(game::scene::SplashScene), "autoplay done"});
+        EXPECT_TRUE(r.traced_in_order(menus_then(road)));
+        EXPECT_TRUE(std::any_of(r.trace.begin(), r.trace.end(), [](const std::string& l) { return l.starts_with("stars "); }));
+        EXPECT_EQ(game::GameManager::Instance().G_Order_Mode, 1);
+    }
 }
 
 TEST(MenuRoutes, TheSameSeedPlaysTheSameTrace) {

@@ -230,3 +230,24 @@ TEST_F(Order, EverySpriteAndClipOfTheOrderScenesIsAFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The order's reminder hangs over the dish selection; when the child goes on to cook it is put
+// away, so it never covers the first kitchen's things (it opens again with a tap on the note).
+TEST_F(Order, TheReminderOverTheDishSelectionIsPutAwayInTheKitchen) {
+    game::GameManager::Instance().G_Order_Mode = 1;
+    load(game::scene::Pasta_Selection);
+    game::scenes::build_order_holder(world, nullptr);
+    load(game::scene::Pasta_Selection);
+    player.advance(0.3);
+    Ref<GameObject> reminder = find("Pop_Up_all_Items");
+    ASSERT_TRUE(reminder);
+    EXPECT_GT(reminder->transform().local_scale().x, 0);
+    load(game::scene::Pasta_Making_Ingrediants);
+    player.advance(1.5);
+    EXPECT_EQ(reminder->transform().local_scale().x, 0);
+    EXPECT_FALSE(find("Hint_Hand_Item_Order") && find("Hint_Hand_Item_Order")->active_self());
+}
+
+}  // namespace

@@ -17,8 +17,9 @@ using namespace common;
 using engine::AnimProperty;
 
 // Canvas units. The note sits on the left under the way home, clear of the kitchens' grids.
-constexpr Place kNote{{80, -215}, {120, 120}, {0, 1}};
-constexpr Place kNoteHand{{150, -300}, {110, 160}, {0, 1}};
+// Beside the home button, clear of the say-it-again button below it.
+constexpr Place kNote{{230, -75}, {120, 120}, {0, 1}};
+constexpr Place kNoteHand{{300, -160}, {110, 160}, {0, 1}};
 // The panel hangs from the top of the screen, so at half size (the dish selection) it stays
 // above the shape buttons.
 constexpr Vec2 kCardAt{0, 140};
