@@ -6,22 +6,32 @@
 namespace engine {
 
 float Camera::half_width() const {
+    if (aspect > 0) return half_height * aspect;
     Vec2 s = world().screen_size();
     return s.y > 0 ? half_height * s.x / s.y : half_height;
+}
+
+Vec2 Camera::pixels_per_unit() const {
+    Vec2 s = world().screen_size();
+    if (half_height <= 0) return {0, 0};
+    float up = s.y / (2 * half_height);
+    float across = aspect > 0 ? s.x / (2 * half_height * aspect) : up;
+    return {across, up};
 }
 
 Vec3 Camera::screen_to_world(Vec2 screen, float depth) const {
     Vec2 s = world().screen_size();
     Vec3 c = transform().position();
-    float units_per_pixel = s.y > 0 ? 2 * half_height / s.y : 0;
-    return {c.x + (screen.x - s.x / 2) * units_per_pixel, c.y - (screen.y - s.y / 2) * units_per_pixel, c.z + depth};
+    Vec2 ppu = pixels_per_unit();
+    float ux = ppu.x > 0 ? 1 / ppu.x : 0, uy = ppu.y > 0 ? 1 / ppu.y : 0;
+    return {c.x + (screen.x - s.x / 2) * ux, c.y - (screen.y - s.y / 2) * uy, c.z + depth};
 }
 
 Vec2 Camera::world_to_screen(Vec3 p) const {
     Vec2 s = world().screen_size();
     Vec3 c = transform().position();
-    float pixels_per_unit = half_height > 0 ? s.y / (2 * half_height) : 0;
-    return {s.x / 2 + (p.x - c.x) * pixels_per_unit, s.y / 2 - (p.y - c.y) * pixels_per_unit};
+    Vec2 ppu = pixels_per_unit();
+    return {s.x / 2 + (p.x - c.x) * ppu.x, s.y / 2 - (p.y - c.y) * ppu.y};
 }
 
 Vec3 Camera::world_to_screen_point(Vec3 p) const {

@@ -12,6 +12,12 @@ namespace engine {
 class Camera : public Component {
 public:
     float half_height = 3.6f;
+    // The view's shape (width / height) forced onto the screen, stretching the picture
+    // sideways to fill it; 0 takes the screen's own shape.
+    float aspect = 0;
+    // The camera fits itself to the screen's shape (MultiRez): a window then gives it all of its
+    // area instead of a 16:9 picture with bars.
+    bool fits_screen = false;
     Color background{1.0f, 0.953f, 0.871f, 1};  // cream
 
     // A screen point (pixels, origin top left, y down) at `depth` world units in front of the
@@ -22,6 +28,8 @@ public:
     // screen_to_world({s.x, s.y}, s.z) gives the world point back.
     Vec3 world_to_screen_point(Vec3 world) const;
     float half_width() const;
+    // Screen pixels per world unit across and up (they differ only under a forced aspect).
+    Vec2 pixels_per_unit() const;
 };
 
 // A world sprite. The sprite is named by its file (assets/sprites/NAME.svg); the game
@@ -36,6 +44,9 @@ public:
     int order = 0;
     // Drawn size in world units; 0 means the SVG's own size (100 units = 1 world unit).
     Vec2 size{};
+    // Slides the picture sideways inside its own frame, wrapping round: an x of 0.25 shows the
+    // picture's right three quarters first, then its left quarter (a scrolling background).
+    Vec2 texture_offset{};
 };
 
 // Root of a screen-space UI tree.

@@ -54,6 +54,9 @@ void register_scenes(engine::World& world) {
         // the mode selection, to cook again without the splash's wait.
         {scene::SplashScene, scenes::build_mode_selection},
         {scene::SelectionScene, scenes::build_mode_selection},
+        // The mini-games of the main menu and the level-complete pop-up.
+        {scene::Mini_Game_Balloon_Pop, scenes::build_Mini_Game_Balloon_Pop},
+        {scene::Mini_Game_Fruit_Catch, scenes::build_Mini_Game_Fruit_Catch},
     };
     for (const SceneEntry& entry : catalogue) world.scenes().add(std::string(entry.name), entry.builder);
 }

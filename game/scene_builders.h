@@ -39,6 +39,10 @@ void build_Pasta_Dough_Shape123(engine::World& world);  // "4a_Pasta_Dough_Shape
 // The last kitchen: toppings on the plated pasta.
 void build_Pasta_Toppings(engine::World& world);  // "9_Pasta_Toppings"
 
+// The mini-games: balloon pop and fruit catch.
+void build_Mini_Game_Balloon_Pop(engine::World& world);  // "Mini_Game_Balloon_Pop"
+void build_Mini_Game_Fruit_Catch(engine::World& world);  // "Mini_Game_Fruit_Catch"
+
 // Order mode: the customer's telephone order, and the decoration with the judges at the end.
 void build_Order_Generate_Pasta(engine::World& world);  // "Order_Generate_Pasta"
 void build_Decoration_Scene_KX(engine::World& world);   // "11_Decoration_Scene_KX"

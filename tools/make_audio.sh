@@ -701,6 +701,55 @@ vo_pour_the_sauce|Pour the sauce into the bowl!
 vo_sauce_on_pasta|Put the sauce on the pasta!
 EOF
 
+# ---------------------------------------------------------------- mini-games
+
+# Balloon pop: a rubbery snap with a burst of air.
+syn bp_a synth 0.02 whitenoise highpass 1200 fade h 0 0.02 0.018
+syn bp_b synth 0.14 sine 1400-180 fade h 0.001 fade l 0 0.14 0.13 vol 0.8
+syn bp_c synth 0.2 pinknoise band 900 700 fade h 0.002 0.2 0.18 vol 0.4
+mixp bp bp_a bp_b bp_c
+emit balloon_pop bp -3 "balloon popping, rubbery snap and a puff"
+
+# One bell note per balloon colour, climbing the scale from red to the second yellow.
+i=1
+for n in C5 D5 E5 F5 G5 A5 C6; do
+    bell "bn$i" "$n" 0.6
+    emit "balloon_note_$i" "bn$i" -5 "balloon colour $i note, bell $n"
+    i=$((i + 1))
+done
+
+# Fruit catch: seven springy boings at different pitches, one picked per catch.
+i=1
+for n in G4 A4 C5 D5 E5 G5 A5; do
+    f=$(hz "$n")
+    syn "fc${i}a" synth 0.22 sine "$f"-"$(times "$f" 1.5)" fade h 0.002 fade l 0 0.22 0.2
+    syn "fc${i}b" synth 0.22 triangle "$(times "$f" 2)"-"$(times "$f" 3)" fade h 0.002 fade l 0 0.22 0.2 vol 0.3
+    mixp "fc$i" "fc${i}a" "fc${i}b"
+    emit "fruit_catch_$i" "fc$i" -5 "fruit caught in the basket, springy boing $n"
+    i=$((i + 1))
+done
+
+syn fp_a synth 0.12 sine 260-120 fade h 0.002 fade l 0 0.12 0.11
+syn fp_b synth 0.03 pinknoise band 800 500 fade h 0 0.03 0.028 vol 0.5
+mixp fp fp_a fp_b
+emit fruit_plop fp -4 "fruit landing in the basket, soft plop"
+
+syn bo_a synth 0.9 brownnoise lowpass 400 fade h 0.005 0.9 0.8
+syn bo_b synth 0.5 sine 110-40 fade h 0.002 fade l 0 0.5 0.45
+syn bo_c synth 0.06 whitenoise band 1800 900 fade h 0 0.06 0.05 vol 0.6
+mixp bo bo_a bo_b bo_c
+emit bomb_boom bo -3 "cartoon bomb going off, a soft low boom"
+
+while IFS='|' read -r name text; do
+    [ -n "$name" ] || continue
+    say "$name" "$text" "voice: \"$text\""
+done <<'EOF3'
+vo_pop_the_balloons|Pop the balloons!
+vo_catch_the_fruit|Catch the fruit! Not the bombs!
+vo_oh_no|Oh no!
+vo_you_did_it|You did it!
+EOF3
+
 # Order mode: the customer's telephone ringing until it is answered, the pencil writing the
 # order on the board, the prompts of the call, the decorations and the judges, and the judges'
 # three verdicts.

@@ -1,8 +1,10 @@
 #include "game/autoplay/routes.h"
 
 #include "game/autoplay/player.h"
+#include "game/autoplay/route_balloon.h"
 #include "game/autoplay/route_boiling.h"
 #include "game/autoplay/route_cutting.h"
+#include "game/autoplay/route_fruit.h"
 #include "game/autoplay/route_order.h"
 #include "game/autoplay/route_road.h"
 #include "game/autoplay/route_sauce.h"
@@ -126,6 +128,23 @@ void register_all_routes() {
         player.load_scene(scene::Sauce_On_Pasta);
         play_sauce_on_pasta(player);
     });
+    // The mini-games, from the main menu's row of game buttons: won, and lost.
+    struct MiniGameRoute {
+        const char* name;
+        const char* button;
+        void (*play)(Player&, bool);
+        bool win;
+    };
+    for (MiniGameRoute r : {MiniGameRoute{"balloon", "Balloon_Game_Btn", play_balloon, true},
+                            MiniGameRoute{"balloon_lose", "Balloon_Game_Btn", play_balloon, false},
+                            MiniGameRoute{"fruit", "Fruit_Game_Btn", play_fruit, true},
+                            MiniGameRoute{"fruit_lose", "Fruit_Game_Btn", play_fruit, false}})
+        register_route(r.name, [r](Player& player, const RouteOptions&) {
+            play_to_main_menu(player);
+            player.step(std::string("main menu ") + r.name);
+            player.tap(r.button);
+            r.play(player, r.win);
+        });
 }
 
 }  // namespace game

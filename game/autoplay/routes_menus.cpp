@@ -85,7 +85,7 @@ void buy_the_book(Player& player) {
 
 }  // namespace
 
-void play_to_mode_selection(Player& player) {
+void play_to_main_menu(Player& player) {
     player.step("splash");
     player.wait_scene(scene::Main_Menu);
 
@@ -98,6 +98,10 @@ void play_to_mode_selection(Player& player) {
         player.advance(0.5);
         player.tap("Rate_Us_Close");
     }
+}
+
+void play_to_mode_selection(Player& player) {
+    play_to_main_menu(player);
     player.tap("Play_Btn");
 
     player.step("main menu loading");

@@ -7,6 +7,9 @@ namespace game {
 // The three ways to play that the mode selection offers.
 enum class Mode { Free, Order, Book };
 
+// From the splash to the main menu, accepting the privacy panel on a first start.
+void play_to_main_menu(Player& player);
+
 // From the splash through the main menu (accepting the privacy panel on a first start), its Play
 // button and the loading screen, to the mode selection.
 void play_to_mode_selection(Player& player);

@@ -27,6 +27,9 @@ inline constexpr std::string_view Sauce_Making = "7_Sauce_Making";
 inline constexpr std::string_view Sauce_On_Pasta = "8_Sauce_On_Pasta";
 inline constexpr std::string_view Pasta_Toppings = "9_Pasta_Toppings";
 inline constexpr std::string_view Decoration = "11_Decoration_Scene_KX";
+// The two mini-games a child can play from the main menu and after a dish.
+inline constexpr std::string_view Mini_Game_Balloon_Pop = "Mini_Game_Balloon_Pop";
+inline constexpr std::string_view Mini_Game_Fruit_Catch = "Mini_Game_Fruit_Catch";
 inline constexpr std::string_view SplashScene = "SplashScene";
 inline constexpr std::string_view SelectionScene = "SelectionScene";
 

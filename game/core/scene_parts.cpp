@@ -2,6 +2,7 @@
 
 #include "engine/render.h"
 #include "game/core/layers.h"
+#include "game/effects/multi_rez.h"
 
 namespace game::scenes::common {
 
@@ -29,11 +30,15 @@ Ref<GameObject> camera(World& world) {
     auto c = cam->add_component<engine::Camera>();
     c->half_height = 3.6f;
     c->background = color::cream;
+    // Every scene's camera fits itself to the screen's shape.
+    cam->add_component<MultiRez>()->fit_all_canvases = true;
     return cam;
 }
 
 Ref<GameObject> background(World& world, std::string sprite_name, std::string name) {
-    return sprite(world, std::move(name), std::move(sprite_name), {0, 0, 20}, layers::Background);
+    Ref<GameObject> picture = sprite(world, std::move(name), std::move(sprite_name), {0, 0, 20}, layers::Background);
+    picture->add_component<Background_Cover>();
+    return picture;
 }
 
 Ref<GameObject> group(World& world, std::string name, Vec3 local, Ref<GameObject> parent) {

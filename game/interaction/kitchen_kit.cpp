@@ -3,6 +3,8 @@
 #include "engine/render.h"
 #include "game/core/cue_setup.h"
 #include "game/core/way_home.h"
+#include "game/effects/motion_effects.h"
+#include "game/effects/room_props.h"
 #include "game/interaction/hint_at_once.h"
 #include "game/interaction/say_it_again.h"
 
@@ -39,7 +41,10 @@ Ref<GameObject> place(World& world, PlaceDef def) {
 
 Kitchen kitchen(World& world, KitchenDef def) {
     common::camera(world);
-    common::background(world, std::move(def.background), std::move(def.background_name));
+    bool kitchen_room = def.background == "kitchen_bg";
+    Ref<GameObject> room = common::background(world, std::move(def.background), std::move(def.background_name));
+    // The kitchen's own room twinkles round the sun in its window.
+    if (kitchen_room) add_window_twinkles(world, room);
     if (!def.table_sprite.empty())
         common::sprite(world, "Table_Top", std::move(def.table_sprite), def.table_at, layers::Backdrop);
     add_cue_objects(world);
@@ -47,7 +52,7 @@ Kitchen kitchen(World& world, KitchenDef def) {
 
     Kitchen made;
     made.canvas = common::canvas(world, "Canvas", layers::Canvas_Scene);
-    add_way_home(world, made.canvas, {});
+    add_way_home(world, made.canvas, def.way_home);
     auto again = common::ui_button(world, "Say_It_Again_Btn", made.canvas, "btn_say_again", kSayAgain);
     auto say = again->game_object().add_component<Say_It_Again>();
     common::on_click(again->game_object().ref(), common::call(say, &Say_It_Again::Say_Again));
@@ -213,6 +218,8 @@ Ref<GameObject> next_button(World& world, NextDef def) {
     // above the strip where a small wrist rests.
     auto button = common::ui_button(world, "Next_Btn", def.canvas, "next_button",
                                     {{300, def.y}, {240, 120}, {1.0f, 0.5f}}, std::move(def.on_click));
+    // A Next button that has come in breathes, so the child sees where to go on.
+    button->game_object().add_component<ScaleBtnEffect>();
     return button->game_object().ref();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ref.h"
 #include "engine/world.h"
 #include "game/core/layers.h"
+#include "game/core/way_home.h"
 #include "game/core/scene_parts.h"
 
 // The kitchen kit: the pieces every kitchen scene is built from, each made from a definition
@@ -54,6 +55,8 @@ struct KitchenDef {
     // Empty for a room without the kitchen table (the shelf game).
     std::string table_sprite = "table_top";
     Vec3 table_at{0, -2.3f, 15};
+    // Where the home button and the back key lead, and what the leave dialog says.
+    WayHomeDef way_home{};
 };
 struct Kitchen {
     // The scene's canvas, for its Next button and whatever else it puts on the screen.

@@ -10,6 +10,7 @@
 
 #include "engine/audio.h"
 #include "engine/log.h"
+#include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/services.h"
 #include "engine/world.h"
@@ -158,7 +159,10 @@ void Window::update_view() {
     if (ow <= 0 || oh <= 0 || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) return;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    view_ = view_aspect_ > 0 ? letterbox(ow, oh, view_aspect_) : SDL_Rect{0, 0, ow, oh};
+    // A camera that fits itself to the screen's shape gets the whole window.
+    engine::Camera* camera = world_.main_camera();
+    bool fill = view_aspect_ <= 0 || (camera && camera->fits_screen);
+    view_ = fill ? SDL_Rect{0, 0, ow, oh} : letterbox(ow, oh, view_aspect_);
     input_.set_view(view_, ww > 0 ? float(ow) / ww : 1, wh > 0 ? float(oh) / wh : 1, ow, oh);
     world_.set_screen_size({float(view_.w), float(view_.h)});
     // Sprites are drawn at their size on a 1280x720 view times this, in steps of an eighth.

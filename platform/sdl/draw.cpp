@@ -243,6 +243,7 @@ void SceneDrawer::draw(engine::World& world, const SDL_Rect& view) {
     wv.view = view;
     float half_height = camera && camera->half_height > 0 ? camera->half_height : 3.6f;
     wv.ppu = view.h / (2 * half_height);
+    wv.ppu_x = camera && camera->aspect > 0 ? view.w / (2 * half_height * camera->aspect) : wv.ppu;
     if (camera) {
         Vec3 c = camera->transform().position();
         wv.cx = c.x;
@@ -344,12 +345,22 @@ void SceneDrawer::draw_sprite(const engine::SpriteRenderer& sr, const WorldView&
         return;
     }
 
-    SDL_FPoint p[4] = {wv.to_screen(m.transform_point({x0, y0, 0})),
-                       wv.to_screen(m.transform_point({x0 + size.x, y0, 0})),
-                       wv.to_screen(m.transform_point({x0 + size.x, y0 + size.y, 0})),
-                       wv.to_screen(m.transform_point({x0, y0 + size.y, 0}))};
-    SDL_FPoint t[4] = {uv(0, 0), uv(1, 0), uv(1, 1), uv(0, 1)};
-    batch_.quad(s.texture, p, t, color, s.pixels);
+    // The picture slid sideways by its texture offset: two pieces, the wrapped part on the right.
+    float slide = sr.texture_offset.x - std::floor(sr.texture_offset.x);
+    auto piece = [&](float from_x, float to_x, float from_u, float to_u) {
+        float a = x0 + from_x * size.x, b = x0 + to_x * size.x;
+        SDL_FPoint p[4] = {wv.to_screen(m.transform_point({a, y0, 0})), wv.to_screen(m.transform_point({b, y0, 0})),
+                           wv.to_screen(m.transform_point({b, y0 + size.y, 0})),
+                           wv.to_screen(m.transform_point({a, y0 + size.y, 0}))};
+        SDL_FPoint t[4] = {uv(from_u, 0), uv(to_u, 0), uv(to_u, 1), uv(from_u, 1)};
+        batch_.quad(s.texture, p, t, color, s.pixels);
+    };
+    if (slide <= 0) {
+        piece(0, 1, 0, 1);
+        return;
+    }
+    piece(0, 1 - slide, slide, 1);
+    piece(1 - slide, 1, 0, slide);
 }
 
 void SceneDrawer::draw_particles(const engine::ParticleSystem& ps, const WorldView& wv) {

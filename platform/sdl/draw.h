@@ -66,10 +66,11 @@ public:
 
 private:
     struct WorldView {
-        float cx = 0, cy = 0, ppu = 100;
+        // Pixels per world unit up the screen, and across (more under a camera's forced aspect).
+        float cx = 0, cy = 0, ppu = 100, ppu_x = 100;
         SDL_Rect view{};
         SDL_FPoint to_screen(engine::Vec3 p) const {
-            return {view.x + view.w * 0.5f + (p.x - cx) * ppu, view.y + view.h * 0.5f - (p.y - cy) * ppu};
+            return {view.x + view.w * 0.5f + (p.x - cx) * ppu_x, view.y + view.h * 0.5f - (p.y - cy) * ppu};
         }
     };
 

@@ -10,6 +10,8 @@
 #include "game/core/cue_setup.h"
 #include "game/core/exit_panel.h"
 #include "game/core/loading_handeler_wj.h"
+#include "game/effects/rotation_manager.h"
+#include "game/minigames/minigame_parts.h"
 #include "game/menus/no_internet_popup.h"
 #include "game/menus/main_menu/privacy_panel_ownn.h"
 #include "game/core/scene_names.h"
@@ -65,6 +67,15 @@ constexpr Place kSoundBtn{{-90, -85}, {130, 130}, {1, 1}};
 constexpr Place kRateBtn{{-235, -85}, {130, 130}, {1, 1}};
 constexpr Place kMenuBtn{{90, -85}, {130, 130}, {0, 1}};
 constexpr float kFoldStep = 145;
+// The row of mini-games, under the Play button.
+constexpr Place kGamesRow{{0, -238}, {330, 150}};
+constexpr Place kBalloonGame{{-80, 0}, {140, 140}};
+constexpr Place kFruitGame{{80, 0}, {140, 140}};
+// The spin wheel stands over the empty plate on the left of the counter.
+constexpr Vec3 kWheel{-4.2f, 0.55f, 0};
+constexpr Vec3 kWheelPointer{-4.2f, 1.72f, -0.1f};
+constexpr int kWheelOrder = 9;
+
 // The small grown-ups button, beside the menu button.
 constexpr Vec2 kParentsBtn{215, -80};
 constexpr Vec2 kRateCard{800, 480};
@@ -130,6 +141,11 @@ void build_main_menu(World& world) {
                            track(AnimProperty::LocalPositionX, {{0, -0.15f}, {0.7f, 0.2f}, {1.4f, -0.15f}})}),
              false);
     main->Spoon_Main_Item = spoon;
+    // A wheel the child can spin with a finger while the menu waits.
+    Ref<GameObject> wheel = sprite(world, "Spin_Wheel", "spin_wheel", kWheel, kWheelOrder);
+    sprite(world, "Spin_Wheel_Pointer", "spin_wheel_pointer", kWheelPointer, kWheelOrder + 1);
+    auto spinner = wheel->add_component<RotationManager>();
+    spinner->object_to_be_rotated = wheel;
     main->Spoon_Anim_Item = stirring;
     for (auto& piece : {main->Plate_Anim, main->Pasta_Shape, main->Pasta_Shape_Anim}) piece->set_active(false);
 
@@ -153,6 +169,11 @@ void build_main_menu(World& world) {
 
     Ref<GameObject> rate_panel = ui_group(world, "Rate_Us_Panel", buttons, {{0, 0}, {1280, 720}});
     ui_button(world, "Rate_Us_Btn", rate_panel, "btn_rate", kRateBtn, click_then(call(main, &Main::Rate_Us_Btn)));
+
+    Ref<GameObject> games = ui_group(world, "Mini_Games_Row", buttons, kGamesRow);
+    minigame::game_button(world, "Balloon_Game_Btn", games, "btn_game_balloon", kBalloonGame,
+                          scene::Mini_Game_Balloon_Pop);
+    minigame::game_button(world, "Fruit_Game_Btn", games, "btn_game_fruit", kFruitGame, scene::Mini_Game_Fruit_Catch);
 
     ui_button(world, "Menu_Btn", buttons, "btn_menu", kMenuBtn, click_then(call(main, &Main::Menu_Btn)));
     Ref<GameObject> fold = ui_group(world, "Other_Btn", buttons, {{0, 0}, {1280, 720}});

@@ -12,8 +12,11 @@
 #include "game/core/sound_manager_own_kx.h"
 #include "game/core/layers.h"
 #include "game/core/pop_up_handler.h"
+#include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
+#include "game/effects/motion_effects.h"
 #include "game/effects/ui_burst.h"
+#include "game/minigames/minigame_parts.h"
 #include "game/serving/level_complete/star_controller.h"
 
 namespace game::scenes::level_complete {
@@ -40,6 +43,8 @@ constexpr Place kNextLane{{0, -286}, {1240, 1000}};
 constexpr Vec2 kNextBtnStart{900, 672};
 constexpr Vec2 kNextBtn{360, 200};
 constexpr Vec2 kCounterCard{640, 480};
+// The mini-games beside the counter card, on its right.
+constexpr Place kPlayAGame{{480, -10}, {250, 400}};
 // The landing slots of the big coins, spread over the shower.
 constexpr Vec2 kCoinSlots[] = {{-420, 120}, {-210, -60}, {0, 140}, {210, -60}, {420, 120},
                                {-320, -220}, {320, -220}, {0, -200}};
@@ -174,6 +179,7 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
                               popups->Active_LevelComplete_CoinPopUp();
                           });
     sc.Next_Scene_Btn = next->game_object().ref();
+    next->game_object().add_component<ScaleBtnEffect>();
 
     // The shower of big coins.
     Ref<GameObject> shower = ui_group(world, "LevelComplete_CoinPopUp", handler_object, {{0, 0}, {1280, 720}});
@@ -204,6 +210,16 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
         cue().Click_s();
         caller->CallRewardedVideo();
     });
+
+    // Beside the counter, the mini-games: "play a game" instead of cooking again.
+    auto games_card = ui_image(world, "Play_A_Game", counter.root, "panel_bg", kPlayAGame);
+    games_card->preserve_aspect = false;
+    Ref<GameObject> games = games_card->game_object().ref();
+    ui_text(world, "Play_A_Game_Text", games, "Play a game!", {{0, 150}, {230, 60}}, 30, color::outline);
+    minigame::game_button(world, "Level_Balloon_Game_Btn", games, "btn_game_balloon", {{0, 40}, {130, 130}},
+                          scene::Mini_Game_Balloon_Pop);
+    minigame::game_button(world, "Level_Fruit_Game_Btn", games, "btn_game_fruit", {{0, -110}, {130, 130}},
+                          scene::Mini_Game_Fruit_Catch);
 
     CoinHandler& wallet = out.coins.wallet.get();
     wallet.EarnCoinText = earned;

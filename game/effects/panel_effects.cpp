@@ -1,0 +1,174 @@
+#include "game/effects/panel_effects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation.h"
+#include "engine/render.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSlowStep = 0.005f;
+// The number runs up this much each second.
+constexpr float kRunUpPerSecond = 5;
+
+engine::Image* picture(const engine::Component& c) { return c.component<engine::Image>().try_get(); }
+
+}  // namespace
+
+// --- fills ---
+
+void FillUp::on_enable() {
+    if (auto* image = picture(*this)) image->fill_amount = 0;
+}
+
+void FillUp::update() {
+    if (auto* image = picture(*this); image && image->fill_amount < 1)
+        image->fill_amount = std::min(1.0f, image->fill_amount + kSlowStep);
+}
+
+void FillDown::on_enable() {
+    if (auto* image = picture(*this)) image->fill_amount = 1;
+}
+
+void FillDown::update() {
+    if (auto* image = picture(*this); image && image->fill_amount > 0)
+        image->fill_amount = std::max(0.0f, image->fill_amount - kSlowStep);
+}
+
+void filAmountBothOrigen::on_enable() {
+    b_start = false;
+    if (auto* image = picture(*this)) {
+        image->fill_amount = 0;
+        image->fill_origin = 0;
+    }
+    if (auto* child = transform().child(0))
+        if (auto image = child->component<engine::Image>()) {
+            image->fill_amount = 0;
+            image->fill_origin = 0;
+        }
+}
+
+void filAmountBothOrigen::update() {
+    if (auto* child = transform().child(0))
+        if (auto image = child->component<engine::Image>())
+            image->fill_amount = std::min(1.0f, image->fill_amount + kSlowStep);
+    engine::Image* image = picture(*this);
+    if (!image) return;
+    if (!b_start) {
+        image->fill_amount = std::min(1.0f, image->fill_amount + kSlowStep);
+        if (image->fill_amount >= 1) {
+            image->fill_origin = 1;
+            b_start = true;
+        }
+    } else {
+        image->fill_amount = std::max(0.0f, image->fill_amount - kSlowStep);
+        if (image->fill_amount <= 0) {
+            image->fill_origin = 0;
+            b_start = false;
+        }
+    }
+}
+
+// --- the number that runs up ---
+
+void TextEnable::on_enable() {
+    val = static_cast<float>(startVal);
+    show(std::to_string(startVal));
+    b_start = true;
+    start_sequence(Run_Up());
+}
+
+void TextEnable::update() {
+    if (!b_start) return;
+    if (val > 0) {
+        val += kRunUpPerSecond * static_cast<float>(world().delta_time());
+        a = static_cast<int>(std::floor(val));
+        show(std::to_string(a));
+    } else {
+        val = static_cast<float>(startVal);
+    }
+}
+
+engine::Sequence TextEnable::Run_Up() {
+    waitingVal = i_wait;
+    co_await engine::wait(i_wait);
+
+    b_start = false;
+    show("");
+    co_await engine::wait(0.3);
+
+    show(std::to_string(endVal));
+}
+
+void TextEnable::show(const std::string& text) {
+    if (auto t = component<engine::Text>()) t->text = text;
+}
+
+// --- scrolling containers ---
+
+void Scroll_Item_Anim::on_enable() {
+    auto animator = Container->component<engine::Animator>();
+    if (!animator) return;
+    animator->set_enabled(true);
+    animator->restart();
+    invoke(2, [animator] {
+        if (animator) animator->set_enabled(false);
+    });
+}
+
+void Scroll_Item_Move_By_Value::on_enable() { start_sequence(Slide()); }
+
+engine::Sequence Scroll_Item_Move_By_Value::Slide() {
+    auto rt = Container->component<engine::RectTransform>();
+    if (!rt) co_return;
+    if (vertical())
+        tween_anchor_y(rt, First_Value, 1);
+    else
+        tween_anchor_x(rt, First_Value, 1);
+    co_await engine::wait(1);
+
+    if (!rt) co_return;
+    if (vertical())
+        tween_anchor_y(rt, Second_Value, 1);
+    else
+        tween_anchor_x(rt, Second_Value, 1);
+}
+
+// --- moves with a call at the end ---
+
+void MoveTo::Moveto(engine::Ref<engine::GameObject> object, float X, float Y, float time, float delaytime,
+                    engine::Ease easingEffect, std::string oncompltefunction, engine::Ref<engine::GameObject> obj) {
+    engine::Vec3 p = object->transform().position();
+    tween_move(object, {X, Y, p.z}, time).delay(delaytime).ease(easingEffect).on_complete([obj, oncompltefunction] {
+        if (obj) obj->send_message(oncompltefunction);
+    });
+}
+
+// --- the mascot ---
+
+void BotAnimationControl::awake() {
+    if (!anim) anim = component<engine::Animator>();
+}
+
+void BotAnimationControl::Open() { fire("Open"); }
+void BotAnimationControl::Close() { fire("Close"); }
+
+void BotAnimationControl::fire(const char* trigger) {
+    if (!anim) return;
+    anim->reset_trigger("Open");
+    anim->reset_trigger("Close");
+    anim->set_trigger(trigger);
+}
+
+const engine::Operations* BotAnimationControl::operations() const {
+    static const engine::Operations ops =
+        engine::operations_of<BotAnimationControl>({{"Open", &BotAnimationControl::Open}, {"Close", &BotAnimationControl::Close}});
+    return &ops;
+}
+
+}  // namespace game

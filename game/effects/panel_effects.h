@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+
+#include "engine/animation.h"
+#include "engine/ease.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+
+namespace game {
+
+// Effects of the screen panels: bars that fill or drain by themselves, a number that runs up,
+// and containers that scroll or slide in. Each works on its own object's picture or text.
+
+// A picture that fills slowly when shown: from 0, up by 0.005 a frame to 1.
+class FillUp : public engine::Component {
+public:
+    // Not used.
+    bool b_start = false;
+    void on_enable() override;
+    void update() override;
+};
+
+// A picture that drains slowly when shown: from 1, down by 0.005 a frame to 0.
+class FillDown : public engine::Component {
+public:
+    // Not used.
+    bool b_start = false;
+    void on_enable() override;
+    void update() override;
+};
+
+// A bar that fills from one end and empties towards the other, over and over, while its first
+// child's picture fills up once beside it.
+class filAmountBothOrigen : public engine::Component {
+public:
+    // In the draining half.
+    bool b_start = false;
+    void on_enable() override;
+    void update() override;
+};
+
+// A number that runs up on its text: startVal when shown, then 5 more each second; after
+// i_wait seconds it stops, goes blank, and 0.3 s later shows endVal. A start of 0 or less
+// stays where it is.
+class TextEnable : public engine::Component {
+public:
+    int startVal = 0;
+    int endVal = 0;
+    float val = 0;
+    float waitingVal = 0;
+    float i_wait = 1;
+    int a = 0;
+    bool b_start = false;
+
+    void on_enable() override;
+    void update() override;
+
+private:
+    engine::Sequence Run_Up();
+    void show(const std::string& text);
+};
+
+// Plays a container's animation from the start for two seconds whenever shown.
+class Scroll_Item_Anim : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> Container;
+    void fields(engine::FieldList& f) const override { f.add("Container", Container); }
+    void on_enable() override;
+};
+
+// Slides a container's anchored x (or y) to First_Value, then a second later to Second_Value.
+class Scroll_Item_Move_By_Value : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> Container;
+    float First_Value = 0, Second_Value = 0;
+    // Not used.
+    float time = 0;
+    void fields(engine::FieldList& f) const override { f.add("Container", Container); }
+    void on_enable() override;
+
+protected:
+    virtual bool vertical() const { return false; }
+
+private:
+    engine::Sequence Slide();
+};
+class Scroll_Item_Move_Verticle : public Scroll_Item_Move_By_Value {
+protected:
+    bool vertical() const override { return true; }
+};
+
+// Moves any object somewhere and calls a named operation on another when it arrives.
+class MoveTo : public engine::Component {
+public:
+    void Moveto(engine::Ref<engine::GameObject> object, float X, float Y, float time, float delaytime,
+                engine::Ease easingEffect, std::string oncompltefunction, engine::Ref<engine::GameObject> obj);
+};
+
+// Opens and closes a mascot by its animator's two triggers.
+class BotAnimationControl : public engine::Component {
+public:
+    engine::Ref<engine::Animator> anim;
+    void awake() override;
+    void Open();
+    void Close();
+    const engine::Operations* operations() const override;
+
+private:
+    void fire(const char* trigger);
+};
+
+}  // namespace game

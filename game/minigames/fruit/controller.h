@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/slot.h"
+#include "engine/world.h"
+
+namespace game {
+
+// Thirty fruits in the basket win the fruit game.
+inline constexpr int kFruitsToWin = 30;
+
+// The fruit game's controller: it holds the two end pop-ups and the "oh no" of a caught bomb.
+class Fruit_Mini_Game_Main : public engine::Component {
+public:
+    static engine::Slot<engine::Ref<Fruit_Mini_Game_Main>> _inst;
+
+    engine::Ref<engine::GameObject> Level_Cmp_Pop_Up;
+    engine::Ref<engine::GameObject> Level_Fail_Pop_Up;
+    engine::Ref<engine::AudioSource> Ohh_No_s;
+
+    void fields(engine::FieldList& f) const override {
+        f.add("Level_Cmp_Pop_Up", Level_Cmp_Pop_Up).add("Level_Fail_Pop_Up", Level_Fail_Pop_Up).add("Ohh_No_s", Ohh_No_s);
+    }
+    void start() override;
+};
+
+// Drops a fruit or a bomb every 1.5 s from its own height, somewhere between Min_val and Max_val.
+class Fruit_Generator_Mini_Game : public engine::Component {
+public:
+    static engine::Slot<bool> Fruit_Gene_Bool;
+
+    float Min_val = -5, Max_val = 5;
+    // Fruits (tag "Fruits") and bombs (tag "bomb"); the first 14 are dropped.
+    std::vector<engine::Prefab> Fruits_Array;
+    engine::Prefab Fruit;
+    float Fruit_X_Pose = 0;
+    engine::Ref<engine::GameObject> instatiate_fruit;
+
+    void start() override;
+
+private:
+    engine::Sequence Drop_Tick();
+};
+
+}  // namespace game
