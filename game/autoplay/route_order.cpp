@@ -118,6 +118,40 @@ void play_decoration_route(Player& player, MatchFields match) {
     play_decoration(player);
 }
 
+RouteOptions cook_as_ordered(const RouteOptions& options, MatchFields match) {
+    namespace v = order_variants;
+    const std::vector<std::string_view> variants[] = {list(v::Pasta_Shape), list(v::Boil_Topping), list(v::Beef),
+                                                      list(v::Carrot),      list(v::Corn),         list(v::Green_Capsicum),
+                                                      list(v::Onion),       list(v::Tomato)};
+    RouteOptions cooked = options;
+    const Donut_Creat* order = nullptr;
+    if (auto* holder = Donut_Controller_Comparison_KX::_inst.try_get())
+        if (!holder->order_taking.donut_order_generate.empty()) order = &holder->order_taking.donut_order_generate.front();
+    if (!order) return cooked;
+    // The button, packet or piece of each field, counted from 1: the ordered one where the field is
+    // to match, the next one along where it is not.
+    int choice[8] = {};
+    for (std::size_t i = 0; i < 8; ++i) {
+        const std::vector<std::string_view>& names = variants[i];
+        const std::string& ordered = order->*kDishFields[i].member;
+        int at = 0;
+        for (std::size_t k = 0; k < names.size(); ++k)
+            if (names[k] == ordered) at = static_cast<int>(k);
+        int n = static_cast<int>(names.size());
+        choice[i] = ((match >> i) & 1u ? at : (at + 1) % n) + 1;
+    }
+    cooked.shape = choice[0];
+    cooked.ingredient = choice[1];
+    // The topping categories follow the order's fields: 1 meat, 2 carrot, 3 corn, 4 capsicum,
+    // 5 onion, 6 tomato.
+    cooked.toppings.clear();
+    for (int category = 1; category <= 6; ++category) {
+        if (!cooked.toppings.empty()) cooked.toppings += ",";
+        cooked.toppings += std::to_string(category) + ":" + std::to_string(choice[category + 1]);
+    }
+    return cooked;
+}
+
 void play_decoration(Player& player) {
     engine::World& world = player.world();
     player.wait_scene(scene::Decoration);

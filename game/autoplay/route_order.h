@@ -13,6 +13,11 @@ using MatchFields = unsigned;
 // "all", "none" or a comma-separated list of the names; nothing when a name is unknown.
 std::optional<MatchFields> parse_match(std::string_view list);
 
+// The route's options for cooking the order the customer gave: the shape, the boiling ingredient
+// and one topping of each category as ordered in the fields of `match`, and another variant in
+// the others; the rest as given.
+RouteOptions cook_as_ordered(const RouteOptions& options, MatchFields match);
+
 // The order scene from the ringing telephone to the dish selection.
 void play_order_scene(Player& player);
 // An order drawn with the route's seed and a plated dish made from it (the fields in `match` as

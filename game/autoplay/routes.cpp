@@ -78,14 +78,19 @@ void register_all_routes() {
         play_toppings(player, *picks);
         play_level_complete(player);
     });
-    // Order mode: to the customer's telephone order.
+    // Order mode: the telephone order, the dish cooked as ordered (or not, field by field, with
+    // --match), the decoration, the judges and their stars, back to the mode selection.
     register_route("order", [](Player& player, const RouteOptions& options) {
+        std::optional<MatchFields> match = parse_match(options.match);
+        if (!match) player.wait_until("a --match list", [] { return false; });
         play_to_dish_selection(player, Mode::Order);
         play_order_scene(player);
-        choose_shape(player, Mode::Order, options.shape);
+        // The dish the customer asked for, or as far from it as --match says.
+        RouteOptions cooked = cook_as_ordered(options, *match);
+        choose_shape(player, Mode::Order, cooked.shape);
         play_first_kitchen(player);
         play_shaping(player);
-        play_cooking_road(player, options);
+        play_cooking_road(player, cooked);
         play_decoration(player);
     });
     // The order scene on its own: the telephone call, to the dish selection.

@@ -34,7 +34,8 @@ struct RouteRun {
     }
 };
 
-RouteRun run(const game::Route* route, int shape, const std::function<void(engine::World&)>& before = {}) {
+RouteRun run(const game::Route* route, const game::RouteOptions& options,
+             const std::function<void(engine::World&)>& before = {}) {
     RouteRun result;
     engine::FakeServices services;
     engine::World world;
@@ -48,7 +49,7 @@ RouteRun run(const game::Route* route, int shape, const std::function<void(engin
         world.scenes().load(0);
         world.step(platform::headless::kFrameSeconds);
         game::Player player(world);
-        result.exit_code = game::play_route(player, *route, game::route_options(shape));
+        result.exit_code = game::play_route(player, *route, options);
     }
     if (auto* holder = game::Book_Checking_Controller::_inst.try_get()) {
         result.order_index = holder->_inst_order_select.order_Index;
@@ -58,7 +59,7 @@ RouteRun run(const game::Route* route, int shape, const std::function<void(engin
     return result;
 }
 
-RouteRun run(const char* route, int shape) { return run(game::find_route(route), shape); }
+RouteRun run(const char* route, int shape) { return run(game::find_route(route), game::route_options(shape)); }
 
 // The part of the free and book routes that the menus play: from the splash to the first
 // kitchen, where the shape chosen leads (the routes go on to cook the dish from there).
@@ -67,7 +68,7 @@ RouteRun run_menus(game::Mode mode, int shape, const std::function<void(engine::
         game::play_to_dish_selection(player, mode);
         game::choose_shape(player, mode, options.shape);
     };
-    return run(&menus, shape, before);
+    return run(&menus, game::route_options(shape), before);
 }
 
 // The menus' part of every route: splash, main menu (privacy accepted) with its loading screen,
@@ -124,10 +125,18 @@ TEST(MenuRoutes, BookOpensThePadlockLeafsThroughAndCooksRecipeOne) {
 
 // Order mode end to end: the telephone order, the dish selection, every kitchen of the road, the
 // decoration and the judges' marks, the stars, and back to the mode selection for the next order.
+// With --match all the dish is the one ordered; with none, no field of it is.
 TEST(MenuRoutes, OrderTakesTheCallCooksTheDishAndTheJudgesGiveItsStars) {
-    for (int shape : {1, 6}) {
-        SCOPED_TRACE(shape);
-        RouteRun r = run("order", shape);
+    struct Case {
+        const char* match;
+        const char* marks;
+        const char* stars;
+    };
+    for (Case c : {Case{"all", "judge marks 10", "stars 3"}, Case{"none", "judge marks 0", "stars 1"}}) {
+        SCOPED_TRACE(c.match);
+        game::RouteOptions options;
+        options.match = c.match;
+        RouteRun r = run(game::find_route("order"), options);
         ASSERT_EQ(r.exit_code, 0) << last_line(r);
         std::vector<std::string> road{"autoplay mode order", test_support::load_line(game::scene::Order_Generate),
                                       test_support::load_line(game::scene::Pasta_Selection),
@@ -135,9 +144,9 @@ TEST(MenuRoutes, OrderTakesTheCallCooksTheDishAndTheJudgesGiveItsStars) {
         for (std::string_view next : {game::scene::Pasta_Boiling, game::scene::Vegetable_Cutting, game::scene::Sauce_Making,
                                       game::scene::Sauce_On_Pasta, game::scene::Pasta_Toppings, game::scene::Decoration})
             road.push_back(test_support::load_line(next));
-        road.insert(road.end(), {"pref OrderModePref=1", test_support::load_line(game::scene::SplashScene), "autoplay done"});
+        road.insert(road.end(), {"pref OrderModePref=1", c.marks, c.stars, test_support::load_line(game::scene::SplashScene),
+                                 "autoplay done"});
         EXPECT_TRUE(r.traced_in_order(menus_then(road)));
-        EXPECT_TRUE(std::any_of(r.trace.begin(), r.trace.end(), [](const std::string& l) { return l.starts_with("stars "); }));
         EXPECT_EQ(game::GameManager::Instance().G_Order_Mode, 1);
     }
 }
