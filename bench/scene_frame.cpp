@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 
 #include <string>
 
@@ -46,7 +47,9 @@ struct Frame {
     }
 };
 
-void BM_SceneFrame(benchmark::State& state) {
+// Measures the frames of a world that `set_up` fills, after `warm_up` frames in which every
+// picture is rasterised once, as in a scene that has been playing.
+void measure(benchmark::State& state, int warm_up, const std::function<bool(engine::World&)>& set_up) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer || TTF_Init() != 0) {
@@ -60,12 +63,11 @@ void BM_SceneFrame(benchmark::State& state) {
         platform::sdl::SpriteCache sprites(renderer, PK_ASSETS_DIR "/sprites", 1.0f);
         platform::sdl::SceneDrawer drawer(renderer, sprites, texts);
         Frame frame{renderer, sprites, texts, drawer};
-        engine::World world;
-        world.scenes().add("Fixture",
-                           [](engine::World& w) { game::scenes::level_complete::build_fixture(w, true); });
-        world.scenes().load("Fixture");
-        // Past the shower's fall, with every picture rasterised once.
-        for (int i = 0; i < 90; ++i) frame.run(world);
+        engine::FakeServices services;
+        engine::World world(engine::WorldConfig{"", 1, {kWidth, kHeight}});
+        world.set_services(&services);
+        if (!set_up(world)) state.SkipWithError("the scene is not as the benchmark wants it");
+        for (int i = 0; i < warm_up; ++i) frame.run(world);
         for (auto _ : state) {
             frame.run(world);
             benchmark::ClobberMemory();
@@ -75,10 +77,21 @@ void BM_SceneFrame(benchmark::State& state) {
     SDL_FreeSurface(surface);
     TTF_Quit();
 }
+
+// The end of a dish: past the shower's fall.
+void BM_SceneFrame(benchmark::State& state) {
+    measure(state, 90, [](engine::World& world) {
+        world.scenes().add("Fixture",
+                           [](engine::World& w) { game::scenes::level_complete::build_fixture(w, true); });
+        return world.scenes().load("Fixture");
+    });
+}
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The topping scene on shape 1, a tomato chosen and 100 pieces pressed onto the pasta.
 bool fill_the_dish(engine::World& world) {
+    game::register_scenes(world);
+    platform::headless::load_clip_lengths(world, PK_ASSETS_DIR "/audio");
     game::GameManager& game = game::GameManager::Instance();
     game.G_Pasta_Shape = 1;
     game.G_Ingrediants = 1;
@@ -100,37 +113,7 @@ bool fill_the_dish(engine::World& world) {
     return game::Topping_Drag_Pasta::_inst.get().Pop_Topping_List.size() == 100;
 }
 
-void BM_ToppingSceneFrame(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer || TTF_Init() != 0) {
-        state.SkipWithError("no software renderer or no SDL_ttf");
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    {
-        platform::sdl::TextCache texts(renderer);
-        texts.open_font(platform::sdl::font_candidates(PK_ASSETS_DIR));
-        platform::sdl::SpriteCache sprites(renderer, PK_ASSETS_DIR "/sprites", 1.0f);
-        platform::sdl::SceneDrawer drawer(renderer, sprites, texts);
-        Frame frame{renderer, sprites, texts, drawer};
-        engine::FakeServices services;
-        engine::World world(engine::WorldConfig{"", 1, {kWidth, kHeight}});
-        world.set_services(&services);
-        game::register_scenes(world);
-        platform::headless::load_clip_lengths(world, PK_ASSETS_DIR "/audio");
-        if (!fill_the_dish(world)) state.SkipWithError("the dish does not hold 100 pieces");
-        // Every picture rasterised once, as in a scene that has been playing.
-        for (int i = 0; i < 3; ++i) frame.run(world);
-        for (auto _ : state) {
-            frame.run(world);
-            benchmark::ClobberMemory();
-        }
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    TTF_Quit();
-}
+void BM_ToppingSceneFrame(benchmark::State& state) { measure(state, 3, fill_the_dish); }
 BENCHMARK(BM_ToppingSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
