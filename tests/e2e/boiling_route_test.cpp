@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/log_capture.h"
+#include "support/route_run.h"
 #include "support/trace.h"
 
 namespace {
@@ -28,23 +29,13 @@ TEST(BoilingRoute, PlaysEveryStepToTheCuttingScene) {
     for (Case c : {Case{1, 1, "tilt", "Packet_Broccoli"}, Case{1, 5, "tilt", "Packet_Beans"},
                    Case{6, 1, "tap", "Packet_Broccoli"}, Case{6, 5, "tap", "Packet_Beans"}}) {
         SCOPED_TRACE("shape " + std::to_string(c.shape) + " ingredient " + std::to_string(c.ingredient));
-        std::vector<std::string> trace, log;
-        engine::FakeServices services;
-        engine::World world;
-        world.set_services(&services);
-        world.set_trace([&](std::string_view line) { trace.emplace_back(line); });
-        engine::set_log_sink([&](std::string_view line) {
-            if (!test_support::is_ad_layer_notice(line)) log.emplace_back(line);
-        });
-        game::register_scenes(world);
-        platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
-        world.scenes().load(0);
-        world.step(platform::headless::kFrameSeconds);
-        game::Player player(world);
-        int code = game::play_route(player, *game::find_route("boiling"), {.shape = c.shape, .ingredient = c.ingredient});
-        engine::set_log_sink(nullptr);
+        test_support::RouteRun r =
+            test_support::run_route("boiling", {.shape = c.shape, .ingredient = c.ingredient});
+        const std::vector<std::string>& trace = r.trace;
+        const std::vector<std::string>& log = r.log;
+        int code = r.exit_code;
 
-        ASSERT_EQ(code, 0) << trace.back();
+        ASSERT_EQ(code, 0) << r.last_line();
         EXPECT_TRUE(test_support::traced_in_order(
             trace, {test_support::scene_line(game::scene::Pasta_Boiling), "autoplay stove",
                     std::string("autoplay ") + c.jug + " jug_All_Items", "autoplay carry Salt_Bottle",

@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 #include "support/log_capture.h"
+#include "support/route_run.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/trace.h"
@@ -29,28 +30,15 @@ TEST(SauceOnPastaRoute, EveryShapeAndIngredientReachesTheToppings) {
     cases.push_back({6, 5});
     for (Case c : cases) {
         SCOPED_TRACE("shape " + std::to_string(c.shape) + " ingredient " + std::to_string(c.ingredient));
-        std::vector<std::string> trace, log;
-        engine::FakeServices services;
-        engine::World world;
-        world.set_services(&services);
-        world.set_trace([&](std::string_view line) { trace.emplace_back(line); });
-        engine::set_log_sink([&](std::string_view line) {
-            if (!test_support::is_ad_layer_notice(line)) log.emplace_back(line);
-        });
-        game::register_scenes(world);
-        platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
-        world.scenes().load(0);
-        world.step(platform::headless::kFrameSeconds);
-        game::Player player(world);
-        const game::Route* route = game::find_route("sauce_on_pasta");
-        ASSERT_TRUE(route);
         game::RouteOptions options;
         options.shape = c.shape;
         options.ingredient = c.ingredient;
-        int code = game::play_route(player, *route, options);
-        engine::set_log_sink(nullptr);
+        test_support::RouteRun r = test_support::run_route("sauce_on_pasta", options);
+        const std::vector<std::string>& trace = r.trace;
+        const std::vector<std::string>& log = r.log;
+        int code = r.exit_code;
 
-        EXPECT_EQ(code, 0) << (trace.empty() ? "" : trace.back());
+        EXPECT_EQ(code, 0) << r.last_line();
         EXPECT_TRUE(test_support::traced_in_order(
             trace, {test_support::scene_line(game::scene::Sauce_On_Pasta), "autoplay pour Sauce_Pan",
                     "autoplay tap Next_Btn_Bowl", "autoplay pour Sauce_Bowl", "autoplay tap Next_Btn",
