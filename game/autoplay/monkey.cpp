@@ -147,18 +147,17 @@ std::string Monkey::describe(Vec2 at) const {
 
 void Monkey::trace(const std::string& action) { player_.world().trace("monkey " + action); }
 
-void Monkey::tap() {
-    std::vector<Touchable> all = touchables();
-    Vec2 at;
-    std::string name;
-    if (!all.empty() && chance(kTapTouchablePercent)) {
+Monkey::Spot Monkey::pick_spot(const std::vector<Touchable>& all, int percent) {
+    if (!all.empty() && chance(percent)) {
         const Touchable& t = all[random_.range(0, static_cast<int>(all.size()))];
-        at = t.at;
-        name = t.object->name;
-    } else {
-        at = random_point();
-        name = describe(at);
+        return {t.at, t.object->name, t.object.try_get()};
     }
+    Vec2 at = random_point();
+    return {at, describe(at), nullptr};
+}
+
+void Monkey::tap() {
+    auto [at, name, on] = pick_spot(touchables(), kTapTouchablePercent);
     // A quick finger is down and up again within one frame.
     bool quick = chance(kQuickTapPercent);
 
@@ -176,18 +175,7 @@ void Monkey::tap() {
 
 void Monkey::drag() {
     std::vector<Touchable> all = touchables();
-    Vec2 from;
-    std::string from_name;
-    const GameObject* source = nullptr;
-    if (!all.empty() && chance(kDragTouchablePercent)) {
-        const Touchable& t = all[random_.range(0, static_cast<int>(all.size()))];
-        from = t.at;
-        from_name = t.object->name;
-        source = t.object.try_get();
-    } else {
-        from = random_point();
-        from_name = describe(from);
-    }
+    auto [from, from_name, source] = pick_spot(all, kDragTouchablePercent);
     std::vector<const Touchable*> targets;
     for (const Touchable& t : all)
         if (t.collider && t.object.try_get() != source) targets.push_back(&t);
@@ -212,17 +200,7 @@ void Monkey::drag() {
 }
 
 void Monkey::hold() {
-    std::vector<Touchable> all = touchables();
-    Vec2 at;
-    std::string name;
-    if (!all.empty() && chance(kHoldTouchablePercent)) {
-        const Touchable& t = all[random_.range(0, static_cast<int>(all.size()))];
-        at = t.at;
-        name = t.object->name;
-    } else {
-        at = random_point();
-        name = describe(at);
-    }
+    auto [at, name, on] = pick_spot(touchables(), kHoldTouchablePercent);
     int tenths = random_.range(3, 31);
 
     trace("hold " + name + " " + seconds(tenths));

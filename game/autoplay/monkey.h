@@ -60,6 +60,14 @@ private:
 
     std::vector<Touchable> touchables() const;
     engine::Vec2 random_point();
+    // Where a finger goes down: mostly, by `percent`, on one of `all`, else anywhere on the
+    // screen; its name for the trace, and the object it is on, if any.
+    struct Spot {
+        engine::Vec2 at;
+        std::string name;
+        const engine::GameObject* object = nullptr;
+    };
+    Spot pick_spot(const std::vector<Touchable>& all, int percent);
     bool chance(int percent) { return random_.range(0, 100) < percent; }
     std::string describe(engine::Vec2 at) const;
     void trace(const std::string& action);
