@@ -182,9 +182,42 @@ bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
     return true;
 }
 
+bool GeometryBatch::turned_copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color) {
+    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    if (!texture) return false;
+    if (!same(uv[0].y, uv[1].y) || !same(uv[2].y, uv[3].y) || !same(uv[0].x, uv[3].x) || !same(uv[1].x, uv[2].x))
+        return false;
+    // The quad's two sides from its first corner must stand square: a turned rectangle.
+    float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y, fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;
+    float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+    if (w < 0.5f || h < 0.5f) return true;  // nothing to see
+    if (std::abs(ex * fx + ey * fy) > 0.001f * w * h) return false;
+    float du = uv[1].x - uv[0].x, dv = uv[3].y - uv[0].y;
+    if (du == 0 || dv == 0) return true;
+    // Turned by the first side's angle, the second side points down the screen unless mirrored.
+    bool mirrored_v = (ex * fy - ey * fx < 0) != (dv < 0);
+    int flip = (du < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (mirrored_v ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    flush();
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float sx0 = std::min(uv[0].x, uv[1].x) * tw, sx1 = std::max(uv[0].x, uv[1].x) * tw;
+    float sy0 = std::min(uv[0].y, uv[3].y) * th, sy1 = std::max(uv[0].y, uv[3].y) * th;
+    SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+                 std::max(1, static_cast<int>(std::lround(sx1 - sx0))),
+                 std::max(1, static_cast<int>(std::lround(sy1 - sy0)))};
+    float cx = (p[0].x + p[2].x) / 2, cy = (p[0].y + p[2].y) / 2;
+    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    double degrees = std::atan2(ey, ex) * 180.0 / kPi;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
 void GeometryBatch::quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color,
                          const PixelTraits& pixels) {
-    if (prefer_copies_ && copy(texture, p, uv, color, pixels)) return;
+    if (prefer_copies_ && (copy(texture, p, uv, color, pixels) || turned_copy(texture, p, uv, color))) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {p[i], color, uv[i]};
     // SDL's software renderer draws two triangles that lie square on the screen as one rectangle

@@ -35,7 +35,8 @@ public:
               const PixelTraits& pixels = {});
     void flush();
     // Upright rectangles go through SDL_RenderCopy instead, which SDL's software renderer
-    // does many times faster than triangles.
+    // does many times faster than triangles, and turned ones through its turning copy, which
+    // it does about twice as fast.
     void set_prefer_copies(bool on) { prefer_copies_ = on; }
     // The part of the output that is drawn on.
     void set_clip(const SDL_Rect& clip) { clip_ = clip; }
@@ -43,6 +44,7 @@ public:
 private:
     bool copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color,
               const PixelTraits& pixels);
+    bool turned_copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color);
 
     SDL_Renderer* renderer_;
     bool prefer_copies_ = false;

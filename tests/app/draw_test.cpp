@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,6 +43,8 @@ protected:
         svg("blue", R"(<rect x="-100" y="-100" width="200" height="200" fill="#0000ff"/>)");
         svg("red_left", R"(<rect x="-100" y="-100" width="100" height="200" fill="#ff0000"/>)"
                         R"(<rect x="0" y="-100" width="100" height="200" fill="#0000ff"/>)");
+        svg("red_corner", R"(<rect x="-100" y="-100" width="200" height="200" fill="#0000ff"/>)"
+                          R"(<rect x="-100" y="-100" width="100" height="100" fill="#ff0000"/>)");
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 160, 90, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         sprites_ = std::make_unique<platform::sdl::SpriteCache>(renderer_, dir_, 0.125f);
@@ -151,6 +154,40 @@ TEST_P(Drawing, ASpriteTurnedAQuarterShowsItsLeftHalfWhereTheTurnTakesIt) {
         draw();
         EXPECT_TRUE(near(at(80 + 25, 45 - 12 + 6 * c.red_dy), kRed));
         EXPECT_TRUE(near(at(80 + 25, 45 - 12 - 6 * c.red_dy), kBlue));
+    }
+}
+
+TEST_P(Drawing, ASpriteTurnedAnyAngleShowsEachCornerWhereTheTurnTakesIt) {
+    // The software renderer draws turned pictures with its turning copy: the angle's sign, the
+    // mirrors and a mirroring scale must come out as the triangles draw them.
+    struct Case {
+        float degrees;
+        bool flip_x, flip_y;
+        float scale_x;
+    };
+    for (Case c : {Case{30, false, false, 1}, Case{150, false, false, 1}, Case{-60, false, false, 1},
+                   Case{30, true, false, 1}, Case{-60, false, true, 1}, Case{200, true, true, 1},
+                   Case{45, false, false, -1}, Case{-120, false, true, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.degrees << (c.flip_x ? " mirrored" : "") << (c.flip_y ? " upside down" : "")
+                                        << " scale " << c.scale_x);
+        world_ = std::make_unique<engine::World>(engine::WorldConfig{"", 1, {160, 90}});
+        auto cam = world_->create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->add_component<engine::Camera>();
+        auto sr = sprite("red_corner", {0, 0, 0}, "Default", 0);
+        sr->flip_x = c.flip_x;
+        sr->flip_y = c.flip_y;
+        sr->game_object().transform().set_local_euler({0, 0, c.degrees});
+        sr->game_object().transform().set_local_scale({c.scale_x, 1, 1});
+        draw();
+        // The middle of the red top-left quarter, half a unit from the pivot each way, mirrored
+        // and turned as the sprite is.
+        float x = (c.flip_x ? 0.5f : -0.5f) * c.scale_x, y = c.flip_y ? -0.5f : 0.5f;
+        float a = c.degrees * 3.14159265f / 180;
+        float dx = (x * std::cos(a) - y * std::sin(a)) * 12.5f, dy = -(x * std::sin(a) + y * std::cos(a)) * 12.5f;
+        int px = int(std::lround(dx)), py = int(std::lround(dy));
+        EXPECT_TRUE(near(at(80 + px, 45 + py), kRed));
+        EXPECT_TRUE(near(at(80 - px, 45 - py), kBlue));
     }
 }
 
