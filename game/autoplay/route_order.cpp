@@ -23,8 +23,7 @@ using engine::Ref;
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kMatchNames{"shape", "boil", "beef", "carrot", "corn", "capsicum", "onion", "tomato"};
-constexpr MatchFields kAll = (1u << kMatchNames.size()) - 1;
+constexpr MatchFields kAll = (1u << kDishFieldNames.size()) - 1;
 
 template <std::size_t N>
 std::vector<std::string_view> list(const std::array<std::string_view, N>& a) {
@@ -64,8 +63,8 @@ std::optional<MatchFields> parse_match(std::string_view text) {
         std::string_view name = text.substr(0, comma);
         text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
         bool known = false;
-        for (std::size_t i = 0; i < kMatchNames.size(); ++i)
-            if (kMatchNames[i] == name) {
+        for (std::size_t i = 0; i < kDishFieldNames.size(); ++i)
+            if (kDishFieldNames[i] == name) {
                 fields |= 1u << i;
                 known = true;
             }

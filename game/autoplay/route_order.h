@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -7,8 +8,12 @@
 
 namespace game {
 
-// The fields --match names, in the order of the dish record: shape, boil, beef, carrot, corn,
-// capsicum, onion, tomato. A set bit: the route makes that field as ordered.
+// The fields of a dish as the routes' options name them, in the order of the dish record: the
+// shape, the vegetable for the boiling pot and one topping per category.
+inline constexpr std::array<std::string_view, 8> kDishFieldNames{"shape", "boil",     "beef",  "carrot",
+                                                                 "corn",  "capsicum", "onion", "tomato"};
+
+// The fields --match names. A set bit: the route makes that field as ordered.
 using MatchFields = unsigned;
 // "all", "none" or a comma-separated list of the names; nothing when a name is unknown.
 std::optional<MatchFields> parse_match(std::string_view list);
