@@ -8,7 +8,6 @@
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
-#include "game/autoplay/route_order.h"
 #include "game/autoplay/route_road.h"
 #include "game/autoplay/route_shaping.h"
 #include "game/autoplay/routes_kitchen.h"
@@ -119,22 +118,9 @@ void play_book_toppings(Player& player, const Book_Recipe& recipe, const BookMis
 }  // namespace
 
 std::optional<BookMistakes> parse_mistakes(std::string_view list, std::string* why) {
-    BookMistakes counts{};
-    while (!list.empty()) {
-        std::size_t comma = list.find(',');
-        std::string_view name = list.substr(0, comma);
-        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
-        bool known = false;
-        for (std::size_t i = 0; i < kDishFieldNames.size(); ++i)
-            if (kDishFieldNames[i] == name) {
-                ++counts[i];
-                known = true;
-            }
-        if (!known) {
-            if (why) *why = "\"" + std::string(name) + "\" is not one of shape,boil,beef,carrot,corn,capsicum,onion,tomato";
-            return std::nullopt;
-        }
-    }
+    std::string unknown;
+    std::optional<BookMistakes> counts = count_dish_fields(list, &unknown);
+    if (!counts && why) *why = "\"" + unknown + "\" is not one of shape,boil,beef,carrot,corn,capsicum,onion,tomato";
     return counts;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/autoplay/player.h"
+#include "game/autoplay/route_order.h"
 
 namespace game {
 
 // How many times the book route first takes a wrong choice at each step, in the order of
 // kDishFieldNames: shape, boil, beef, carrot, corn, capsicum, onion, tomato.
-using BookMistakes = std::array<int, 8>;
+using BookMistakes = DishFieldCounts;
 
 // The steps of the option --mistakes, split by commas, a step named once for every wrong choice
 // ("tomato,tomato,shape"); an empty list makes none. Nothing when a name is not a step; `why`
