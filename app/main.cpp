@@ -105,6 +105,8 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
     ro.shape = o.shape;
     ro.toppings = o.toppings;
     ro.match = o.match;
+    ro.page = o.page;
+    ro.mistakes = o.mistakes;
     ro.seed = o.seed;
     ro.ingredient = o.ingredient;
     try {

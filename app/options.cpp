@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/autoplay/route_book.h"
 #include "game/autoplay/route_order.h"
 #include "game/autoplay/routes_toppings.h"
 
@@ -59,11 +60,20 @@ std::string usage() {
            "  --monkey SEED       a random player taps, drags, holds, tilts and presses back, and\n"
            "                      stops at the first fault it sees (exit 4); with --autoplay it acts\n"
            "                      between the route's steps\n"
-           "  --shape N           the pasta shape the route chooses\n"
+           "  --shape N           the pasta shape the route chooses (not the book route: its page\n"
+           "                      decides)\n"
            "  --ingredient N      the vegetable the route puts into the boiling pot (1-5)\n"
            "  --toppings LIST     the toppings the route puts on the pasta, CATEGORY:CHOICE pairs\n"
            "                      split by commas (categories 1 meat, 2 carrot, 3 corn, 4 capsicum,\n"
            "                      5 onion, 6 tomato), for example 1:2,6:1\n"
+           "  --page N            the recipe page the book route cooks (1-6, default 1): its shape,\n"
+           "                      packet and toppings; pages 5 and 6 are behind a padlock, and the\n"
+           "                      route plays them once by the padlock's video\n"
+           "  --mistakes LIST     the book route's steps where it first takes a wrong choice, split by\n"
+           "                      commas: shape,boil,beef,carrot,corn,capsicum,onion,tomato; a topping\n"
+           "                      named twice takes two wrong pieces before the right topping; the\n"
+           "                      shape and the packet are chosen once per dish, so they err once and\n"
+           "                      are cooked as chosen; a failed bar is filled again by its video\n"
            "  --match LIST        the order fields the order routes make as ordered: all, none or\n"
            "                      some of shape,boil,beef,carrot,corn,capsicum,onion,tomato\n"
            "  --seed N            the seed of every random draw\n"
@@ -151,6 +161,13 @@ std::optional<Options> parse_options(std::span<const std::string_view> args, std
             if (!value(&v) || !game::parse_match(v))
                 return fail("--match needs all, none or a list of shape,boil,beef,carrot,corn,capsicum,onion,tomato");
             o.match = v;
+        } else if (arg == "--page") {
+            if (!value(&v) || !parse_number(v, &o.page) || !game::is_book_page(o.page))
+                return fail("--page needs a page of the recipe book, 1 to 6");
+        } else if (arg == "--mistakes") {
+            std::string why;
+            if (!value(&v) || !game::parse_mistakes(v, &why)) return fail("--mistakes needs a list of steps: " + why);
+            o.mistakes = v;
         } else if (arg == "--seed") {
             if (!value(&v) || !parse_number(v, &o.seed)) return fail("--seed needs a whole number of 0 or more");
         } else if (arg == "--prefs") {

@@ -97,6 +97,10 @@ struct RouteOptions {
     std::string toppings{};
     // The fields the order routes make as ordered (game/autoplay/route_order.h): all, none or a list.
     std::string match = "all";
+    // The recipe page the book route cooks (1 to 6), and the steps where it first takes a wrong
+    // choice (game/autoplay/route_book.h).
+    int page = 1;
+    std::string mistakes{};
 };
 // The options of a route on shape N, everything else as it comes.
 inline RouteOptions route_options(int shape) {

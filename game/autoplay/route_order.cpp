@@ -1,5 +1,6 @@
 #include "game/autoplay/route_order.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -23,8 +24,7 @@ using engine::Ref;
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kMatchNames{"shape", "boil", "beef", "carrot", "corn", "capsicum", "onion", "tomato"};
-constexpr MatchFields kAll = (1u << kMatchNames.size()) - 1;
+constexpr MatchFields kAll = (1u << kDishFieldNames.size()) - 1;
 
 template <std::size_t N>
 std::vector<std::string_view> list(const std::array<std::string_view, N>& a) {
@@ -55,22 +55,30 @@ bool anchored_at(engine::World& world, std::string_view name, float x, float y) 
 
 }  // namespace
 
+std::optional<DishFieldCounts> count_dish_fields(std::string_view list, std::string* unknown) {
+    DishFieldCounts counts{};
+    while (!list.empty()) {
+        std::size_t comma = list.find(',');
+        std::string_view name = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+        auto field = std::find(kDishFieldNames.begin(), kDishFieldNames.end(), name);
+        if (field == kDishFieldNames.end()) {
+            if (unknown) *unknown = name;
+            return std::nullopt;
+        }
+        ++counts[static_cast<std::size_t>(field - kDishFieldNames.begin())];
+    }
+    return counts;
+}
+
 std::optional<MatchFields> parse_match(std::string_view text) {
     if (text == "all") return kAll;
     if (text == "none") return 0u;
+    std::optional<DishFieldCounts> counts = count_dish_fields(text);
+    if (!counts) return std::nullopt;
     MatchFields fields = 0;
-    while (!text.empty()) {
-        std::size_t comma = text.find(',');
-        std::string_view name = text.substr(0, comma);
-        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
-        bool known = false;
-        for (std::size_t i = 0; i < kMatchNames.size(); ++i)
-            if (kMatchNames[i] == name) {
-                fields |= 1u << i;
-                known = true;
-            }
-        if (!known) return std::nullopt;
-    }
+    for (std::size_t i = 0; i < counts->size(); ++i)
+        if ((*counts)[i] > 0) fields |= 1u << i;
     return fields;
 }
 

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/autoplay/player.h"
 
 namespace game {
 
-// The fields --match names, in the order of the dish record: shape, boil, beef, carrot, corn,
-// capsicum, onion, tomato. A set bit: the route makes that field as ordered.
+// The fields of a dish as the routes' options name them, in the order of the dish record: the
+// shape, the vegetable for the boiling pot and one topping per category.
+inline constexpr std::array<std::string_view, 8> kDishFieldNames{"shape", "boil",     "beef",  "carrot",
+                                                                 "corn",  "capsicum", "onion", "tomato"};
+
+// How often each field is named in a comma-separated list of the names ("tomato,shape,tomato");
+// nothing when a name is unknown, which `unknown` then holds.
+using DishFieldCounts = std::array<int, kDishFieldNames.size()>;
+std::optional<DishFieldCounts> count_dish_fields(std::string_view list, std::string* unknown = nullptr);
+
+// The fields --match names. A set bit: the route makes that field as ordered.
 using MatchFields = unsigned;
 // "all", "none" or a comma-separated list of the names; nothing when a name is unknown.
 std::optional<MatchFields> parse_match(std::string_view list);

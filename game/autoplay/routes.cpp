@@ -3,6 +3,7 @@
 #include "game/autoplay/player.h"
 #include "game/autoplay/route_balloon.h"
 #include "game/autoplay/route_boiling.h"
+#include "game/autoplay/route_book.h"
 #include "game/autoplay/route_cutting.h"
 #include "game/autoplay/route_fruit.h"
 #include "game/autoplay/route_order.h"
@@ -30,16 +31,11 @@ void register_all_routes() {
         play_cooking_road(player, options);
         play_level_complete(player);
     });
-    // Book mode: recipe page 1, shape N, the whole kitchen, the stars the points bar gives and
-    // the coin shower, back to the mode selection.
-    register_route("book", [](Player& player, const RouteOptions& options) {
-        play_to_dish_selection(player, Mode::Book, 1);
-        choose_shape(player, Mode::Book, options.shape);
-        play_first_kitchen(player);
-        play_shaping(player);
-        play_cooking_road(player, options);
-        play_level_complete(player);
-    });
+    // Book mode: the recipe of page --page cooked as the page shows it (the page decides the
+    // shape, the packet and the toppings), a wrong choice first at each step of --mistakes, the
+    // failed bar filled again by a video, the stars the bar gives and the coin shower, back to
+    // the mode selection.
+    register_route("book", play_book_route);
     // The achievement list from the main menu: open it, take every reward waiting, close it.
     register_route("achievements", [](Player& player, const RouteOptions&) {
         player.step("splash");

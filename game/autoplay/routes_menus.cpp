@@ -83,6 +83,20 @@ void buy_the_book(Player& player) {
     player.wait_until("book unlocked", [&] { return !shown(player, "Book_Mode_Lock"); });
 }
 
+// A page still behind its padlock: the child opens the padlock's pop-up and watches its video,
+// which plays the page once without opening it for good.
+void play_locked_page_once(Player& player, const std::string& page) {
+    player.step("book padlock " + page);
+    player.tap("Recipe_Lock_" + page);
+    // The pop-up pops in before its buttons can be reached.
+    player.wait_for("Unlock_Play_Once_Btn");
+    player.advance(0.6);
+    player.step("book play once " + page);
+    player.tap("Unlock_Play_Once_Btn");
+    player.wait_scene(scene::Pasta_Selection);
+    player.wait_until("the video to close", [&] { return !shown(player, "House_Rewarded"); });
+}
+
 }  // namespace
 
 void play_to_main_menu(Player& player) {
@@ -132,8 +146,13 @@ void play_mode(Player& player, Mode mode, int recipe_page) {
 
     leaf_through_book(player);
     turn_to_page(player, recipe_page);
-    player.step("book recipe " + std::to_string(recipe_page));
-    player.tap("Recipe_Btn_" + std::to_string(recipe_page));
+    std::string page = std::to_string(recipe_page);
+    if (shown(player, "Recipe_Lock_" + page)) {
+        play_locked_page_once(player, page);
+        return;
+    }
+    player.step("book recipe " + page);
+    player.tap("Recipe_Btn_" + page);
     player.wait_scene(scene::Pasta_Selection);
 }
 

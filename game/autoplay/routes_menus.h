@@ -17,7 +17,8 @@ void play_to_mode_selection(Player& player);
 // Picks the mode on the mode selection and goes on through its loading screen: free mode to the
 // dish selection, order mode to the order scene, book mode into the recipe book (opening its
 // padlock first when it is still locked), where the child leafs through the pages and cooks
-// recipe `recipe_page`, on to the dish selection.
+// recipe `recipe_page`, on to the dish selection. A page behind a padlock is played once by
+// the padlock's video.
 void play_mode(Player& player, Mode mode, int recipe_page = 1);
 
 // The two together: from the splash to the screen the mode leads to.

@@ -47,40 +47,6 @@ bool plate_back(engine::World& world) {
            shown(world, "Plate_Hand");
 }
 
-// Chooses the topping: its category, then its button in the category's grid.
-void choose(Player& player, const ToppingPick& pick) {
-    engine::World& world = player.world();
-    std::string category = "Category_Btn_" + std::to_string(pick.category);
-    player.step("category " + std::to_string(pick.category));
-    player.wait_for(category);
-    player.tap(category);
-    Ref<GameObject> grid = player.wait_for("Topping_Grid_" + std::to_string(pick.category));
-    GameObject* button = grid->transform().child(static_cast<std::size_t>(pick.choice - 1));
-    if (!button) player.wait_until("topping button " + std::to_string(pick.choice), [] { return false; });
-    player.step("topping " + button->name);
-    player.tap(button->name);
-    // The preparation: a meat asks twice to be flipped; everything else needs no hand.
-    player.wait_until("topping ready", [&] {
-        for (std::string_view flip : {"Beef_Btn", "Sauce_Btn"})
-            if (touchable(world, flip)) {
-                player.tap(flip);
-                return false;
-            }
-        return plate_back(world);
-    });
-}
-
-void sprinkle(Player& player, std::size_t pick) {
-    const Vec3 beside = kBeside[pick % std::size(kBeside)];
-    for (const Vec3& spread : kSpread) {
-        player.step("piece");
-        Ref<GameObject> area = player.wait_for("Pasta_Area");
-        player.drag("Topping_Source", area->transform().position() + spread + beside, 16);
-        // The piece stays on the dish once it is let go over the pasta.
-        player.frames(1);
-    }
-}
-
 }  // namespace
 
 std::optional<std::vector<ToppingPick>> parse_toppings(std::string_view list, std::string* why) {
@@ -108,11 +74,54 @@ std::optional<std::vector<ToppingPick>> parse_toppings(std::string_view list, st
     return picks;
 }
 
+Ref<GameObject> open_category(Player& player, int category) {
+    std::string button = "Category_Btn_" + std::to_string(category);
+    player.step("category " + std::to_string(category));
+    player.wait_for(button);
+    player.tap(button);
+    return player.wait_for("Topping_Grid_" + std::to_string(category));
+}
+
+void take_topping(Player& player, std::string_view button) {
+    engine::World& world = player.world();
+    player.step("topping " + std::string(button));
+    player.tap(button);
+    // The preparation: a meat asks twice to be flipped; everything else needs no hand.
+    player.wait_until("topping ready", [&] {
+        for (std::string_view flip : {"Beef_Btn", "Sauce_Btn"})
+            if (touchable(world, flip)) {
+                player.tap(flip);
+                return false;
+            }
+        return plate_back(world);
+    });
+}
+
+void choose_topping(Player& player, const ToppingPick& pick) {
+    Ref<GameObject> grid = open_category(player, pick.category);
+    GameObject* button = grid->transform().child(static_cast<std::size_t>(pick.choice - 1));
+    if (!button) player.wait_until("topping button " + std::to_string(pick.choice), [] { return false; });
+    take_topping(player, button->name);
+}
+
+void put_piece(Player& player, Vec3 from_middle) {
+    player.step("piece");
+    Ref<GameObject> area = player.wait_for("Pasta_Area");
+    player.drag("Topping_Source", area->transform().position() + from_middle, 16);
+    // The piece stays on the dish once it is let go over the pasta.
+    player.frames(1);
+}
+
+void sprinkle(Player& player, std::size_t pick) {
+    const Vec3 beside = kBeside[pick % std::size(kBeside)];
+    for (const Vec3& spread : kSpread) put_piece(player, spread + beside);
+}
+
 void play_toppings(Player& player, const std::vector<ToppingPick>& picks) {
     player.wait_scene(scene::Pasta_Toppings);
     player.frames(2);
     for (std::size_t i = 0; i < picks.size(); ++i) {
-        choose(player, picks[i]);
+        choose_topping(player, picks[i]);
         sprinkle(player, i);
     }
     tap_next(player);

@@ -189,6 +189,8 @@ TEST_F(CommandLine, MistakesExitTwoWithAReason) {
         {{"--max-seconds", "-1"}, "--max-seconds needs a number above 0"},
         {{"--seed", "x"}, "--seed needs a whole number"},
         {{"--ingredient", "0"}, "--ingredient needs a whole number of 1 or more"},
+        {{"--page", "7"}, "--page needs a page of the recipe book, 1 to 6"},
+        {{"--mistakes", "shape,tomatoe"}, "\"tomatoe\" is not one of shape,boil,"},
         {{"--scene"}, "--scene needs a scene name"},
         {{"--headless", "--gallery"}, "--gallery needs a window"},
         {{"--monkey", "many"}, "--monkey needs a whole number"},
@@ -210,7 +212,7 @@ TEST(Options, ReadsEveryFlagOfTheContract) {
         "--headless",     "--trace", "--autoplay", "free",   "--monkey",      "9",   "--shape",        "3",
         "--seed",         "42",      "--prefs",    "p.json", "--max-seconds", "2.5", "--size=800x600", "--fullscreen",
         "--screenshots",  "shots",   "--scene",    "S",      "--assets",      "a",   "--ingredient",   "5",
-        "--ad-test-panel"};
+        "--ad-test-panel", "--page",  "5",          "--mistakes", "boil,onion"};
     std::string error;
     auto o = app::parse_options(args, &error);
     ASSERT_TRUE(o) << error;
@@ -219,6 +221,8 @@ TEST(Options, ReadsEveryFlagOfTheContract) {
     EXPECT_EQ(o->monkey, 9u);
     EXPECT_EQ(o->shape, 3);
     EXPECT_EQ(o->ingredient, 5);
+    EXPECT_EQ(o->page, 5);
+    EXPECT_EQ(o->mistakes, "boil,onion");
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->prefs, "p.json");
     EXPECT_DOUBLE_EQ(o->max_seconds, 2.5);
@@ -233,6 +237,8 @@ TEST(Options, ReadsEveryFlagOfTheContract) {
     EXPECT_FALSE(defaults->headless);
     EXPECT_FALSE(defaults->monkey);
     EXPECT_EQ(defaults->ingredient, 1);
+    EXPECT_EQ(defaults->page, 1);
+    EXPECT_EQ(defaults->mistakes, "");
     EXPECT_EQ(defaults->assets, app::default_assets_dir());
 }
 

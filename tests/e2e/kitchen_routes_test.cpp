@@ -20,6 +20,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 #include "game/game.h"
+#include "game/serving/book_recipes.h"
 #include "kitchen/kitchen_fixture.h"
 #include "menus/menu_fixture.h"
 #include "platform/headless/headless.h"
@@ -89,13 +90,20 @@ KitchenRun play(const char* route, const game::RouteOptions& options, engine::Wo
                     std::move(config));
 }
 
-// A route played on shape N with everything else as it comes. A run is the same every time, so
-// each route and shape is played once and shared by the tests that look at it.
-const KitchenRun& run(const char* route, int shape) {
+bool is_book(const char* route) { return std::string(route) == "book"; }
+
+// A route played with everything else as it comes: the free route on shape N, the book route on
+// recipe page N (whose recipe decides the shape). A run is the same every time, so each route and
+// number is played once and shared by the tests that look at it.
+const KitchenRun& run(const char* route, int n) {
     static std::map<std::pair<std::string, int>, KitchenRun> played;
-    auto key = std::make_pair(std::string(route), shape);
+    auto key = std::make_pair(std::string(route), n);
     auto it = played.find(key);
-    if (it == played.end()) it = played.emplace(key, play(route, game::route_options(shape))).first;
+    if (it == played.end()) {
+        game::RouteOptions options = game::route_options(n);
+        if (is_book(route)) options.page = n;
+        it = played.emplace(key, play(route, options)).first;
+    }
     return it->second;
 }
 
@@ -107,17 +115,20 @@ int big_coins_tapped(const KitchenRun& r) {
 // Both routes: the shape decides where the dough goes after the ingredients scene.
 struct Case {
     const char* route;
-    int shape;
+    // The free route's shape, the book route's page.
+    int number;
     std::string next_scene;
+    int shape() const { return is_book(route) ? game::kBookRecipes.at(number - 1).shape_number : number; }
+    std::string name() const { return std::string(route) + (is_book(route) ? " page " : " shape ") + std::to_string(number); }
 };
 
 TEST(KitchenRoutes, PlayTheFirstKitchenToItsNextButton) {
     for (Case c : {Case{"free", 1, test_support::load_line(game::scene::Pasta_Dough_Rolling)},
                    Case{"free", 6, test_support::load_line(game::scene::Pasta_Making_Shape6)},
-                   Case{"book", 1, test_support::load_line(game::scene::Pasta_Dough_Rolling)},
-                   Case{"book", 6, test_support::load_line(game::scene::Pasta_Making_Shape6)}}) {
-        SCOPED_TRACE(std::string(c.route) + " shape " + std::to_string(c.shape));
-        const KitchenRun& r = run(c.route, c.shape);
+                   Case{"book", 3, test_support::load_line(game::scene::Pasta_Dough_Rolling)},
+                   Case{"book", 1, test_support::load_line(game::scene::Pasta_Making_Shape6)}}) {
+        SCOPED_TRACE(c.name());
+        const KitchenRun& r = run(c.route, c.number);
         ASSERT_EQ(r.exit_code, 0) << r.stuck_line();
         std::vector<std::string> expected;
         if (std::string(c.route) == "free")
@@ -140,19 +151,19 @@ TEST(KitchenRoutes, RollAndCutEveryRolledShapeOnToItsNextScene) {
     for (Case c : {Case{"free", 1, test_support::load_line(game::scene::Pasta_Boiling)},
                    Case{"free", 2, test_support::load_line(game::scene::Pasta_Boiling)},
                    Case{"free", 3, test_support::load_line(game::scene::Pasta_Boiling)},
-                   Case{"book", 1, test_support::load_line(game::scene::Pasta_Boiling)},
-                   Case{"book", 2, test_support::load_line(game::scene::Pasta_Boiling)},
                    Case{"book", 3, test_support::load_line(game::scene::Pasta_Boiling)},
+                   Case{"book", 4, test_support::load_line(game::scene::Pasta_Boiling)},
                    Case{"free", 4, test_support::load_line(game::scene::Pasta_Dough_Shape45)},
+                   Case{"book", 2, test_support::load_line(game::scene::Pasta_Dough_Shape45)},
                    Case{"book", 5, test_support::load_line(game::scene::Pasta_Dough_Shape45)}}) {
-        SCOPED_TRACE(std::string(c.route) + " shape " + std::to_string(c.shape));
-        const KitchenRun& r = run(c.route, c.shape);
+        SCOPED_TRACE(c.name());
+        const KitchenRun& r = run(c.route, c.number);
         ASSERT_EQ(r.exit_code, 0) << r.stuck_line();
         std::vector<std::string> expected{test_support::load_line(game::scene::Pasta_Dough_Rolling),
                                           test_support::scene_line(game::scene::Pasta_Dough_Rolling), "autoplay roll",
                                           "autoplay roll on", "autoplay next"};
-        if (c.shape <= 3) {
-            std::string n = std::to_string(c.shape);
+        if (c.shape() <= 3) {
+            std::string n = std::to_string(c.shape());
             expected.insert(expected.end(),
                             {test_support::load_line(game::scene::Pasta_Dough_Shape123),
                              test_support::scene_line(game::scene::Pasta_Dough_Shape123), "autoplay lift the towel",
@@ -191,28 +202,24 @@ TEST(KitchenRoutes, RollingNextLoadsTheShapingSceneOfTheShape) {
     game::GameManager::Instance().G_Pasta_Shape = 0;
 }
 
-// Both routes cook every shape along the whole road, each scene's Next loading the next one, to
-// the stars of the mode and the coin shower over the finished dish and back to the mode
-// selection; the jug
-// of the boiling pot is poured by a tilt for some shapes and by a tap for the others.
-TEST(KitchenRoutes, EveryRouteCooksEveryShapeToTheLevelCompleteAndBack) {
+// The free route cooks every shape and the book route every page along the whole road, each
+// scene's Next loading the next one, to the three stars (the book's page followed to the letter
+// leaves its bar full) and the coin shower over the finished dish and back to the mode
+// selection; the jug of the boiling pot is poured by a tilt for some shapes and by a tap for the
+// others.
+TEST(KitchenRoutes, EveryRouteCooksEveryShapeOrPageToTheLevelCompleteAndBack) {
     int tilted = 0, tapped = 0;
     for (const char* route : {"free", "book"}) {
-        for (int shape = 1; shape <= 6; ++shape) {
-            SCOPED_TRACE(std::string(route) + " shape " + std::to_string(shape));
-            const KitchenRun& r = run(route, shape);
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE((Case{route, n, ""}.name()));
+            const KitchenRun& r = run(route, n);
             ASSERT_EQ(r.exit_code, 0) << r.stuck_line();
             std::vector<std::string> road;
             for (std::string_view scene : {game::scene::Pasta_Boiling, game::scene::Vegetable_Cutting,
                                            game::scene::Sauce_Making, game::scene::Sauce_On_Pasta,
                                            game::scene::Pasta_Toppings})
                 road.insert(road.end(), {test_support::load_line(scene), test_support::scene_line(scene)});
-            // Free mode's stars are always three; the book's come from its points bar.
-            std::string stars = "stars 3";
-            if (std::string(route) == "book")
-                for (const auto& line : r.trace)
-                    if (line == "stars 1" || line == "stars 2") stars = line;
-            road.insert(road.end(), {"autoplay next", stars, "autoplay stars next", "autoplay big coin",
+            road.insert(road.end(), {"autoplay next", "stars 3", "autoplay stars next", "autoplay big coin",
                                      "autoplay counter next", test_support::load_line(game::scene::SplashScene),
                                      test_support::scene_line(game::scene::SplashScene), "autoplay done"});
             EXPECT_TRUE(r.traced_in_order(road)) << r.stuck_line();
@@ -289,10 +296,11 @@ TEST(KitchenRoutes, FreeModeSavesTheShowersCoinsAndARestartShowsThem) {
 TEST(KitchenRoutes, EveryStepComesAtTheSameFrameAsRecorded) {
     std::ostringstream now;
     for (const char* route : {"free", "book"}) {
-        for (int shape = 1; shape <= 6; ++shape) {
-            const KitchenRun& r = run(route, shape);
-            ASSERT_EQ(r.exit_code, 0) << route << " shape " << shape << ": " << r.stuck_line();
-            now << "== " << route << " shape " << shape << "\n";
+        for (int n = 1; n <= 6; ++n) {
+            const KitchenRun& r = run(route, n);
+            std::string name = Case{route, n, ""}.name();
+            ASSERT_EQ(r.exit_code, 0) << name << ": " << r.stuck_line();
+            now << "== " << name << "\n";
             for (const auto& line : r.timed) now << line << "\n";
         }
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/scenes.h"
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/autoplay/player.h"
