@@ -109,7 +109,8 @@ TEST_F(ShapingScenes, PenneAreDoneAtTheSecondCut) {
 }
 
 // Every shape's route, headless, from where it comes in to the boiling scene: shapes 4 and 5
-// straight into their scene, shape 6 from the splash through the ingredients and the machine.
+// straight into their scene, shape 6 from the splash through the ingredients and the machine (the
+// book route cooks its first page, a shape-6 recipe).
 TEST_F(ShapingScenes, EveryShapingRouteEndsInTheBoilingScene) {
     struct Case {
         const char* route;
