@@ -47,6 +47,25 @@ bool plate_back(engine::World& world) {
            shown(world, "Plate_Hand");
 }
 
+// A locked topping answers its tap with its pop-up: the player watches the pop-up's videos, as
+// a child would, until the topping is open, and then taps it again.
+void open_if_locked(Player& player, const std::string& topping) {
+    engine::World& world = player.world();
+    const std::string popup = topping + "_Pop_Up";
+    player.frames(1);
+    if (!shown(world, popup)) return;
+    for (int video = 1; shown(world, popup); ++video) {
+        player.step("unlock " + topping + " video " + std::to_string(video));
+        // The watch button bounces in.
+        player.advance(1.1);
+        player.tap(topping + "_Watch_Video_Btn");
+        player.wait_until("the video", [&] { return shown(world, "House_Rewarded"); });
+        player.wait_until("the video's end", [&] { return !shown(world, "House_Rewarded"); });
+    }
+    player.step("topping " + topping);
+    player.tap(topping);
+}
+
 // Chooses the topping: its category, then its button in the category's grid.
 void choose(Player& player, const ToppingPick& pick) {
     engine::World& world = player.world();
@@ -59,6 +78,7 @@ void choose(Player& player, const ToppingPick& pick) {
     if (!button) player.wait_until("topping button " + std::to_string(pick.choice), [] { return false; });
     player.step("topping " + button->name);
     player.tap(button->name);
+    open_if_locked(player, button->name);
     // The preparation: a meat asks twice to be flipped; everything else needs no hand.
     player.wait_until("topping ready", [&] {
         for (std::string_view flip : {"Beef_Btn", "Sauce_Btn"})
