@@ -56,13 +56,14 @@ namespace {
 using namespace common;
 
 constexpr Vec2 kCard{760, 480};
+constexpr engine::Color kSky{0.561f, 0.827f, 0.957f, 1};  // #8fd3f4
 constexpr Place kClose{{340, 200}, {100, 100}};
 // The item's picture on the left of the card with its padlock, the texts on the right, the
 // unlock button under them.
 constexpr Place kPicture{{-190, 30}, {230, 230}};
 constexpr Place kBadge{{-110, -50}, {120, 120}};
-constexpr Place kFirstText{{140, 110}, {440, 100}};
-constexpr Place kSecondText{{140, 30}, {440, 70}};
+constexpr Place kFirstText{{130, 110}, {440, 100}};
+constexpr Place kSecondText{{130, 30}, {440, 70}};
 constexpr Place kVideoButton{{140, -120}, {170, 170}};
 constexpr Place kCoinButton{{140, -120}, {300, 100}};
 // The badge on the item's own button, at its top right corner.
@@ -126,9 +127,11 @@ Ref<LockedItem> add_item_lock(World& world, const ItemLockDef& def) {
     auto card = ui_image(world, "Card", texts, "panel_bg", {{0, 0}, kCard}, true);
     card->preserve_aspect = false;
     Ref<GameObject> card_object = card->game_object().ref();
+    // A bright plate under the item, so that a pale one shows on the cream card.
+    ui_image(world, "Item_Plate", card_object, "circle_white", kPicture)->color = kSky;
     ui_image(world, "Item_Picture", card_object, def.picture, kPicture);
     ui_image(world, "Padlock", card_object, badge, kBadge);
-    ui_text(world, "First_Text", texts, "", kFirstText, 58, color::tomato, true);
+    ui_text(world, "First_Text", texts, "", kFirstText, 44, color::tomato, true);
     ui_text(world, "Second_Text", texts, "", kSecondText, 40);
     auto panel = ui_group(world, "Panel", root, {{0, 0}, kCard});
     kit::prompt(world, {.name = by_video ? "vo_watch_a_video_to_open_it" : "vo_open_it_with_coins",
