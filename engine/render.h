@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object.h"
@@ -102,6 +103,8 @@ public:
 
     void add_listener(std::function<void()> fn) { on_click_.push_back(std::move(fn)); }
     void remove_all_listeners() { on_click_.clear(); }
+    // Takes the listeners off the button, to be given back later (a lock that holds a tap back).
+    std::vector<std::function<void()>> take_listeners() { return std::exchange(on_click_, {}); }
     // Runs the listeners, each guarded: a fault in one does not stop the others.
     void click();
     bool held() const { return held_; }

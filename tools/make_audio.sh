@@ -784,6 +784,26 @@ vo_better|Very good!
 vo_best|The best! Well done!
 EOF_ORDER
 
+# Locked toppings and decorations: the padlock springing open, and what the pop-up says.
+syn lk_click synth 0.04 square 1800 fade h 0 0.04 0.035 highpass 1200 lowpass 5000
+syn lk_clack synth 0.06 triangle 500 fade h 0.001 0.06 0.05 lowpass 3000
+at lk_clackd lk_clack 0.07
+bell lk_b1 E6 0.35
+bell lk_b2 B6 0.5
+at lk_b1d lk_b1 0.14
+at lk_b2d lk_b2 0.24
+mixp lk lk_click lk_clackd lk_b1d lk_b2d
+emit padlock_open lk -3 "padlock clicking open, then a bright two-bell sparkle"
+
+while IFS='|' read -r name text; do
+    [ -n "$name" ] || continue
+    say "$name" "$text" "voice: \"$text\""
+done <<'EOF_LOCKS'
+vo_watch_a_video_to_open_it|Watch a video to open it!
+vo_open_it_with_coins|Open it with coins!
+vo_you_need_more_coins|You need more coins!
+EOF_LOCKS
+
 # ---------------------------------------------------------------- install
 
 mkdir -p "$OUT"

@@ -8,6 +8,9 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/ads/ad_layer.h"
+#include "game/ads/ad_layer_scene.h"
+#include "game/ads/house_ads.h"
 #include "game/core/scene_names.h"
 
 namespace game {
@@ -45,6 +48,33 @@ bool plate_back(engine::World& world) {
     Ref<GameObject> plate = world.find("Topping_Plate");
     return plate && plate->transform().local_position() == Vec3{0, 0, 0} && shown(world, "Main_Grid") &&
            shown(world, "Plate_Hand");
+}
+
+// A locked topping answers its tap with its pop-up: the player watches the pop-up's videos, as
+// a child would, until the topping is open, and then taps it again.
+void open_if_locked(Player& player, const std::string& topping) {
+    engine::World& world = player.world();
+    const std::string popup = topping + "_Pop_Up";
+    player.frames(1);
+    if (!shown(world, popup)) return;
+    // A route that began in this scene has not come through the splash, which brings the ad
+    // layer up; the player brings it up the same way, so that the videos can play.
+    if (!AssignAdIds_WJ::instance) scenes::add_ad_layer(world);
+    for (int video = 1; shown(world, popup); ++video) {
+        player.step("unlock " + topping + " video " + std::to_string(video));
+        player.wait_until("a video to watch", [] {
+            AssignAdIds_WJ* layer = AssignAdIds_WJ::instance.try_get();
+            HouseAds* ads = layer ? layer->network.try_get() : nullptr;
+            return ads && ads->is_loaded(AdKind::Rewarded);
+        });
+        // The watch button bounces in.
+        player.advance(1.1);
+        player.tap(topping + "_Watch_Video_Btn");
+        player.wait_until("the video", [&] { return shown(world, "House_Rewarded"); });
+        player.wait_until("the video's end", [&] { return !shown(world, "House_Rewarded"); });
+    }
+    player.step("topping " + topping);
+    player.tap(topping);
 }
 
 }  // namespace
@@ -86,6 +116,7 @@ void take_topping(Player& player, std::string_view button) {
     engine::World& world = player.world();
     player.step("topping " + std::string(button));
     player.tap(button);
+    open_if_locked(player, std::string(button));
     // The preparation: a meat asks twice to be flipped; everything else needs no hand.
     player.wait_until("topping ready", [&] {
         for (std::string_view flip : {"Beef_Btn", "Sauce_Btn"})

@@ -20,7 +20,10 @@ using namespace common;
 constexpr engine::Vec2 kCard{760, 480};
 constexpr Place kClose{{340, 200}, {100, 100}};
 
-Ref<engine::Button> video_button(World& world, const char* name, Ref<GameObject> parent, Place place, int reward) {
+}  // namespace
+
+Ref<engine::Button> video_button(World& world, const std::string& name, Ref<GameObject> parent, Place place,
+                                 int reward) {
     auto button = ui_button(world, name, parent, "btn_watch_video", place);
     auto caller = button->game_object().add_component<RewardVideoAdCaller_WJ>();
     caller->RewardInteger = reward;
@@ -30,8 +33,6 @@ Ref<engine::Button> video_button(World& world, const char* name, Ref<GameObject>
     });
     return button;
 }
-
-}  // namespace
 
 LockPopups add_lock_popups(World& world, bool play_once_video) {
     LockPopups out;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/render.h"
 #include "engine/world.h"
+#include "game/core/scene_parts.h"
 
 namespace game {
 class PopUpHandler;
@@ -17,6 +21,11 @@ struct LockPopups {
     engine::Ref<PopUpHandler> popups;
     engine::Ref<UnlockLevelWithCoin> unlock;
 };
+
+// A watch-video button: a tap clicks and asks for a rewarded video of reward kind `reward`
+// (0: only the success actions the caller lists).
+engine::Ref<engine::Button> video_button(engine::World& world, const std::string& name,
+                                         engine::Ref<engine::GameObject> parent, common::Place place, int reward);
 
 // The wallet, the coin shop and the unlock pop-up on their own canvas over the scene. With
 // `play_once_video`, the unlock pop-up also offers a video that plays a locked recipe once.

@@ -165,6 +165,7 @@ void LockedItem::start() {
         prefs.set_int(pref::total_video_key(game_object().name), TottalVideoTime);
     }
     if (!prefs.has_key(key)) prefs.set_int(key, 0);
+    if (auto button = Button->component<engine::Button>()) own_action_ = button->take_listeners();
     SetStatusForWatchVideo();
     CheckStatusForCoin();
 }
@@ -190,10 +191,13 @@ void LockedItem::ItemUnlock() {
     if (auto animator = AnimationObj->component<engine::Animator>()) animator->set_enabled(true);
     auto button = Button->component<engine::Button>();
     button->remove_all_listeners();
-    if (auto loader = Button->component<LoadSceneCoin>())
+    if (auto loader = Button->component<LoadSceneCoin>()) {
         button->add_listener([loader] {
             if (loader) loader->LoadMomDress();
         });
+        return;
+    }
+    for (const auto& action : own_action_) button->add_listener(action);
 }
 
 void LockedItem::SetStatusForWatchVideo() {

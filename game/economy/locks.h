@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/ref.h"
@@ -62,8 +64,8 @@ public:
 };
 
 // An item that opens for coins or after a number of rewarded videos. Its own button opens the
-// unlock pop-up while locked, and does the item's own thing (a LoadSceneCoin on the button's
-// object) once open.
+// unlock pop-up while locked, and does the item's own thing once open: what the scene wired on
+// the button, or the scene change of a LoadSceneCoin on the button's object.
 class LockedItem : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Button;
@@ -83,6 +85,8 @@ public:
     // One rewarded video watched for this item.
     void VideoWatched();
     void ClosePopUp();
+    // Open for good (its key is 1).
+    bool open() const;
     const engine::Operations* operations() const override;
 
 private:
@@ -91,8 +95,10 @@ private:
     void SetStatusForWatchVideo();
     void CheckStatusForCoin();
     void set_texts(const std::string& first, const std::string& second);
-    bool open() const;
     int videos_left() const;
+
+    // The taps the scene wired on the item's button, held back while it is locked.
+    std::vector<std::function<void()>> own_action_;
 };
 
 // The watch-video pop-up's buttons.

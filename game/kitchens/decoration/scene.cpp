@@ -3,6 +3,7 @@
 // with the arrow, and a decoration tapped pops onto the dish (one per row; a second one replaces
 // the first). Next serves the dish to the three judges, who eat, react, count their marks up
 // and give each their own mark out of 10; the star button opens the stars, then the coins.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/core/next_btn_pasta.h"
 #include "game/core/pop_up_handler.h"
 #include "game/core/sound_halper.h"
+#include "game/economy/item_lock_popup.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/world_tap_button.h"
 #include "game/kitchens/decoration/controller.h"
@@ -54,6 +56,10 @@ const std::vector<Kind> kKinds{
     {"Herbs", "plated_basil", {"plated_basil", "deco_parsley", "deco_cherry_tomato", "deco_olive"}},
     {"Fun", "particle_star", {"particle_heart", "particle_star", "deco_flag", "deco_smiley"}},
 };
+
+// Decorations bought with coins, one price for all: about what two dishes earn.
+const std::vector<std::string> kForCoins{"Herbs_4", "Fun_3", "Fun_4"};
+constexpr int kDecorationPrice = 10;
 
 // --- the judges ---
 constexpr std::array<const char*, 5> kSuffix{"1a", "1b", "2a", "2b", "3"};
@@ -191,6 +197,9 @@ void build_Decoration_Scene_KX(World& world) {
                                           common::call(choose, &Grid_Active_Btn::Active_Btn, n));
             common::ui_image(world, "Icon", deco->game_object().ref(), kind.decorations[d], {{0, 0}, {80, 80}});
             scroll->Buttons.push_back(deco->game_object().ref());
+            if (std::find(kForCoins.begin(), kForCoins.end(), name) != kForCoins.end())
+                economy::add_item_lock(world, {.item = deco->game_object().ref(), .picture = kind.decorations[d],
+                                               .coins = kDecorationPrice});
             choose->Active_Item.push_back(decoration_on_dish(world, name, kind.decorations[d], decorations));
         }
         common::ui_button(world, std::string("Scroll_Btn_") + kind.name, row, "arrow_down",

@@ -12,6 +12,7 @@
 #include "game/core/boiling_ingredients.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
+#include "game/economy/item_lock_popup.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/world_tap_button.h"
 #include "game/kitchens/toppings/controller.h"
@@ -58,6 +59,8 @@ const level_complete::WalletPlaces kWalletPlaces{.coins = {{-130, -60}, {220, 90
 constexpr float kCategorySize = 110, kToppingSize = 120;
 // Pieces are drawn a little larger than their pictures on the dish, and larger still when cut.
 constexpr float kPieceScale = 1.3f, kCutPieceScale = 1.8f;
+// Rewarded videos that open the white onion.
+constexpr int kWhiteOnionVideos = 3;
 
 // --- the toppings, by button (1 to 18) ---
 struct ToppingRow {
@@ -371,6 +374,8 @@ void build_Pasta_Toppings(World& world) {
         categories->Active_Grid.push_back(grid);
     }
     main->Main_Grid = main_grid;
+    // The white onion, which no recipe asks for, opens after three rewarded videos.
+    economy::add_item_lock(world, {.item = main->White_Onion_Btn, .picture = "onion_white", .videos = kWhiteOnionVideos});
 
     choices->Topping_Plate = p.root;
     choices->Plate_Hand = p.hand;

@@ -1,0 +1,204 @@
+// Locked items where a child meets them: the white onion of the topping grid, which opens after
+// three rewarded videos, and the decorations bought with coins. Played through the real scenes
+// with the splash's ad layer and its house videos, on simulated time; a restart is a new world
+// on the same settings file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/physics.h"
+#include "engine/prefs.h"
+#include "engine/render.h"
+#include "engine/scenes.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "game/autoplay/player.h"
+#include "game/core/game_manager.h"
+#include "game/core/scene_names.h"
+#include "game/game.h"
+#include "game/kitchens/toppings/topping_drag.h"
+#include "platform/headless/headless.h"
+#include "support/log_capture.h"
+
+namespace {
+
+constexpr const char* kOnion = "Topping_Btn_14";
+constexpr const char* kFlag = "Deco_Btn_Fun_3";
+
+class ItemLocks : public testing::Test {
+protected:
+    ItemLocks() {
+        std::remove(path_.c_str());
+        restart();
+    }
+    ~ItemLocks() override { std::remove(path_.c_str()); }
+
+    // The game from its splash, so the ad layer is up; the settings file stays.
+    void restart() {
+        if (world_) {
+            ASSERT_TRUE(world_->prefs().flush());
+        }
+        player_.reset();
+        world_ = std::make_unique<engine::World>(engine::WorldConfig{.prefs_path = path_});
+        world_->set_services(&services_);
+        game::register_scenes(*world_);
+        platform::headless::load_clip_lengths(*world_, std::string(PK_SOURCE_DIR) + "/assets/audio");
+        player_ = std::make_unique<game::Player>(*world_);
+        world_->scenes().load(game::scene::Splash);
+        player().advance(1.2);
+    }
+    engine::World& world() { return *world_; }
+    game::Player& player() { return *player_; }
+    engine::Prefs& prefs() { return world_->prefs(); }
+    bool shown(std::string_view name) { return static_cast<bool>(world_->find(name)); }
+    // Any live object of this name, shown or hidden.
+    engine::GameObject* any_named(std::string_view name) {
+        for (auto& o : world_->objects())
+            if (!o->destroyed() && o->name == name) return o.get();
+        return nullptr;
+    }
+    std::string pop_up(const std::string& item) { return item + "_Pop_Up"; }
+    std::string first_text(const std::string& item) {
+        return world_->find(pop_up(item))->transform().child(1)->transform().child(1)->component<engine::Text>()->text;
+    }
+
+    void open_scene(std::string_view scene) {
+        game::GameManager& game = game::GameManager::Instance();
+        game.G_Simple_Mode = 1;
+        game.G_Order_Mode = 0;
+        game.G_Book_Mode = 0;
+        player().load_scene(scene);
+        player().frames(2);
+    }
+    void tap_onion() {
+        player().tap("Category_Btn_5");
+        player().frames(1);
+        player().tap(kOnion);
+        player().frames(1);
+    }
+    // A video asked for on the onion's pop-up, watched to its end or closed half-way.
+    void watch_video(bool to_the_end) {
+        // The pop-up's buttons bounce in.
+        player().advance(1.1);
+        player().tap(std::string(kOnion) + "_Watch_Video_Btn");
+        player().wait_until("the video", [&] { return shown("House_Rewarded"); });
+        if (to_the_end) {
+            player().wait_until("the video's end", [&] { return !shown("House_Rewarded"); });
+            return;
+        }
+        player().advance(2);
+        player().tap("House_Rewarded_Close");
+        player().frames(2);
+    }
+    bool onion_chosen() {
+        auto& source = game::Topping_Drag_Pasta::_inst.get();
+        return source.Select_Prefab && source.Select_Prefab->name == "Onion_White" && shown("Onion_Cutting_Pop_up");
+    }
+
+    void open_fun_row() {
+        player().advance(1.6);
+        player().tap("Kind_Btn_3");
+        player().advance(0.6);
+    }
+    void tap_flag() {
+        player().tap(kFlag);
+        player().frames(1);
+    }
+    void buy_flag() {
+        player().advance(1.1);
+        player().tap(std::string(kFlag) + "_Buy_Btn");
+        player().frames(1);
+    }
+    int coins() { return prefs().get_int("TotalCoin"); }
+
+    test_support::LogCapture log_;
+    const std::string path_ = testing::TempDir() + "pk_item_locks.json";
+    engine::FakeServices services_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<game::Player> player_;
+};
+
+TEST_F(ItemLocks, TheWhiteOnionOpensOnTheThirdVideoAndStaysOpenAfterARestart) {
+    open_scene(game::scene::Pasta_Toppings);
+    tap_onion();
+    // The tap opens the pop-up, not the onion.
+    ASSERT_TRUE(shown(pop_up(kOnion)));
+    EXPECT_TRUE(shown(std::string(kOnion) + "_Lock"));
+    EXPECT_FALSE(onion_chosen());
+    EXPECT_EQ(game::GameManager::Instance().G_Select_Order_Ingrediants, 0);
+    EXPECT_EQ(first_text(kOnion), "Watch   3");
+
+    // A video closed half-way counts nothing.
+    watch_video(false);
+    EXPECT_EQ(prefs().get_int("Topping_Btn_14totalVideo"), 3);
+    EXPECT_TRUE(shown(pop_up(kOnion)));
+
+    watch_video(true);
+    EXPECT_EQ(first_text(kOnion), "Watch  2  ");
+    watch_video(true);
+    EXPECT_EQ(prefs().get_int(kOnion), 0);
+    watch_video(true);
+    EXPECT_EQ(prefs().get_int(kOnion), 1);
+    EXPECT_FALSE(shown(pop_up(kOnion)));
+    EXPECT_FALSE(shown(std::string(kOnion) + "_Lock"));
+    EXPECT_FALSE(world().find("ItemLocker")->component<engine::Collider>()->enabled());
+
+    // The next tap takes the onion.
+    player().tap(kOnion);
+    player().frames(1);
+    EXPECT_TRUE(onion_chosen());
+    EXPECT_EQ(game::GameManager::Instance().G_Select_Order_Ingrediants, 5);
+
+    restart();
+    open_scene(game::scene::Pasta_Toppings);
+    tap_onion();
+    EXPECT_FALSE(shown(pop_up(kOnion)));
+    EXPECT_FALSE(shown(std::string(kOnion) + "_Lock"));
+    EXPECT_TRUE(onion_chosen());
+}
+
+// A short balance and a closed pop-up change nothing; enough coins buy the decoration once, and
+// the button then puts it on the dish.
+TEST_F(ItemLocks, ADecorationIsBoughtOnlyWithItsWholePriceAndOnlyOnce) {
+    prefs().set_int("TotalCoin", 9);
+    open_scene(game::scene::Decoration);
+    open_fun_row();
+    tap_flag();
+    ASSERT_TRUE(shown(pop_up(kFlag)));
+    EXPECT_FALSE(shown("Deco_Fun_3"));
+    EXPECT_EQ(first_text(kFlag), "Unlock   With   10");
+
+    buy_flag();
+    EXPECT_EQ(coins(), 9);
+    EXPECT_EQ(prefs().get_int(kFlag), 0);
+    EXPECT_TRUE(log_.mentions("Not Enough Coin"));
+    EXPECT_TRUE(shown(pop_up(kFlag)));
+
+    player().tap(std::string(kFlag) + "_Close_Btn");
+    player().frames(1);
+    EXPECT_FALSE(shown(pop_up(kFlag)));
+    EXPECT_EQ(coins(), 9);
+    EXPECT_FALSE(shown("Deco_Fun_3"));
+
+    prefs().set_int("TotalCoin", 25);
+    tap_flag();
+    ASSERT_TRUE(shown(pop_up(kFlag)));
+    EXPECT_FALSE(shown("Deco_Fun_3"));
+    buy_flag();
+    EXPECT_EQ(coins(), 15);
+    EXPECT_EQ(prefs().get_int(kFlag), 1);
+    EXPECT_FALSE(shown(pop_up(kFlag)));
+    EXPECT_FALSE(shown(std::string(kFlag) + "_Lock"));
+    // The buy button takes no second tap.
+    EXPECT_FALSE(any_named(std::string(kFlag) + "_Buy_Btn")->component<engine::Button>()->interactable);
+
+    tap_flag();
+    EXPECT_TRUE(shown("Deco_Fun_3"));
+    EXPECT_EQ(coins(), 15);
+    // The other coin decorations keep their own locks.
+    EXPECT_EQ(prefs().get_int("Deco_Btn_Fun_4"), 0);
+}
+
+}  // namespace
