@@ -53,8 +53,9 @@ private:
     Hint_Timing timing_;
 };
 
-// In a kitchen only the step's own hint hand shows: the recipe book's hand, left pointing at its
-// book button from the dish selection, is put away when the kitchen starts.
+// In a kitchen only the step's own hint hand shows: the recipe book's hand, left over from the
+// dish selection, is put away when the kitchen starts; a kitchen with a choice of the recipe
+// brings it back there (Book_Hint_Hand).
 class One_Hint_At_A_Time : public engine::Component {
 public:
     void start() override;

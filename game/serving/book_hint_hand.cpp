@@ -56,8 +56,10 @@ std::vector<Wanted> wanted(const Book_Recipe& recipe, Book_Choice choice) {
 
 // The fingertip touches a button a little below its middle, so the picture on it stays in sight.
 constexpr float kBelowMiddle = 0.2f;
-// Screen pixels kept free between the hand and the bottom edge.
-constexpr float kBottomMargin = 8;
+// The bottom strip the hand keeps out of (canvas units), and how far over it leans at most, so
+// that it still reads as a hand pointing at the button.
+constexpr float kBottomStrip = 40;
+constexpr float kMostLean = 70;
 
 }  // namespace
 
@@ -149,11 +151,11 @@ void Book_Hint_Hand::Point(GameObject& hand, Vec2 at) {
     rt->anchor = {0.5f, 0.5f};
     rt->pivot = {0.5f, 0.5f};
     rt->anchored_position = {(at.x - screen.x / 2) / scale, (screen.y / 2 - at.y) / scale};
-    // It hangs below its fingertip; near the bottom edge it leans over towards the middle of the
-    // screen, just enough to stay in sight.
+    // It hangs below its fingertip; near the bottom it leans over towards the middle of the
+    // screen, just enough to stay clear of the bottom strip.
     float hangs = rt->size.y / 2 * scale;
-    float room = std::max(0.0f, screen.y - kBottomMargin - at.y);
-    float lean = room >= hangs ? 0 : std::acos(room / hangs) / engine::kDegToRad;
+    float room = std::max(0.0f, screen.y - kBottomStrip * scale - at.y);
+    float lean = room >= hangs ? 0 : std::min(kMostLean, std::acos(room / hangs) / engine::kDegToRad);
     if (at.x > screen.x / 2) lean = -lean;
     engine::Vec3 euler = hand.transform().local_euler();
     hand.transform().set_local_euler({euler.x, euler.y, lean});
