@@ -58,7 +58,7 @@ std::vector<Wanted> wanted(const Book_Recipe& recipe, Book_Choice choice) {
 constexpr float kBelowMiddle = 0.2f;
 // The bottom strip the hand keeps out of (canvas units), and how far over it leans at most, so
 // that it still reads as a hand pointing at the button.
-constexpr float kBottomStrip = 40;
+constexpr float kBottomStrip = 80;
 constexpr float kMostLean = 70;
 
 }  // namespace
@@ -124,6 +124,8 @@ bool Book_Hint_Hand::Answers(const GameObject& target, Vec2* at) {
         // A grid shrunk away is no longer there to choose from.
         if (rect.size().x < 1 || rect.size().y < 1) return false;
         *at = {rect.center().x, rect.center().y + kBelowMiddle * rect.size().y};
+        // Low on the screen the fingertip goes to the middle: the hand has less to lean over.
+        if (at->y + Hangs() > screen.y - kBottomStrip * Canvas_Scale()) *at = rect.center();
         if (!engine::Rect{{0, 0}, screen}.contains(rect.center())) return false;
         if (auto button = target.component<engine::Button>(); button && (!button->enabled() || !button->interactable))
             return false;
@@ -141,6 +143,19 @@ bool Book_Hint_Hand::Answers(const GameObject& target, Vec2* at) {
     return !box || w.pointer().target_at(*at).try_get() == &target;
 }
 
+float Book_Hint_Hand::Canvas_Scale() {
+    auto* book = Book_Checking_Controller::_inst.try_get();
+    engine::Canvas* canvas = book && book->Hint_Hand_Item ? engine::canvas_of(*book->Hint_Hand_Item) : nullptr;
+    return canvas ? engine::canvas_scale(*canvas, world().screen_size()) : 1;
+}
+
+float Book_Hint_Hand::Hangs() {
+    auto* book = Book_Checking_Controller::_inst.try_get();
+    auto rt = book && book->Hint_Hand_Item ? book->Hint_Hand_Item->component<engine::RectTransform>()
+                                          : engine::Ref<engine::RectTransform>{};
+    return rt ? rt->size.y / 2 * Canvas_Scale() : 0;
+}
+
 void Book_Hint_Hand::Point(GameObject& hand, Vec2 at) {
     auto rt = hand.component<engine::RectTransform>();
     engine::Canvas* canvas = engine::canvas_of(hand);
@@ -153,7 +168,7 @@ void Book_Hint_Hand::Point(GameObject& hand, Vec2 at) {
     rt->anchored_position = {(at.x - screen.x / 2) / scale, (screen.y / 2 - at.y) / scale};
     // It hangs below its fingertip; near the bottom it leans over towards the middle of the
     // screen, just enough to stay clear of the bottom strip.
-    float hangs = rt->size.y / 2 * scale;
+    float hangs = Hangs();
     float room = std::max(0.0f, screen.y - kBottomStrip * scale - at.y);
     float lean = room >= hangs ? 0 : std::min(kMostLean, std::acos(room / hangs) / engine::kDegToRad);
     if (at.x > screen.x / 2) lean = -lean;

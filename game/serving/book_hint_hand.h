@@ -57,6 +57,10 @@ private:
     // the way: shown and in sight).
     bool Answers(const engine::GameObject& target, engine::Vec2* at);
     void Point(engine::GameObject& hand, engine::Vec2 at);
+    // Screen pixels per canvas unit of the hand's canvas, and how far the hand hangs below its
+    // fingertip in screen pixels.
+    float Canvas_Scale();
+    float Hangs();
 
     Hint_Timing timing_;
     engine::Ref<engine::GameObject> target_;
