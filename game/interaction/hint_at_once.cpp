@@ -7,8 +7,19 @@
 
 namespace game {
 
+Hint_Timing::Moment Hint_Timing::next(const engine::World& world) {
+    const engine::Input& input = world.input();
+    if (Wating_for_hint_script::popup_value != 0 || input.pointer_held || input.pointer_pressed_this_frame) {
+        waited = 0;
+        return Moment::Hide;
+    }
+    if (input.pointer_released_this_frame) waited = 0;
+    waited += world.delta_time();
+    return waited >= delay ? Moment::Show : Moment::Wait;
+}
+
 void Hint_At_Once::on_enable() {
-    waited_ = 0;
+    timing_.waited = 0;
     if (hint_hand) hint_hand->set_active(false);
 }
 
@@ -22,19 +33,22 @@ bool answers(const engine::Ref<engine::GameObject>& target) {
     return !box || box->enabled();
 }
 
+bool shown(const engine::Ref<engine::GameObject>& hand) { return hand && hand->active_self(); }
+
 }  // namespace
 
 void Hint_At_Once::update() {
-    const engine::Input& input = world().input();
-    if (Wating_for_hint_script::popup_value != 0 || input.pointer_held || input.pointer_pressed_this_frame ||
-        !answers(Target)) {
+    timing_.delay = delay;
+    if (!answers(Target) || shown(Gives_Way_To)) {
         hint_hand->set_active(false);
-        waited_ = 0;
+        timing_.waited = 0;
         return;
     }
-    if (input.pointer_released_this_frame) waited_ = 0;
-    waited_ += world().delta_time();
-    if (waited_ >= delay && !hint_hand->active_self()) hint_hand->set_active(true);
+    Hint_Timing::Moment moment = timing_.next(world());
+    if (moment == Hint_Timing::Moment::Hide)
+        hint_hand->set_active(false);
+    else if (moment == Hint_Timing::Moment::Show && !hint_hand->active_self())
+        hint_hand->set_active(true);
 }
 
 void One_Hint_At_A_Time::start() {

@@ -21,6 +21,7 @@
 #include "game/kitchens/boiling/grid.h"
 #include "game/kitchens/boiling/receivers.h"
 #include "game/scene_builders.h"
+#include "game/serving/book_hint_hand.h"
 
 namespace game::scenes {
 
@@ -275,6 +276,8 @@ void plate(World& world, K& c, std::vector<Ref<GameObject>>& raw_in_pot, std::ve
 // The grid of vegetables on the screen, and each vegetable's packet waiting to come out.
 struct Grid {
     Ref<GameObject> panel, main;
+    // The vegetable buttons, by number from 1.
+    std::vector<Ref<GameObject>> buttons;
 };
 Grid grid(World& world, Ref<GameObject> canvas) {
     Ref<GameObject> panel = common::ui_group(world, "Ingrediant_Grid", canvas, {{0, kGridAbove}, {900, 230}, {0.5f, 1}});
@@ -288,13 +291,15 @@ Grid grid(World& world, Ref<GameObject> canvas) {
     auto script = panel->add_component<Grid_Ingrediant_Script>();
     script->Main_Grid = main;
     Ref<GameObject> pieces_in_pot = common::group(world, "Ingrediants_In_Pot", {0, 0, 0});
+    std::vector<Ref<GameObject>> buttons;
     for (std::size_t i = 0; i < kBoilingIngredients.size(); ++i) {
         const BoilingIngredient& v = kBoilingIngredients[i];
         const std::string name(v.name), packet_picture(v.packet), piece_picture(v.piece);
         int number = static_cast<int>(i) + 1;
         std::string n = std::to_string(number);
-        common::ui_button(world, "Grid_Btn_" + n, main, packet_picture, {{-340.0f + 170.0f * i, 0}, {140, 180}},
-                          common::call(script, &Grid_Ingrediant_Script::Grid_Press_Btn, number));
+        auto button = common::ui_button(world, "Grid_Btn_" + n, main, packet_picture, {{-340.0f + 170.0f * i, 0}, {140, 180}},
+                                        common::call(script, &Grid_Ingrediant_Script::Grid_Press_Btn, number));
+        buttons.push_back(button->game_object().ref());
 
         Ref<GameObject> shown = common::group(world, std::string("Active_Grid_") + name, kPacketOrigin);
         shown->transform().set_local_scale({0, 0, 0});
@@ -331,7 +336,7 @@ Grid grid(World& world, Ref<GameObject> canvas) {
         script->Active_Grid_Packets.push_back(packet);
     }
     panel->set_active(false);
-    return {panel, main};
+    return {panel, main, buttons};
 }
 
 }  // namespace
@@ -387,6 +392,9 @@ void build_Pasta_Boiling(World& world) {
     Grid choices = grid(world, room.canvas);
     stir->Ingrediant_Grid = choices.panel;
     stir->Ingrediant_Container = choices.main;
+    // In book mode the recipe book's hand points at the recipe's vegetable on the grid.
+    world.create("Book_Hint_Hand")->add_component<Book_Hint_Hand>()->Rows = {
+        {.choice = Book_Choice::Boiling, .buttons = choices.buttons}};
 
     Ref<GameObject> next = kit::next_button(world, {.canvas = room.canvas, .y = 90, .on_click = {}});
     auto to_cutting = next->add_component<Next_Btn_Pasta>();

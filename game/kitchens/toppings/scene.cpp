@@ -23,6 +23,7 @@
 #include "game/parents/parental_gate.h"
 #include "game/serving/level_complete/popups.h"
 #include "game/scene_builders.h"
+#include "game/serving/book_hint_hand.h"
 
 namespace game::scenes {
 
@@ -353,6 +354,7 @@ void build_Pasta_Toppings(World& world) {
     kit::prompt(world, {.name = "vo_pick_a_topping", .clip = "vo_pick_a_topping", .parent = main_grid, .on_show = true});
     auto categories = main_grid->add_component<Topping_Scene_Main_Grid_Script>();
     auto choices = main_grid->add_component<Shape_Select_Small_Grid_Topping>();
+    Objects category_buttons, topping_buttons(kToppings.size());
     for (std::size_t c = 0; c < kCategories.size(); ++c) {
         int number = int(c) + 1;
         float x = 80 + 120 * float(c % 2), y = 380 + 120 * float(c / 2);
@@ -360,6 +362,7 @@ void build_Pasta_Toppings(World& world) {
                                         from_top_left(x, y, kCategorySize),
                                         common::call(categories, &Topping_Scene_Main_Grid_Script::Grid_Btn, number));
         common::ui_image(world, "Icon", button->game_object().ref(), kCategories[c].icon, {{0, 0}, {70, 70}});
+        category_buttons.push_back(button->game_object().ref());
         auto grid = common::ui_group(world, "Topping_Grid_" + std::to_string(number), main_grid, {{0, 0}, {1280, 720}});
         for (std::size_t b = 0; b < kCategories[c].buttons.size(); ++b) {
             int n = kCategories[c].buttons[b];
@@ -368,6 +371,7 @@ void build_Pasta_Toppings(World& world) {
                                              from_top_left(bx, by, kToppingSize),
                                              common::call(choices, &Shape_Select_Small_Grid_Topping::Active_Array, n));
             common::ui_image(world, "Icon", topping->game_object().ref(), kToppings[n - 1].piece, {{0, 0}, {80, 80}});
+            topping_buttons[n - 1] = topping->game_object().ref();
             if (n == 14) main->White_Onion_Btn = topping->game_object().ref();
         }
         grid->set_active(false);
@@ -376,6 +380,14 @@ void build_Pasta_Toppings(World& world) {
     main->Main_Grid = main_grid;
     // The white onion, which no recipe asks for, opens after three rewarded videos.
     economy::add_item_lock(world, {.item = main->White_Onion_Btn, .picture = "onion_white", .videos = kWhiteOnionVideos});
+    // In book mode the recipe book's hand leads through the recipe's toppings: the plate's hand
+    // while the recipe's topping is in the bowl, else the recipe's button in the open grid, else
+    // the first category still missing.
+    auto book_hand = world.create("Book_Hint_Hand")->add_component<Book_Hint_Hand>();
+    book_hand->Rows = {{.choice = Book_Choice::Topping, .buttons = s.bowls, .scene_leads = true},
+                       {.choice = Book_Choice::Topping, .buttons = topping_buttons},
+                       {.choice = Book_Choice::Topping_Category, .buttons = category_buttons}};
+    book_hand->Gives_Way = {p.hand};
 
     choices->Topping_Plate = p.root;
     choices->Plate_Hand = p.hand;

@@ -15,6 +15,7 @@
 #include "game/scene_builders.h"
 #include "game/core/scene_parts.h"
 #include "game/menus/menu_parts.h"
+#include "game/serving/book_hint_hand.h"
 
 namespace game::scenes {
 
@@ -87,6 +88,9 @@ void build_pasta_selection(World& world) {
     selection->Pasta_Shape_Array = mode_buttons;
     selection->Grid_Simple = simple;
     selection->Grid_Mode = world.find("Grid_Mode");
+    // In book mode the recipe book's hand points at the recipe's shape.
+    world.create("Book_Hint_Hand")->add_component<Book_Hint_Hand>()->Rows = {
+        {.choice = Book_Choice::Shape, .buttons = mode_buttons}};
 
     ui_button(world, "Home_Btn", ui, "btn_home", kHome, click_then(call(home, &Home_Btn::Home_Btn_Selection)));
     // The back key goes where the home button goes, after asking.

@@ -67,8 +67,8 @@ constexpr float kTrackScale = kBar.size.x / kTrackLength;
 constexpr float kTrackX = -kBar.size.x / 2 - kTrackEmpty * kTrackScale;
 constexpr Vec2 kBarStarSize{110, 110};
 constexpr Place kHintBtn{{-90, -230}, {130, 130}, {1, 1}};
-// The hand points up at the recipe button from just below it, out of the way of the kitchen
-// below (its fingertip is the middle of its picture).
+// The hand waits hidden under the recipe button; in book mode the dish selection and the kitchens
+// with a choice put its fingertip (the middle of its picture) on what the recipe asks for.
 constexpr Place kHintHand{{-90, -300}, {120, 280}, {1, 1}};
 constexpr Vec2 kCard{800, 500};
 
@@ -143,7 +143,7 @@ void build_order_book(World& world) {
     book->Hint_Btn = hint_btn->game_object().ref();
 
     auto hand = ui_image(world, "Hint_Hand_Book", panels, "hint_hand", kHintHand);
-    // It taps the air under the button, growing and shrinking about its fingertip.
+    // It taps, growing and shrinking about its fingertip.
     animator(hand->game_object().ref(),
              looping_clip("Hint_Hand_Book_Tap", 0.9f,
                           {track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
