@@ -112,14 +112,14 @@ void Scenes::step() {
     load.progress_ = kHeldProgress * load.prepared_;
 }
 
-void Scenes::end_of_frame() {
+bool Scenes::end_of_frame() {
     std::shared_ptr<AsyncLoad> activating;
     if (async_ && !async_->done_ && !async_->failed_ && async_->prepared_ >= 1 && async_->allow_activation) {
         // Released activation counts as the frame's last request.
         activating = std::move(async_);
         request_ = activating->index_;
     }
-    if (!request_) return;
+    if (!request_) return false;
     int index = *request_;
     request_.reset();
     build(index);
@@ -127,6 +127,7 @@ void Scenes::end_of_frame() {
         activating->progress_ = 1;
         activating->done_ = true;
     }
+    return true;
 }
 
 void Scenes::build(int index) {

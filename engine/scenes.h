@@ -72,7 +72,8 @@ public:
 
     // Called by the world each frame before the destroy pass, and right after it.
     void step();
-    void end_of_frame();
+    // Builds the scene asked for during the frame, if any; true when one was built.
+    bool end_of_frame();
 
 private:
     struct Entry {

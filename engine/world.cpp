@@ -316,7 +316,9 @@ void World::step(double dt) {
     scenes_->step();
 
     process_destroys();
-    scenes_->end_of_frame();
+    // A scene built at the end of the frame starts at once, so that the frame drawn next shows
+    // it as its starts have set it up (a grid its mode hides never flashes on screen).
+    if (scenes_->end_of_frame()) run_starts();
     prefs_->end_of_frame();
     input_.end_frame();
 }

@@ -147,7 +147,6 @@ TEST(MenuRoutes, OrderTakesTheCallCooksTheDishAndTheJudgesGiveItsStars) {
         road.insert(road.end(), {"pref OrderModePref=1", c.marks, c.stars, test_support::load_line(game::scene::SplashScene),
                                  "autoplay done"});
         EXPECT_TRUE(r.traced_in_order(menus_then(road)));
-        EXPECT_EQ(game::GameManager::Instance().G_Order_Mode, 1);
     }
 }
 

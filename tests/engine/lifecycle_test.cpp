@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "engine/scenes.h"
 #include "engine/world.h"
 #include "support/log_capture.h"
 
@@ -64,6 +65,24 @@ TEST(Lifecycle, EveryEnableOfABuiltSceneComesBeforeAnyStart) {
     EXPECT_EQ(ev.count("hidden.start"), 1);
     w.step(1.0 / 60);
     EXPECT_EQ(ev.count("a.start"), 1);
+}
+
+// A scene asked for during a frame is built at its end and has started before that frame is
+// drawn: what its starts hide or move is never seen as built. Its first update is the next frame's.
+TEST(Lifecycle, ASceneLoadedDuringAFrameHasStartedWhenTheFrameEnds) {
+    Events ev;
+    World w;
+    w.scenes().add("First", [](World& world) { world.create("first"); });
+    w.scenes().add("Second", [](World& world) { world.create("second")->add_component<Recorder>("second"); });
+    w.scenes().load("First");
+    w.step(1.0 / 60);
+    w.scenes().load("Second");
+    w.step(1.0 / 60);
+    EXPECT_EQ(ev.count("second.start"), 1);
+    EXPECT_EQ(ev.count("second.update"), 0);
+    w.step(1.0 / 60);
+    EXPECT_EQ(ev.count("second.start"), 1);
+    EXPECT_EQ(ev.count("second.update"), 1);
 }
 
 // Components that become ready to run after the scene has settled: each starts once, before
