@@ -38,7 +38,7 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
     LockPopups out;
     // The wallet and the scene's one pop-up handler come with the level-complete pop-ups,
     // which stay hidden in a menu.
-    level_complete::LevelComplete parts = level_complete::add_level_complete(world);
+    level_complete::LevelComplete parts = level_complete::add_level_complete(world, level_complete::kWalletMenus);
     out.popups = parts.popups;
     Ref<GameObject> handler = ui_group(world, "Lock_Popups", parts.coins.popups_layer, {{0, 0}, {1280, 720}});
 

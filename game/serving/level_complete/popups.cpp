@@ -102,10 +102,12 @@ CoinWallet add_coin_wallet(World& world, const WalletPlaces& places) {
     out.popups_layer = ui_group(world, "Coin_Popups", out.canvas, {{0, 0}, {1280, 720}});
 
     Ref<GameObject> counter = ui_group(world, "Coin_Wallet", out.canvas, places.coins);
+    counter->transform().set_local_scale({places.scale, places.scale, 1});
     ui_image(world, "Coin_Pill", counter, "coin_counter_pill", kCoinPill);
     auto icon = ui_image(world, "Coin_Icon", counter, "coin", kCoinIcon);
     auto coin_text = ui_text(world, "Coin_Text", counter, "0", kCoinText, 44, color::outline);
     Ref<GameObject> skill = ui_group(world, "Skill_Bar_Group", out.canvas, places.skill_bar);
+    skill->transform().set_local_scale({places.scale, places.scale, 1});
     ui_image(world, "Skill_Bar_Back", skill, "skill_bar_bg", kBarBack);
     auto bar = ui_image(world, "Skill_Bar", skill, "skill_bar_fill", kBarBack);
     bar->fill_method = engine::FillMethod::Horizontal;

@@ -25,10 +25,18 @@ using engine::World;
 struct WalletPlaces {
     common::Place coins{{150, -62}, {220, 100}, {0, 1}};
     common::Place skill_bar{{400, -62}, {280, 100}, {0, 1}};
+    // Both drawn smaller where a scene has little room for them.
+    float scale = 1;
 };
 // Side by side in the top middle, clear of a kitchen's home and say-it-again buttons.
 inline constexpr WalletPlaces kWalletTopMiddle{.coins = {{-100, -62}, {220, 100}, {0.5f, 1}},
                                                .skill_bar = {{150, -62}, {280, 100}, {0.5f, 1}}};
+
+// The menus': the coins small beside the home button, the skill bar small at the top right, both
+// clear of the home button, the title and the recipe book's pages.
+inline constexpr WalletPlaces kWalletMenus{.coins = {{245, -58}, {220, 100}, {0, 1}},
+                                           .skill_bar = {{-250, -58}, {280, 100}, {1, 1}},
+                                           .scale = 0.75f};
 
 // The coin counter and skill bar, on a canvas of their own over the scene, with the layers the
 // flying coins and stars cross the screen in.
