@@ -52,10 +52,6 @@ constexpr int kCardOrder = 14, kToolOrder = 16, kFoodOrder = 18, kOverFoodOrder 
 // back 3.5 s after the meat is done, as the knife finishes.
 constexpr float kCookSeconds = 3.0f;
 constexpr float kCutSeconds = 4.0f;
-// The coin counter and the skill bar along the top right, the bar just right of where the Next
-// button comes to rest at the top.
-const level_complete::WalletPlaces kWalletPlaces{.coins = {{-130, -60}, {220, 90}, {1, 1}},
-                                                 .skill_bar = {{-365, -60}, {240, 90}, {1, 1}}};
 // A category button, a topping button (canvas units, from the top left of the screen).
 constexpr float kCategorySize = 110, kToppingSize = 120;
 // Pieces are drawn a little larger than their pictures on the dish, and larger still when cut.
@@ -421,7 +417,7 @@ void build_Pasta_Toppings(World& world) {
     pictures->set_active(false);
 
     // The delete button by the bowl, shown once there is a piece to take back.
-    auto del = common::ui_button(world, "Dell_Btn", canvas, "btn_delete", {{-90, 420}, {120, 120}, {1, 0}},
+    auto del = common::ui_button(world, "Dell_Btn", canvas, "btn_delete", {{-90, 380}, {120, 120}, {1, 0}},
                                  common::call(s.drag, &Topping_Drag_Pasta::RemoveLastItem));
     main->Dell_Btn = del->game_object().ref();
     main->Dell_Btn->set_active(false);
@@ -435,7 +431,7 @@ void build_Pasta_Toppings(World& world) {
 
     // The level's awards: the coin counter and the skill bar along the top right, and the
     // level-complete pop-ups (the stars, the coin shower, the earned coins) the Next button opens.
-    level_complete::LevelComplete done = level_complete::add_level_complete(world, kWalletPlaces);
+    level_complete::LevelComplete done = level_complete::add_level_complete(world, level_complete::kWalletTopRight);
     main->Level_Cmp_Pop_Up = done.star_popup;
     // A picture of the finished dish for the family album, after a grown-up's answer.
     auto share = common::ui_button(world, "Share_Btn", done.star_card, "btn_share", {{300, 190}, {110, 110}});

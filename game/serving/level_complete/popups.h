@@ -28,9 +28,10 @@ struct WalletPlaces {
     // Both drawn smaller where a scene has little room for them.
     float scale = 1;
 };
-// Side by side in the top middle, clear of a kitchen's home and say-it-again buttons.
-inline constexpr WalletPlaces kWalletTopMiddle{.coins = {{-100, -62}, {220, 100}, {0.5f, 1}},
-                                               .skill_bar = {{150, -62}, {280, 100}, {0.5f, 1}}};
+// Side by side along the top right, clear of a kitchen's home and say-it-again buttons on the left
+// and of the recipe book's points bar in the middle.
+inline constexpr WalletPlaces kWalletTopRight{.coins = {{-130, -60}, {220, 90}, {1, 1}},
+                                              .skill_bar = {{-365, -60}, {240, 90}, {1, 1}}};
 
 // The menus': the coins small beside the home button, the skill bar small at the top right, both
 // clear of the home button, the title and the recipe book's pages.
