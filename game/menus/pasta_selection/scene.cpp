@@ -30,12 +30,13 @@ constexpr int kShapes = 6;
 constexpr std::array<float, 3> kColumnX{-330, 0, 330};
 constexpr Vec2 kTile{300, 300};
 constexpr Vec2 kShape{260, 260};
-// Free mode: the grid in the middle, under the title.
-constexpr std::array<float, 2> kSimpleRowY{80, -195};
-constexpr float kSimpleScale = 0.9f;
+// Free mode: the grid in the middle, under the title. Both grids end above the bottom strip,
+// where a banner may lie.
+constexpr std::array<float, 2> kSimpleRowY{85, -168};
+constexpr float kSimpleScale = 0.82f;
 // Order and book mode: lower and smaller, below the order or the points bar.
-constexpr std::array<float, 2> kModeRowY{30, -215};
-constexpr float kModeScale = 0.8f;
+constexpr std::array<float, 2> kModeRowY{40, -175};
+constexpr float kModeScale = 0.75f;
 constexpr Place kTitle{{0, 272}, {620, 177}};
 constexpr Place kHome{{80, -75}, {120, 120}, {0, 1}};
 
