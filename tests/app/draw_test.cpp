@@ -49,10 +49,7 @@ protected:
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         sprites_ = std::make_unique<platform::sdl::SpriteCache>(renderer_, dir_, 0.125f);
         texts_ = std::make_unique<platform::sdl::TextCache>(renderer_);
-        world_ = std::make_unique<engine::World>(engine::WorldConfig{"", 1, {160, 90}});
-        auto cam = world_->create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->add_component<engine::Camera>();
+        fresh_world();
     }
     void TearDown() override {
         world_.reset();
@@ -63,6 +60,13 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
+    // An empty world with its camera, for each case of a table.
+    void fresh_world() {
+        world_ = std::make_unique<engine::World>(engine::WorldConfig{"", 1, {160, 90}});
+        auto cam = world_->create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->add_component<engine::Camera>();
+    }
     engine::Ref<engine::SpriteRenderer> sprite(const char* art, Vec3 at, const char* layer, int order) {
         auto o = world_->create(art);
         o->transform().set_local_position(at);
@@ -144,10 +148,7 @@ TEST_P(Drawing, ASpriteTurnedAQuarterShowsItsLeftHalfWhereTheTurnTakesIt) {
     for (Case c : {Case{90, false, +1}, Case{-90, false, -1}, Case{270, false, -1}, Case{90, true, -1},
                    Case{-90, true, +1}}) {
         SCOPED_TRACE(testing::Message() << c.degrees << (c.flip_x ? " mirrored" : ""));
-        world_ = std::make_unique<engine::World>(engine::WorldConfig{"", 1, {160, 90}});
-        auto cam = world_->create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->add_component<engine::Camera>();
+        fresh_world();
         auto sr = sprite("red_left", {2, 1, 0}, "Default", 0);
         sr->flip_x = c.flip_x;
         sr->game_object().transform().set_local_euler({0, 0, c.degrees});
@@ -170,10 +171,7 @@ TEST_P(Drawing, ASpriteTurnedAnyAngleShowsEachCornerWhereTheTurnTakesIt) {
                    Case{45, false, false, -1}, Case{-120, false, true, -1}}) {
         SCOPED_TRACE(testing::Message() << c.degrees << (c.flip_x ? " mirrored" : "") << (c.flip_y ? " upside down" : "")
                                         << " scale " << c.scale_x);
-        world_ = std::make_unique<engine::World>(engine::WorldConfig{"", 1, {160, 90}});
-        auto cam = world_->create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->add_component<engine::Camera>();
+        fresh_world();
         auto sr = sprite("red_corner", {0, 0, 0}, "Default", 0);
         sr->flip_x = c.flip_x;
         sr->flip_y = c.flip_y;
