@@ -34,16 +34,17 @@ constexpr Vec2 kListCard{1160, 660};
 constexpr Place kListTitle{{0, 280}, {700, 70}};
 constexpr Place kListClose{{545, 290}, {110, 110}};
 constexpr float kColumnX0 = -380, kColumnStep = 380;
-constexpr float kRowY0 = 110, kRowStep = -165;
+constexpr float kRowY0 = 120, kRowStep = -160;
 constexpr float kColumnTitleY = 215;
 constexpr Vec2 kTile{360, 155};
 constexpr Place kTileIcon{{-125, 10}, {100, 100}};
-constexpr Place kTileName{{50, 52}, {240, 40}};
-constexpr Place kTileDescription{{50, 18}, {240, 30}};
-constexpr Place kTileBar{{50, -15}, {230, 22}};
-constexpr Place kTileProgress{{10, -45}, {90, 30}};
-constexpr Place kTileSlash{{60, -45}, {20, 30}};
-constexpr Place kTileTarget{{105, -45}, {90, 30}};
+constexpr Place kTileName{{50, 54}, {250, 38}};
+// Room for a description of two lines.
+constexpr Place kTileDescription{{50, 14}, {250, 42}};
+constexpr Place kTileBar{{50, -22}, {230, 20}};
+constexpr Place kTileProgress{{10, -52}, {90, 30}};
+constexpr Place kTileSlash{{60, -52}, {20, 30}};
+constexpr Place kTileTarget{{105, -52}, {90, 30}};
 constexpr Place kTileReward{{-125, -55}, {130, 40}};
 constexpr Place kTileClaim{{-125, -52}, {130, 52}};
 constexpr const char* kColumnTitles[] = {"My Way", "Orders", "Recipe Book"};
@@ -74,7 +75,7 @@ Ref<AchievementItem> tile(World& world, Ref<GameObject> list, int i) {
     auto row = root->add_component<AchievementItem>();
     row->image = ui_image(world, name + "_Icon", root, "medal_locked", kTileIcon);
     row->name = ui_text(world, name + "_Name", root, "", kTileName, 30);
-    row->Description = ui_text(world, name + "_Description", root, "", kTileDescription, 20);
+    row->Description = ui_text(world, name + "_Description", root, "", kTileDescription, 18);
     auto track = ui_image(world, name + "_Bar", root, "loading_bar_bg", kTileBar);
     track->preserve_aspect = false;
     row->progressSlider =
