@@ -1,5 +1,5 @@
-// Locked items where a child meets them: the white onion of the topping grid, which opens after
-// three rewarded videos, and the decorations bought with coins. Played through the real scenes
+// Locked items where a child meets them, among the decorations: the olive, which opens after
+// three rewarded videos, and the flag, bought with coins. Played through the real scenes
 // with the splash's ad layer and its house videos, on simulated time; a restart is a new world
 // on the same settings file.
 #include <gtest/gtest.h>
@@ -18,13 +18,12 @@
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 #include "game/game.h"
-#include "game/kitchens/toppings/topping_drag.h"
 #include "platform/headless/headless.h"
 #include "support/log_capture.h"
 
 namespace {
 
-constexpr const char* kOnion = "Topping_Btn_14";
+constexpr const char* kOlive = "Deco_Btn_Herbs_4";
 constexpr const char* kFlag = "Deco_Btn_Fun_3";
 
 class ItemLocks : public testing::Test {
@@ -72,17 +71,26 @@ protected:
         player().load_scene(scene);
         player().frames(2);
     }
-    void tap_onion() {
-        player().tap("Category_Btn_5");
-        player().frames(1);
-        player().tap(kOnion);
+    void open_row(const char* kind_button) {
+        player().advance(1.6);
+        player().tap(kind_button);
+        player().advance(0.6);
+    }
+    // The herbs' row shows three at a time: the olive comes with one scroll.
+    void open_olive_row() {
+        open_row("Kind_Btn_2");
+        player().tap("Scroll_Btn_Herbs");
+        player().frames(2);
+    }
+    void tap(const char* item) {
+        player().tap(item);
         player().frames(1);
     }
-    // A video asked for on the onion's pop-up, watched to its end or closed half-way.
+    // A video asked for on the olive's pop-up, watched to its end or closed half-way.
     void watch_video(bool to_the_end) {
         // The pop-up's buttons bounce in.
         player().advance(1.1);
-        player().tap(std::string(kOnion) + "_Watch_Video_Btn");
+        player().tap(std::string(kOlive) + "_Watch_Video_Btn");
         player().wait_until("the video", [&] { return shown("House_Rewarded"); });
         if (to_the_end) {
             player().wait_until("the video's end", [&] { return !shown("House_Rewarded"); });
@@ -91,20 +99,6 @@ protected:
         player().advance(2);
         player().tap("House_Rewarded_Close");
         player().frames(2);
-    }
-    bool onion_chosen() {
-        auto& source = game::Topping_Drag_Pasta::_inst.get();
-        return source.Select_Prefab && source.Select_Prefab->name == "Onion_White" && shown("Onion_Cutting_Pop_up");
-    }
-
-    void open_fun_row() {
-        player().advance(1.6);
-        player().tap("Kind_Btn_3");
-        player().advance(0.6);
-    }
-    void tap_flag() {
-        player().tap(kFlag);
-        player().frames(1);
     }
     void buy_flag() {
         player().advance(1.1);
@@ -120,43 +114,42 @@ protected:
     std::unique_ptr<game::Player> player_;
 };
 
-TEST_F(ItemLocks, TheWhiteOnionOpensOnTheThirdVideoAndStaysOpenAfterARestart) {
-    open_scene(game::scene::Pasta_Toppings);
-    tap_onion();
-    // The tap opens the pop-up, not the onion.
-    ASSERT_TRUE(shown(pop_up(kOnion)));
-    EXPECT_TRUE(shown(std::string(kOnion) + "_Lock"));
-    EXPECT_FALSE(onion_chosen());
-    EXPECT_EQ(game::GameManager::Instance().G_Select_Order_Ingrediants, 0);
-    EXPECT_EQ(first_text(kOnion), "Watch   3");
+TEST_F(ItemLocks, TheOliveOpensOnTheThirdVideoAndStaysOpenAfterARestart) {
+    open_scene(game::scene::Decoration);
+    open_olive_row();
+    tap(kOlive);
+    // The tap opens the pop-up, not the olive.
+    ASSERT_TRUE(shown(pop_up(kOlive)));
+    EXPECT_TRUE(shown(std::string(kOlive) + "_Lock"));
+    EXPECT_FALSE(shown("Deco_Herbs_4"));
+    EXPECT_EQ(first_text(kOlive), "Watch   3");
 
     // A video closed half-way counts nothing.
     watch_video(false);
-    EXPECT_EQ(prefs().get_int("Topping_Btn_14totalVideo"), 3);
-    EXPECT_TRUE(shown(pop_up(kOnion)));
+    EXPECT_EQ(prefs().get_int(std::string(kOlive) + "totalVideo"), 3);
+    EXPECT_TRUE(shown(pop_up(kOlive)));
 
     watch_video(true);
-    EXPECT_EQ(first_text(kOnion), "Watch  2  ");
+    EXPECT_EQ(first_text(kOlive), "Watch  2  ");
     watch_video(true);
-    EXPECT_EQ(prefs().get_int(kOnion), 0);
+    EXPECT_EQ(prefs().get_int(kOlive), 0);
     watch_video(true);
-    EXPECT_EQ(prefs().get_int(kOnion), 1);
-    EXPECT_FALSE(shown(pop_up(kOnion)));
-    EXPECT_FALSE(shown(std::string(kOnion) + "_Lock"));
+    EXPECT_EQ(prefs().get_int(kOlive), 1);
+    EXPECT_FALSE(shown(pop_up(kOlive)));
+    EXPECT_FALSE(shown(std::string(kOlive) + "_Lock"));
     EXPECT_FALSE(world().find("ItemLocker")->component<engine::Collider>()->enabled());
 
-    // The next tap takes the onion.
-    player().tap(kOnion);
-    player().frames(1);
-    EXPECT_TRUE(onion_chosen());
-    EXPECT_EQ(game::GameManager::Instance().G_Select_Order_Ingrediants, 5);
+    // The next tap puts the olive on the dish.
+    tap(kOlive);
+    EXPECT_TRUE(shown("Deco_Herbs_4"));
 
     restart();
-    open_scene(game::scene::Pasta_Toppings);
-    tap_onion();
-    EXPECT_FALSE(shown(pop_up(kOnion)));
-    EXPECT_FALSE(shown(std::string(kOnion) + "_Lock"));
-    EXPECT_TRUE(onion_chosen());
+    open_scene(game::scene::Decoration);
+    open_olive_row();
+    tap(kOlive);
+    EXPECT_FALSE(shown(pop_up(kOlive)));
+    EXPECT_FALSE(shown(std::string(kOlive) + "_Lock"));
+    EXPECT_TRUE(shown("Deco_Herbs_4"));
 }
 
 // A short balance and a closed pop-up change nothing; enough coins buy the decoration once, and
@@ -164,8 +157,8 @@ TEST_F(ItemLocks, TheWhiteOnionOpensOnTheThirdVideoAndStaysOpenAfterARestart) {
 TEST_F(ItemLocks, ADecorationIsBoughtOnlyWithItsWholePriceAndOnlyOnce) {
     prefs().set_int("TotalCoin", 9);
     open_scene(game::scene::Decoration);
-    open_fun_row();
-    tap_flag();
+    open_row("Kind_Btn_3");
+    tap(kFlag);
     ASSERT_TRUE(shown(pop_up(kFlag)));
     EXPECT_FALSE(shown("Deco_Fun_3"));
     EXPECT_EQ(first_text(kFlag), "Unlock   With   10");
@@ -183,7 +176,7 @@ TEST_F(ItemLocks, ADecorationIsBoughtOnlyWithItsWholePriceAndOnlyOnce) {
     EXPECT_FALSE(shown("Deco_Fun_3"));
 
     prefs().set_int("TotalCoin", 25);
-    tap_flag();
+    tap(kFlag);
     ASSERT_TRUE(shown(pop_up(kFlag)));
     EXPECT_FALSE(shown("Deco_Fun_3"));
     buy_flag();
@@ -194,7 +187,7 @@ TEST_F(ItemLocks, ADecorationIsBoughtOnlyWithItsWholePriceAndOnlyOnce) {
     // The buy button takes no second tap.
     EXPECT_FALSE(any_named(std::string(kFlag) + "_Buy_Btn")->component<engine::Button>()->interactable);
 
-    tap_flag();
+    tap(kFlag);
     EXPECT_TRUE(shown("Deco_Fun_3"));
     EXPECT_EQ(coins(), 15);
     // The other coin decorations keep their own locks.

@@ -58,7 +58,12 @@ const std::vector<Kind> kKinds{
 };
 
 // Decorations bought with coins, one price for all: about what two dishes earn.
-const std::vector<std::string> kForCoins{"Herbs_4", "Fun_3", "Fun_4"};
+// Locked decorations: the olive opens after three rewarded videos, the flag and the smiley are
+// bought with coins (a dish or two's worth). No order asks for a decoration, so a lock never
+// stands between a child and the dish a customer wants.
+const std::vector<std::string> kForVideos{"Herbs_4"};
+constexpr int kDecorationVideos = 3;
+const std::vector<std::string> kForCoins{"Fun_3", "Fun_4"};
 constexpr int kDecorationPrice = 10;
 
 // --- the judges ---
@@ -197,9 +202,13 @@ void build_Decoration_Scene_KX(World& world) {
                                           common::call(choose, &Grid_Active_Btn::Active_Btn, n));
             common::ui_image(world, "Icon", deco->game_object().ref(), kind.decorations[d], {{0, 0}, {80, 80}});
             scroll->Buttons.push_back(deco->game_object().ref());
-            if (std::find(kForCoins.begin(), kForCoins.end(), name) != kForCoins.end())
+            auto listed = [&name](const std::vector<std::string>& list) {
+                return std::find(list.begin(), list.end(), name) != list.end();
+            };
+            if (listed(kForVideos) || listed(kForCoins))
                 economy::add_item_lock(world, {.item = deco->game_object().ref(), .picture = kind.decorations[d],
-                                               .coins = kDecorationPrice});
+                                               .videos = listed(kForVideos) ? kDecorationVideos : 0,
+                                               .coins = listed(kForCoins) ? kDecorationPrice : 0});
             choose->Active_Item.push_back(decoration_on_dish(world, name, kind.decorations[d], decorations));
         }
         common::ui_button(world, std::string("Scroll_Btn_") + kind.name, row, "arrow_down",

@@ -12,7 +12,6 @@
 #include "game/core/boiling_ingredients.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
-#include "game/economy/item_lock_popup.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/world_tap_button.h"
 #include "game/kitchens/toppings/controller.h"
@@ -56,8 +55,6 @@ constexpr float kCutSeconds = 4.0f;
 constexpr float kCategorySize = 110, kToppingSize = 120;
 // Pieces are drawn a little larger than their pictures on the dish, and larger still when cut.
 constexpr float kPieceScale = 1.3f, kCutPieceScale = 1.8f;
-// Rewarded videos that open the white onion.
-constexpr int kWhiteOnionVideos = 3;
 
 // --- the toppings, by button (1 to 18) ---
 struct ToppingRow {
@@ -374,8 +371,6 @@ void build_Pasta_Toppings(World& world) {
         categories->Active_Grid.push_back(grid);
     }
     main->Main_Grid = main_grid;
-    // The white onion, which no recipe asks for, opens after three rewarded videos.
-    economy::add_item_lock(world, {.item = main->White_Onion_Btn, .picture = "onion_white", .videos = kWhiteOnionVideos});
     // In book mode the recipe book's hand leads through the recipe's toppings: the plate's hand
     // while the recipe's topping is in the bowl, else the recipe's button in the open grid, else
     // the first category still missing.
