@@ -802,6 +802,7 @@ done <<'EOF_LOCKS'
 vo_watch_a_video_to_open_it|Watch a video to open it!
 vo_open_it_with_coins|Open it with coins!
 vo_you_need_more_coins|You need more coins!
+vo_watch_a_video_to_fill_the_bar|Oops! Watch a video to fill the bar again!
 EOF_LOCKS
 
 # ---------------------------------------------------------------- install

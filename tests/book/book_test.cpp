@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/audio.h"
 #include "engine/render.h"
 #include "game/ads/rewarded.h"
 #include "game/serving/book_checking_controller.h"
@@ -109,6 +110,10 @@ TEST_F(BookTest, ALowBarFailsIsRefilledByAVideoAndTheOnceOnlyChargesStayCharged)
     EXPECT_FLOAT_EQ(fill(), 0.05f);
     EXPECT_TRUE(failed_shown());
     EXPECT_TRUE(traced("book failed"));
+    // The panel says what its video does, and a hand shows where to tap.
+    EXPECT_TRUE(find("Level_Failed_Voice")->component<engine::AudioSource>()->is_playing());
+    advance(1);
+    EXPECT_TRUE(find("Level_Failed_Hand"));
     // A bar at 0.05 is not shortened further.
     tomato("tomato_full");
     EXPECT_FLOAT_EQ(fill(), 0.05f);

@@ -17,6 +17,7 @@
 #include "game/core/way_home.h"
 #include "game/economy/lock_popups.h"
 #include "game/economy/locks.h"
+#include "game/interaction/hint_at_once.h"
 #include "game/menus/menu_parts.h"
 #include "game/menus/recipe_book/controller.h"
 #include "game/menus/recipe_book/page_curl_book.h"
@@ -30,6 +31,15 @@ namespace {
 
 using namespace common;
 using namespace menu;
+
+namespace {
+// A hint hand that taps, growing and shrinking about its fingertip.
+void tapping(const Ref<GameObject>& hand) {
+    animator(hand, looping_clip(hand->name + "_Tap", 0.9f,
+                                {track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
+                                 track(engine::AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
+}
+}  // namespace
 
 // Screen layout, canvas units. The pages lie exactly over the open book's paper.
 constexpr Place kBook{{0, -25}, {1000, 640}};
@@ -70,6 +80,8 @@ constexpr Vec2 kBarStarSize{110, 110};
 constexpr Place kHintBtn{{-90, -230}, {130, 130}, {1, 1}};
 // The hand waits hidden under the recipe button; in book mode the dish selection and the kitchens
 // with a choice put its fingertip (the middle of its picture) on what the recipe asks for.
+// Under the failed panel's watch button, its fingertip on the button.
+constexpr Place kWatchHand{{200, -200}, {100, 140}};
 constexpr Place kHintHand{{-90, -300}, {120, 280}, {1, 1}};
 constexpr Vec2 kCard{800, 500};
 
@@ -144,11 +156,7 @@ void build_order_book(World& world) {
     book->Hint_Btn = hint_btn->game_object().ref();
 
     auto hand = ui_image(world, "Hint_Hand_Book", panels, "hint_hand", kHintHand);
-    // It taps, growing and shrinking about its fingertip.
-    animator(hand->game_object().ref(),
-             looping_clip("Hint_Hand_Book_Tap", 0.9f,
-                          {track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
-                           track(engine::AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
+    tapping(hand->game_object().ref());
     hand->game_object().set_active(false);
     book->Hint_Hand_Item = hand->game_object().ref();
 
@@ -171,6 +179,16 @@ void build_order_book(World& world) {
     auto refill = watch->game_object().add_component<For_Retry_Btn_Watch_Video_Book_One>();
     refill->Watch_Ad_Btn = watch->game_object().ref();
     watch->add_listener(click_then(call(refill, &For_Retry_Btn_Watch_Video_Book_One::Watch_Video)));
+    // A child who cannot read hears what the video does and sees where to tap.
+    sound(world, "Level_Failed_Voice", "vo_watch_a_video_to_fill_the_bar", true, false, failed.root);
+    Ref<GameObject> watch_hint = ui_group(world, "Level_Failed_Hint", failed.card, {{0, 0}, {10, 10}});
+    auto watch_hand = ui_image(world, "Level_Failed_Hand", watch_hint, "hint_hand", kWatchHand);
+    watch_hand->raycast_target = false;
+    tapping(watch_hand->game_object().ref());
+    auto watch_hint_at_once = watch_hint->add_component<Hint_At_Once>();
+    watch_hint_at_once->hint_hand = watch_hand->game_object().ref();
+    watch_hint_at_once->Target = watch->game_object().ref();
+    watch_hand->game_object().set_active(false);
     // Or start over from the modes.
     auto retry = ui_button(world, "Retry_Btn_Book_Book_Menu", failed.card, "btn_home", {{-150, -110}, {150, 150}});
     auto retry_action = retry->game_object().add_component<For_Retry_Btn_Watch_Video_Book>();
