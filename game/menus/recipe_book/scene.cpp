@@ -80,8 +80,8 @@ constexpr Vec2 kBarStarSize{110, 110};
 constexpr Place kHintBtn{{-90, -230}, {130, 130}, {1, 1}};
 // The hand waits hidden under the recipe button; in book mode the dish selection and the kitchens
 // with a choice put its fingertip (the middle of its picture) on what the recipe asks for.
-// Under the failed panel's watch button, its fingertip on the button.
-constexpr Place kWatchHand{{200, -200}, {100, 140}};
+// On the failed panel's watch button: the picture's fingertip is at its middle, the hand below it.
+constexpr Place kWatchHand{{15, -25}, {120, 280}};
 constexpr Place kHintHand{{-90, -300}, {120, 280}, {1, 1}};
 constexpr Vec2 kCard{800, 500};
 
@@ -181,7 +181,7 @@ void build_order_book(World& world) {
     watch->add_listener(click_then(call(refill, &For_Retry_Btn_Watch_Video_Book_One::Watch_Video)));
     // A child who cannot read hears what the video does and sees where to tap.
     sound(world, "Level_Failed_Voice", "vo_watch_a_video_to_fill_the_bar", true, false, failed.root);
-    Ref<GameObject> watch_hint = ui_group(world, "Level_Failed_Hint", failed.card, {{0, 0}, {10, 10}});
+    Ref<GameObject> watch_hint = ui_group(world, "Level_Failed_Hint", watch->game_object().ref(), {{0, 0}, {10, 10}});
     auto watch_hand = ui_image(world, "Level_Failed_Hand", watch_hint, "hint_hand", kWatchHand);
     watch_hand->raycast_target = false;
     tapping(watch_hand->game_object().ref());
