@@ -52,12 +52,7 @@ int furthest_from(int right, int count, const std::function<bool(int)>& usable =
 }
 
 // A topping kept behind a lock (coins or videos) is not one a child can take in passing.
-bool locked(const GameObject& button) {
-    if (button.component<LockedItem>()) return true;
-    for (std::size_t i = 0; i < button.transform().child_count(); ++i)
-        if (button.transform().child(i)->component<LockedItem>()) return true;
-    return false;
-}
+bool locked(const GameObject& button) { return static_cast<bool>(button.component<LockedItem>()); }
 
 // The shape and the packet are chosen once per dish: more wrong choices than one cannot be made.
 void once_per_dish(BookMistakes& wrong, std::size_t step, std::string_view why) {

@@ -22,11 +22,6 @@ using engine::Vec2;
 
 namespace {
 
-// The dish's field of each topping category, 1 meat .. 6 tomato.
-constexpr std::array<std::string Order_Making::*, 6> kToppingFields{
-    &Order_Making::Beef, &Order_Making::Carrot, &Order_Making::Corn,
-    &Order_Making::Green_Capsicum, &Order_Making::Onion, &Order_Making::Tomato};
-
 // One thing the recipe asks for: the number of its button in a row, and the dish's field it fills.
 struct Wanted {
     int number;
@@ -43,12 +38,12 @@ std::vector<Wanted> wanted(const Book_Recipe& recipe, Book_Choice choice) {
             list.push_back({recipe.boiling_number, &Order_Making::Boiling_Topping});
             break;
         case Book_Choice::Topping:
-            for (std::size_t c = 0; c < kToppingFields.size(); ++c)
-                list.push_back({recipe.topping_buttons[c], kToppingFields[c]});
+            for (std::size_t c = 0; c < kBookToppingFields.size(); ++c)
+                list.push_back({recipe.topping_buttons[c], kBookToppingFields[c]});
             break;
         case Book_Choice::Topping_Category:
-            for (std::size_t c = 0; c < kToppingFields.size(); ++c)
-                list.push_back({static_cast<int>(c) + 1, kToppingFields[c]});
+            for (std::size_t c = 0; c < kBookToppingFields.size(); ++c)
+                list.push_back({static_cast<int>(c) + 1, kBookToppingFields[c]});
             break;
     }
     return list;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct Order_Making {
     // Read by nothing.
     std::vector<std::string> Topping_book;
 };
+// Its topping fields by category, 1 meat .. 6 tomato.
+inline constexpr std::array<std::string Order_Making::*, 6> kBookToppingFields{
+    &Order_Making::Beef,           &Order_Making::Carrot, &Order_Making::Corn,
+    &Order_Making::Green_Capsicum, &Order_Making::Onion,  &Order_Making::Tomato};
 
 // The book holder's record: the recipes, the one chosen (0-based) and the child's dish.
 struct Order_Select {

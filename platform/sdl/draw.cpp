@@ -24,6 +24,36 @@ constexpr float kPi = 3.14159265358979323846f;
 // The dough's wobble mesh: cells across and up the sprite.
 constexpr int kWaveCells = 16;
 
+bool same(float a, float b) { return std::abs(a - b) < 0.01f; }
+
+// The part of the picture a quad shows lies square in the texture.
+bool upright_uv(const SDL_FPoint uv[4]) {
+    return same(uv[0].y, uv[1].y) && same(uv[2].y, uv[3].y) && same(uv[0].x, uv[3].x) && same(uv[1].x, uv[2].x);
+}
+
+// That part in texture pixels, from its left to its right and its top to its bottom.
+struct TextureSpan {
+    float x0, x1, y0, y1;
+};
+TextureSpan texture_span(SDL_Texture* texture, const SDL_FPoint uv[4]) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    return {std::min(uv[0].x, uv[1].x) * tw, std::max(uv[0].x, uv[1].x) * tw, std::min(uv[0].y, uv[3].y) * th,
+            std::max(uv[0].y, uv[3].y) * th};
+}
+SDL_Rect pixel_rect(const TextureSpan& s) {
+    return {static_cast<int>(std::lround(s.x0)), static_cast<int>(std::lround(s.y0)),
+            std::max(1, static_cast<int>(std::lround(s.x1 - s.x0))),
+            std::max(1, static_cast<int>(std::lround(s.y1 - s.y0)))};
+}
+
+// The picture tinted and faded by the quad's colour.
+void tint(SDL_Texture* texture, SDL_Color color, SDL_BlendMode blend) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_SetTextureBlendMode(texture, blend);
+}
+
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 // Sign of the scales from the object up to its canvas: a UI element mirrored by a negative scale.
@@ -116,10 +146,8 @@ void GeometryBatch::add(SDL_Texture* texture, const SDL_Vertex* v, int nv, const
 
 bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color,
                          const PixelTraits& pixels) {
-    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
     if (!same(p[0].y, p[1].y) || !same(p[2].y, p[3].y) || !same(p[0].x, p[3].x) || !same(p[1].x, p[2].x)) return false;
-    if (!same(uv[0].y, uv[1].y) || !same(uv[2].y, uv[3].y) || !same(uv[0].x, uv[3].x) || !same(uv[1].x, uv[2].x))
-        return false;
+    if (!upright_uv(uv)) return false;
     float dx = p[1].x - p[0].x, dy = p[3].y - p[0].y;
     float du = uv[1].x - uv[0].x, dv = uv[3].y - uv[0].y;
     if (same(dx, 0) || same(dy, 0) || du == 0 || dv == 0) return true;  // nothing to see
@@ -133,22 +161,19 @@ bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
         SDL_RenderFillRectF(renderer_, &dst);
         return true;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    float sx0 = std::min(uv[0].x, uv[1].x) * tw, sx1 = std::max(uv[0].x, uv[1].x) * tw;
-    float sy0 = std::min(uv[0].y, uv[3].y) * th, sy1 = std::max(uv[0].y, uv[3].y) * th;
+    TextureSpan span = texture_span(texture, uv);
     // Cut what lies outside the view off both rects: SDL's software renderer copies a picture
     // that reaches past its target through a scratch surface of the picture's whole size.
     if (clip_.w > 0) {
-        float kx = (sx1 - sx0) / dst.w, ky = (sy1 - sy0) / dst.h;
+        float kx = (span.x1 - span.x0) / dst.w, ky = (span.y1 - span.y0) / dst.h;
         float left = std::max(0.0f, clip_.x - dst.x), right = std::max(0.0f, dst.x + dst.w - (clip_.x + clip_.w));
         float top = std::max(0.0f, clip_.y - dst.y), bottom = std::max(0.0f, dst.y + dst.h - (clip_.y + clip_.h));
         if (left + right >= dst.w || top + bottom >= dst.h) return true;
         bool mx = flip & SDL_FLIP_HORIZONTAL, my = flip & SDL_FLIP_VERTICAL;
-        sx0 += (mx ? right : left) * kx;
-        sx1 -= (mx ? left : right) * kx;
-        sy0 += (my ? bottom : top) * ky;
-        sy1 -= (my ? top : bottom) * ky;
+        span.x0 += (mx ? right : left) * kx;
+        span.x1 -= (mx ? left : right) * kx;
+        span.y0 += (my ? bottom : top) * ky;
+        span.y1 -= (my ? top : bottom) * ky;
         dst = {dst.x + left, dst.y + top, dst.w - left - right, dst.h - top - bottom};
     }
     if (pixels.solid) {
@@ -165,15 +190,10 @@ bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
         SDL_SetRenderDrawBlendMode(renderer_, blend);
         return true;
     }
-    SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
-                 std::max(1, static_cast<int>(std::lround(sx1 - sx0))),
-                 std::max(1, static_cast<int>(std::lround(sy1 - sy0)))};
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_Rect src = pixel_rect(span);
     // Unblended only when unscaled too: a stretched unblended copy would be filtered differently.
     bool unscaled = std::abs(src.w - dst.w) < 0.5f && std::abs(src.h - dst.h) < 0.5f;
-    SDL_SetTextureBlendMode(texture,
-                            pixels.opaque && unscaled && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    tint(texture, color, pixels.opaque && unscaled && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software renderer's mirrored copy goes through scratch surfaces: only mirrors use it.
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
@@ -183,10 +203,7 @@ bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
 }
 
 bool GeometryBatch::turned_copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color) {
-    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
-    if (!texture) return false;
-    if (!same(uv[0].y, uv[1].y) || !same(uv[2].y, uv[3].y) || !same(uv[0].x, uv[3].x) || !same(uv[1].x, uv[2].x))
-        return false;
+    if (!texture || !upright_uv(uv)) return false;
     // The quad's two sides from its first corner must stand square: a turned rectangle.
     float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y, fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;
     float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
@@ -198,19 +215,11 @@ bool GeometryBatch::turned_copy(SDL_Texture* texture, const SDL_FPoint p[4], con
     bool mirrored_v = (ex * fy - ey * fx < 0) != (dv < 0);
     int flip = (du < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (mirrored_v ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     flush();
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    float sx0 = std::min(uv[0].x, uv[1].x) * tw, sx1 = std::max(uv[0].x, uv[1].x) * tw;
-    float sy0 = std::min(uv[0].y, uv[3].y) * th, sy1 = std::max(uv[0].y, uv[3].y) * th;
-    SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
-                 std::max(1, static_cast<int>(std::lround(sx1 - sx0))),
-                 std::max(1, static_cast<int>(std::lround(sy1 - sy0)))};
+    SDL_Rect src = pixel_rect(texture_span(texture, uv));
     float cx = (p[0].x + p[2].x) / 2, cy = (p[0].y + p[2].y) / 2;
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     double degrees = std::atan2(ey, ex) * 180.0 / kPi;
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    tint(texture, color, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
 }
@@ -231,11 +240,7 @@ void GeometryBatch::quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
 void GeometryBatch::flush() {
     // Triangles carry their colour in their corners; a tint left on the texture by a copy
     // would apply on top of it.
-    if (texture_) {
-        SDL_SetTextureColorMod(texture_, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture_, 255);
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    }
+    if (texture_) tint(texture_, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
     if (!indices_.empty())
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));

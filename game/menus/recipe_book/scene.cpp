@@ -125,9 +125,7 @@ void build_order_book(World& world) {
         Order_Making dish;
         dish.Shape = recipe.shape;
         dish.Boiling_Topping = recipe.boiling;
-        std::string* toppings[] = {&dish.Beef,           &dish.Carrot, &dish.Corn,
-                                   &dish.Green_Capsicum, &dish.Onion,  &dish.Tomato};
-        for (int i = 0; i < 6; ++i) *toppings[i] = recipe.toppings[i];
+        for (std::size_t i = 0; i < kBookToppingFields.size(); ++i) dish.*kBookToppingFields[i] = recipe.toppings[i];
         book->_inst_order_select.order_make.push_back(dish);
     }
 
@@ -181,13 +179,13 @@ void build_order_book(World& world) {
     watch->add_listener(click_then(call(refill, &For_Retry_Btn_Watch_Video_Book_One::Watch_Video)));
     // A child who cannot read hears what the video does and sees where to tap.
     sound(world, "Level_Failed_Voice", "vo_watch_a_video_to_fill_the_bar", true, false, failed.root);
-    Ref<GameObject> watch_hint = ui_group(world, "Level_Failed_Hint", watch->game_object().ref(), {{0, 0}, {10, 10}});
-    auto watch_hand = ui_image(world, "Level_Failed_Hand", watch_hint, "hint_hand", kWatchHand);
+    Ref<GameObject> watch_object = watch->game_object().ref();
+    auto watch_hand = ui_image(world, "Level_Failed_Hand", watch_object, "hint_hand", kWatchHand);
     watch_hand->raycast_target = false;
     tapping(watch_hand->game_object().ref());
-    auto watch_hint_at_once = watch_hint->add_component<Hint_At_Once>();
-    watch_hint_at_once->hint_hand = watch_hand->game_object().ref();
-    watch_hint_at_once->Target = watch->game_object().ref();
+    auto watch_hint = watch_object->add_component<Hint_At_Once>();
+    watch_hint->hint_hand = watch_hand->game_object().ref();
+    watch_hint->Target = watch_object;
     watch_hand->game_object().set_active(false);
     // Or start over from the modes.
     auto retry = ui_button(world, "Retry_Btn_Book_Book_Menu", failed.card, "btn_home", {{-150, -110}, {150, 150}});
