@@ -69,6 +69,14 @@ void Book_Hint_Hand::start() {
     if (GameManager::Instance().G_Book_Mode != 1 || !book) return;
     for (const Ref<GameObject>& holder : Gives_Way)
         if (auto soon = holder->component<Hint_At_Once>()) soon->Gives_Way_To = book->Hint_Hand_Item;
+    // The scene's first frame is drawn before any update: the hand is on its target by then, or
+    // away, never where an earlier scene left it.
+    if (!book->Hint_Hand_Item || !book->Hint_Hand_Item->active_self()) return;
+    Vec2 at;
+    if (Next_Target(&at))
+        Point(*book->Hint_Hand_Item, at);
+    else
+        book->Hint_Hand_Item->set_active(false);
 }
 
 void Book_Hint_Hand::update() {
