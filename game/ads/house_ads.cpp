@@ -95,6 +95,7 @@ void HouseAds::show(AdKind kind) {
             break;
         case AdKind::Rewarded:
             rewarded_finished_ = false;
+            ++rewarded_shown_;
             Rewarded_Bar->fill_amount = 0;
             Rewarded_Done->set_active(false);
             Rewarded_Close->set_active(true);
@@ -128,6 +129,7 @@ engine::Sequence HouseAds::Show_Close_Button(engine::Ref<engine::GameObject> but
 
 engine::Sequence HouseAds::Play_Rewarded() {
     // The chef's trick plays while the bar fills; the reward is earned only at its very end.
+    const std::uint64_t video = rewarded_shown_;
     double shown = 0;
     while (shown < kRewardedSeconds) {
         co_await engine::next_frame();
@@ -139,7 +141,9 @@ engine::Sequence HouseAds::Play_Rewarded() {
     if (events.rewarded) events.rewarded();
     Rewarded_Done->set_active(true);
     co_await engine::wait_realtime(kRewardedDoneSeconds);
-    Close_Rewarded();
+    // The child may have closed "Well done!" and started the next video meanwhile: that one
+    // is not this clip's to close.
+    if (video == rewarded_shown_) Close_Rewarded();
 }
 
 void HouseAds::close_full_screen(AdKind kind, engine::Ref<engine::GameObject> card) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -89,6 +90,8 @@ private:
     std::deque<std::function<void()>> pending_;
     std::size_t next_promotion_ = 0;
     bool rewarded_finished_ = false;
+    // Counts the videos shown, so a clip's delayed close knows whether it is still its own.
+    std::uint64_t rewarded_shown_ = 0;
     engine::SequenceHandle clip_;
 };
 

@@ -115,6 +115,28 @@ TEST_F(Ads, AVideoClosedEarlyEarnsNothing) {
     EXPECT_TRUE(house().is_loaded(game::AdKind::Rewarded));
 }
 
+// "Well done!" closed by hand and the next video asked for at once: the first clip's delayed
+// close must leave the new one playing to its own end.
+TEST_F(Ads, ClosingWellDoneAndWatchingAgainAtOnceKeepsTheNewVideo) {
+    start_the_layer();
+    auto button = coin_button();
+    int before = world.prefs().get_int("TotalCoin");
+    button->CallRewardedVideo();
+    frames(2);
+    advance(game::HouseAds::kRewardedSeconds + 0.1);
+    ASSERT_TRUE(house().Rewarded_Done->active_self());
+    tap("House_Rewarded_Close");
+    frames(2);
+    button->CallRewardedVideo();
+    frames(2);
+    ASSERT_TRUE(shown("House_Rewarded"));
+    advance(game::HouseAds::kRewardedDoneSeconds + 0.5);
+    EXPECT_TRUE(shown("House_Rewarded"));
+    advance(game::HouseAds::kRewardedSeconds);
+    EXPECT_EQ(world.prefs().get_int("TotalCoin"), before + 100);
+    EXPECT_EQ(heard(), (std::vector<std::string>{"VideoWatches", "VideoWatches"}));
+}
+
 TEST_F(Ads, WithoutANetworkTheButtonSaysSoAndTheNetworkIsNotAsked) {
     start_the_layer();
     auto button = coin_button();
