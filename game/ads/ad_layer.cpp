@@ -118,6 +118,14 @@ void check_connectivity(std::function<void(bool)> callback) {
         callback(false);
 }
 
+bool ad_network_needs_network() {
+    auto* layer = AssignAdIds_WJ::instance.try_get();
+    auto* network = layer ? layer->network.try_get() : nullptr;
+    return !network || network->needs_network();
+}
+
+bool ad_network_reachable() { return !ad_network_needs_network() || online(); }
+
 // --- the layer ---
 
 engine::Slot<engine::Ref<AssignAdIds_WJ>> AssignAdIds_WJ::instance;
@@ -491,13 +499,20 @@ void AssignAdIds_WJ::fields(engine::FieldList& f) const { f.add("adCaller", adCa
 void AdsCaller_WJ::CallingAdsThroughAssignIds(Adspref adspref, bool) {
     AdsType = adspref;
     std::string where = std::string("interstitial at ") + placement_name(adspref) + ": ";
-    if (!online()) {
+    if (!ad_network_reachable()) {
         ad_log(where + "the device reports no network; nothing shown");
         return;
     }
     engine::Ref<AssignAdIds_WJ> layer = AssignAdIds_WJ::instance;
     if (!layer->full_screen_allowed()) {
         ad_log(where + "not on a first start, before consent, or with promotions off");
+        return;
+    }
+    bool report = !layer->IsForFamily || engine::world().services().remote_config().get_bool("showAds", true);
+    if (!ad_network_needs_network()) {
+        // Our own cards are on the device: nothing to check.
+        layer->show_loaded_interstitial(report);
+        layer->SendAnalytics("ad_request", "interstitial", placement_name(adspref));
         return;
     }
     check_connectivity([layer, where](bool passed) {
@@ -528,7 +543,7 @@ void AdsInitilizer::CallAdsNow() {
 
 engine::Sequence AdsInitilizer::Start_When_Online() {
     co_await engine::wait_realtime(kFirstTry);
-    while (!world().services().network_reachable()) {
+    while (!ad_network_reachable()) {
         ad_log("no network yet; the ad network waits");
         co_await engine::wait_realtime(kRetry);
     }

@@ -40,6 +40,11 @@ private:
 
 // Runs a check on the layer's checker, or fails at once when there is none.
 void check_connectivity(std::function<void(bool)> callback);
+// Whether the ad network can be reached now: always for a network that lives on the device
+// (the house network), else when the device reports a network.
+bool ad_network_reachable();
+// Whether the layer's network needs the connectivity check before it shows anything.
+bool ad_network_needs_network();
 
 // The ad layer itself: kept across scenes from the splash on. It owns the settings of the ad
 // network, answers its events, shows and hides the banners, asks for interstitials and

@@ -37,6 +37,9 @@ public:
     virtual void hide(AdKind kind) = 0;
     virtual void destroy(AdKind kind) = 0;
     virtual bool is_showing(AdKind kind) const = 0;
+    // Whether its promotions come over the network. A network whose promotions are on the
+    // device plays them with or without one, and the layer asks no connectivity question.
+    virtual bool needs_network() const { return true; }
 
     AdEvents events;
 };

@@ -17,7 +17,7 @@ namespace game {
 // The house network: the game's own ad network, bundled with it. Its promotions show the
 // game's own content (the shelf game, the recipe book, a pasta shape) in its own art, so a
 // child never sees what someone outside chose. It works offline: a promotion is ready a frame
-// after it is asked for. Everything runs on real time, so a stopped game clock cannot trap a
+// after it is asked for, with or without a network. Everything runs on real time, so a stopped game clock cannot trap a
 // child under a full-screen card.
 //
 // The unit ids it knows are the names of its promotion sets (kUnits); any other id fails to
@@ -62,6 +62,8 @@ public:
     void hide(AdKind kind) override;
     void destroy(AdKind kind) override;
     bool is_showing(AdKind kind) const override;
+    // Our own art, on the device.
+    bool needs_network() const override { return false; }
 
     // The close buttons.
     void Close_Interstitial();

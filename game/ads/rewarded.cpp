@@ -59,10 +59,16 @@ void WatchRewardedVideoAd_WJ::CallRewardedAd() {
         show_video();
         return;
     }
-    if (!world().services().network_reachable()) {
+    if (!ad_network_reachable()) {
         ad_log("rewarded video: the device reports no network");
         deliver(kFailed);
         toast("Sorry,No Internet Connection");
+        return;
+    }
+    if (!ad_network_needs_network()) {
+        // The house videos are on the device: no check to pass.
+        show_video();
+        report("rewarded_request");
         return;
     }
     engine::Ref<WatchRewardedVideoAd_WJ> self = ref<WatchRewardedVideoAd_WJ>();
@@ -92,7 +98,7 @@ void WatchRewardedVideoAd_WJ::show_if_loaded() {
 }
 
 void WatchRewardedVideoAd_WJ::show_video() {
-    if (!world().services().network_reachable()) {
+    if (!ad_network_reachable()) {
         deliver(kFailed);
         toast("Sorry,No Internet Connection");
         return;
@@ -112,8 +118,7 @@ void WatchRewardedVideoAd_WJ::show_video() {
 
 void request_rewarded_video(engine::GameObject& caller, bool showPopup, const engine::Ref<engine::GameObject>& popup,
                             const std::vector<std::function<void()>>& on_no_network) {
-    engine::World& w = engine::world();
-    if (!w.services().network_reachable()) {
+    if (!ad_network_reachable()) {
         ad_log("watch-video button '" + caller.name + "': no network");
         toast("No, Network Available");
         run_all(on_no_network);
@@ -248,7 +253,7 @@ void DestroyableRewardedAdCaller_WJ::on_enable() {
 }
 
 void DestroyableRewardedAdCaller_WJ::CallRewardedVideo() {
-    if (!world().services().network_reachable()) {
+    if (!ad_network_reachable()) {
         toast("No, Network Available");
         return;
     }

@@ -137,17 +137,22 @@ TEST_F(Ads, ClosingWellDoneAndWatchingAgainAtOnceKeepsTheNewVideo) {
     EXPECT_EQ(heard(), (std::vector<std::string>{"VideoWatches", "VideoWatches"}));
 }
 
-TEST_F(Ads, WithoutANetworkTheButtonSaysSoAndTheNetworkIsNotAsked) {
+// The house network's videos and cards are on the device: with no network at all (from the
+// start, so the network starts offline too) they play, pay and ask no connectivity question.
+TEST_F(Ads, WithoutANetworkTheHouseVideosAndCardsStillPlay) {
+    services.reachable = false;
+    world.prefs().set_int("PrivacyPolicy", 1);
+    world.prefs().set_int("AppOpenAd", 1);
     start_the_layer();
     auto button = coin_button();
-    int failed = 0;
-    button->OnWatchVideoFailed.push_back([&failed] { ++failed; });
-    services.reachable = false;
+    int before = world.prefs().get_int("TotalCoin");
     button->CallRewardedVideo();
     frames(2);
-    EXPECT_EQ(services.toasts, std::vector<std::string>{"No, Network Available"});
-    EXPECT_EQ(failed, 1);
-    EXPECT_FALSE(house().is_showing(game::AdKind::Rewarded));
+    ASSERT_TRUE(shown("House_Rewarded"));
+    advance(game::HouseAds::kRewardedSeconds + game::HouseAds::kRewardedDoneSeconds + 0.2);
+    EXPECT_EQ(world.prefs().get_int("TotalCoin"), before + 50);
+    EXPECT_EQ(heard(), std::vector<std::string>{"VideoWatches"});
+    EXPECT_TRUE(services.toasts.empty());
     EXPECT_TRUE(services.pinged.empty());
 }
 

@@ -13,11 +13,11 @@ namespace {
 
 using test_support::RouteRun;
 
-RouteRun play_book(int page, std::string mistakes = "") {
+RouteRun play_book(int page, std::string mistakes = "", bool online = true) {
     game::RouteOptions options;
     options.page = page;
     options.mistakes = std::move(mistakes);
-    return test_support::run_route("book", options);
+    return test_support::run_route("book", options, [online](engine::FakeServices& s) { s.reachable = online; });
 }
 
 bool traced(const RouteRun& r, const std::vector<std::string>& lines) {
@@ -128,6 +128,17 @@ TEST(BookRoute, AFailedBarIsFilledAgainByTheVideoAndTheDishGoesOn) {
     // Twelve wrong pieces, two charges of 0.2 and one refill: fourteen charges are traced and one refill.
     long bars = std::count_if(r.trace.begin(), r.trace.end(), [](const std::string& l) { return l.rfind("book bar", 0) == 0; });
     EXPECT_EQ(bars, 15);
+}
+
+// A device with no network at all: the coin shop's video that buys the book and the failed
+// bar's video are the house network's own, on the device, and play all the same.
+TEST(BookRoute, WithoutANetworkTheVideosStillPlayAndAFailedBarIsFilledAgain) {
+    std::string mistakes = "shape,boil";
+    for (int i = 0; i < 12; ++i) mistakes += ",tomato";
+    RouteRun r = play_book(2, mistakes, false);
+    ASSERT_EQ(r.exit_code, 0) << r.last_line();
+    EXPECT_TRUE(traced(r, {"book failed", "autoplay book watch the video", "book bar 0.505", "autoplay book refilled",
+                           "autoplay done"}));
 }
 
 TEST(BookRoute, OptionsThatCannotBePlayedEndTheRouteStuckSayingWhy) {

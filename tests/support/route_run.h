@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,12 @@ struct RouteRun {
     std::string last_line() const { return trace.empty() ? "" : trace.back(); }
 };
 
-inline RouteRun run_route(std::string_view name, const game::RouteOptions& options) {
+// `device` sets the fake device up first (no network, say).
+inline RouteRun run_route(std::string_view name, const game::RouteOptions& options,
+                          const std::function<void(engine::FakeServices&)>& device = {}) {
     RouteRun r;
     engine::FakeServices services;
+    if (device) device(services);
     engine::World world;
     world.set_services(&services);
     world.set_trace([&](std::string_view line) { r.trace.emplace_back(line); });
