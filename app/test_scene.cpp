@@ -12,6 +12,7 @@
 #include "game/ads/house_ads.h"
 #include "game/ads/rewarded.h"
 #include "game/autoplay/player.h"
+#include "game/autoplay/routes_menus.h"
 #include "game/core/ad_calls.h"
 #include "game/core/scene_names.h"
 #include "game/parents/parental_gate.h"
@@ -177,7 +178,7 @@ void register_test_routes() {
         p.wait_scene(game::scene::Main_Menu);
         p.advance(1);
         p.step("the consent panel of a first start");
-        p.tap("Accept_Btn");
+        game::accept_consent(p);
         p.advance(3);
         p.tap("Parents_Btn");
         p.advance(0.5);

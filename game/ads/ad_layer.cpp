@@ -8,6 +8,7 @@
 #include "engine/scenes.h"
 #include "engine/services.h"
 #include "engine/world.h"
+#include "game/ads/consent.h"
 #include "game/ads/house_ads.h"
 #include "game/ads/rewarded.h"
 #include "game/core/pref_keys.h"
@@ -153,7 +154,7 @@ void AssignAdIds_WJ::start() {
 
     moreGames = settings().moreGames;
     privacypolicy = settings().privacypolicy;
-    rates_us = settings().store_app_page.empty() ? settings().rates_us : settings().store_app_page + settings().app_id;
+    rates_us = rating_page(settings());
     textToShare = settings().textToShare;
     load_remote_defaults(world().services().remote_config());
 
@@ -211,9 +212,65 @@ void AssignAdIds_WJ::install_calls() {
     };
 }
 
-bool AssignAdIds_WJ::full_screen_allowed() const {
+bool AssignAdIds_WJ::promotions_allowed() const {
     engine::Prefs& prefs = engine::world().prefs();
-    return prefs.get_int(pref::PrivacyPolicy) == 1 && prefs.get_int(pref::AppOpenAd) == 1 && house_promotions_on();
+    bool in_time = menu_reached_ || settings().promotions_before_main_menu;
+    return in_time && prefs.get_int(pref::PrivacyPolicy) == 1 && house_promotions_on();
+}
+
+bool AssignAdIds_WJ::full_screen_allowed() const {
+    return promotions_allowed() && engine::world().prefs().get_int(pref::AppOpenAd) == 1;
+}
+
+bool AssignAdIds_WJ::a_card_is_up() const {
+    for (AdKind kind : {AdKind::Interstitial, AdKind::AppOpen, AdKind::Rewarded})
+        if (network->is_showing(kind)) return true;
+    if (auto* promo = ShowCrossPromotion_WJ::instance.try_get())
+        if (promo->promo && promo->promo->active_in_hierarchy()) return true;
+    return PopupHandler_WJ::prompt_up();
+}
+
+bool AssignAdIds_WJ::interstitial_within_caps(const std::string& where) const {
+    const Settings& caps = settings();
+    if (a_card_is_up()) {
+        ad_log(where + "a card is on the screen already; nothing shown");
+        return false;
+    }
+    if (dish_interstitials_ >= caps.interstitials_per_dish) {
+        ad_log(where + "this dish had its card; nothing shown");
+        return false;
+    }
+    if (had_interstitial_ && world().real_time() - last_interstitial_at_ < caps.seconds_between_interstitials) {
+        ad_log(where + "the last card was too recent; nothing shown");
+        return false;
+    }
+    return true;
+}
+
+bool AssignAdIds_WJ::welcome_card_within_caps() const {
+    if (welcome_cards_ >= settings().welcome_cards_per_start) {
+        ad_log("app-open ad: this start had its welcome card");
+        return false;
+    }
+    if (a_card_is_up()) {
+        ad_log("app-open ad: a card is on the screen already");
+        return false;
+    }
+    return true;
+}
+
+void AssignAdIds_WJ::show_welcome_card() {
+    ++welcome_cards_;
+    network->show(AdKind::AppOpen);
+}
+
+void AssignAdIds_WJ::follow_scene() {
+    const std::string& scene = world().scenes().active_name();
+    if (scene == last_scene_) return;
+    last_scene_ = scene;
+    if (scene == scene::Main_Menu) menu_reached_ = true;
+    // A dish begins when its shape is chosen.
+    if (scene == scene::Pasta_Selection) dish_interstitials_ = 0;
 }
 
 std::string AssignAdIds_WJ::unit_id(AdKind kind) const {
@@ -337,15 +394,23 @@ engine::Sequence AssignAdIds_WJ::Set_Resume_Flag_Later() {
 }
 
 void AssignAdIds_WJ::update() {
+    if (instance.raw() != this) return;
+    follow_scene();
     bool focus = world().input().has_focus;
     if (focus && !had_focus_) {
         engine::log_line(std::string("Is From Ad ? :  ") + (resume_flag_ ? "True" : "False"));
-        if (resume_flag_ && full_screen_allowed() && network->is_loaded(AdKind::AppOpen)) {
+        if (resume_flag_ && full_screen_allowed() && network->is_loaded(AdKind::AppOpen) &&
+            welcome_card_within_caps()) {
             ad_log("back from the background: app-open ad");
-            network->show(AdKind::AppOpen);
+            show_welcome_card();
         }
     }
     had_focus_ = focus;
+    // A banner asked for before it was allowed (on the splash, under the consent panel) comes
+    // once it is.
+    if (banner_wanted_ && promotions_allowed() && network->is_loaded(AdKind::Banner) &&
+        !network->is_showing(AdKind::Banner))
+        ShowBanner();
 }
 
 void AssignAdIds_WJ::CallInterstitialAd(Adspref adspref, bool oneToOne) {
@@ -355,6 +420,9 @@ void AssignAdIds_WJ::CallInterstitialAd(Adspref adspref, bool oneToOne) {
 bool AssignAdIds_WJ::show_loaded_interstitial(bool report) {
     if (network->is_loaded(AdKind::Interstitial)) {
         network->show(AdKind::Interstitial);
+        ++dish_interstitials_;
+        had_interstitial_ = true;
+        last_interstitial_at_ = world().real_time();
         if (report) SendAnalytics("ad_show", "interstitial", placement_name(adCaller->AdsType));
         return true;
     }
@@ -369,6 +437,12 @@ void AssignAdIds_WJ::ShowBanner() {
         network->destroy(AdKind::Banner);
         prefs.set_int(pref::BannerStatus, 0);
         ad_log("banner: the house promotions are switched off");
+        return;
+    }
+    banner_wanted_ = true;
+    if (!promotions_allowed()) {
+        // It comes once the main menu is reached and a grown-up has said yes.
+        if (network->is_showing(AdKind::Banner)) network->hide(AdKind::Banner);
         return;
     }
     if (!network->is_loaded(AdKind::Banner)) {
@@ -410,7 +484,7 @@ void AssignAdIds_WJ::DestoryBanner() {
 
 void AssignAdIds_WJ::ShowBigBanner() {
     big_banner_wanted_ = true;
-    if (!house_promotions_on()) return;
+    if (!promotions_allowed()) return;
     if (!network->is_loaded(AdKind::BigBanner)) {
         load(AdKind::BigBanner);
         return;
@@ -432,14 +506,17 @@ engine::Sequence AssignAdIds_WJ::ShowAppOpenAdd() {
         ad_log("app-open ad: not allowed now (first start, no consent yet, or promotions off)");
         co_return;
     }
+    if (!welcome_card_within_caps()) co_return;
     // Only on this visit of the main menu: a child who has moved on is not covered later.
     std::string menu = world().scenes().active_name();
     while (!network->is_loaded(AdKind::AppOpen)) {
         co_await engine::wait_realtime(0.1);
         if (world().scenes().active_name() != menu) co_return;
     }
+    // The wait may have let another card come first.
+    if (!welcome_card_within_caps()) co_return;
     ad_log("app-open ad shown at the main menu");
-    network->show(AdKind::AppOpen);
+    show_welcome_card();
     SplashObj::AppOpenAD_splash = false;
 }
 
@@ -468,7 +545,10 @@ engine::Sequence AssignAdIds_WJ::Remote_Refresh() {
     co_await engine::wait_realtime(kRefreshDelay);
     engine::RemoteConfig& remote = world().services().remote_config();
     const std::string& url = settings().remote_config_url;
-    if (!url.empty()) {
+    // The remote settings are the promotions' settings: with the parents' switch off they are
+    // not asked for.
+    if (!url.empty() && !house_promotions_on()) ad_log("remote settings: the house promotions are off; not fetched");
+    if (!url.empty() && house_promotions_on()) {
         engine::HttpOptions options;
         options.timeout_seconds = kRemoteConfigTimeout;
         options.max_bytes = kRemoteConfigLimit;
@@ -508,6 +588,7 @@ void AdsCaller_WJ::CallingAdsThroughAssignIds(Adspref adspref, bool) {
         ad_log(where + "not on a first start, before consent, or with promotions off");
         return;
     }
+    if (!layer->interstitial_within_caps(where)) return;
     bool report = !layer->IsForFamily || engine::world().services().remote_config().get_bool("showAds", true);
     if (!ad_network_needs_network()) {
         // Our own cards are on the device: nothing to check.

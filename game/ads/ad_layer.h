@@ -89,10 +89,20 @@ public:
     engine::Sequence ShowAppOpenAdd();
     void SendAnalytics(const std::string& eventName, const std::string& callingFrom, const std::string& anyValue);
 
+    // Whether any house promotion (a banner, a card) may show now: only once a grown-up has
+    // accepted (through the gate), while the parents' switch is on, and not before the main
+    // menu of this start.
+    bool promotions_allowed() const;
     // Whether a full-screen promotion of ours (an interstitial, an app-open ad) may cover the
-    // screen: never on the first start, before the privacy policy was accepted, or while the
-    // parents have switched the house promotions off.
+    // screen: as above, and never on the first start.
     bool full_screen_allowed() const;
+    // Whether a card (a promotion, the rating prompt, another game of ours) is on the screen:
+    // a second one never goes over it.
+    bool a_card_is_up() const;
+    // The family caps of the settings on an interstitial and on the welcome card; each logs
+    // why it says no.
+    bool interstitial_within_caps(const std::string& where) const;
+    bool welcome_card_within_caps() const;
     // Shows the loaded interstitial (true) or says there is none (false).
     bool show_loaded_interstitial(bool report);
     // The unit id of a kind in use now.
@@ -121,6 +131,16 @@ private:
     bool banner_wanted_ = false;
     bool big_banner_wanted_ = false;
     bool app_open_pending_ = false;
+    // This start of the game: the main menu reached, the welcome cards shown, and the
+    // interstitials of the dish under way and when the last one came (real time).
+    bool menu_reached_ = false;
+    int welcome_cards_ = 0;
+    int dish_interstitials_ = 0;
+    bool had_interstitial_ = false;
+    double last_interstitial_at_ = 0;
+    std::string last_scene_;
+    void show_welcome_card();
+    void follow_scene();
 };
 
 // The interstitial caller of the navigation buttons.

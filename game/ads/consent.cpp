@@ -7,7 +7,9 @@
 #include "game/ads/ad_layer.h"
 #include "game/core/pref_keys.h"
 #include "game/core/settings.h"
+#include "game/menus/main_menu/privacy_panel_ownn.h"
 #include "game/menus/splash/splash_obj.h"
+#include "game/parents/parent_settings.h"
 #include "game/parents/parental_gate.h"
 
 namespace game {
@@ -40,8 +42,10 @@ void PrivacyPanel_WJ::awake() {
 }
 
 void PrivacyPanel_WJ::start() {
-    // The panel's own script may hide it first; this only settles what it shows.
-    PPPanel->set_active(!accepted_);
+    // The panel's own script may hide it first; this only settles what it shows: it stays up
+    // until a grown-up answers it (yes or no) or it is closed in this start.
+    bool answered = world().prefs().get_int(pref::PrivacyPolicy) != 0 || PrivacyPanel_Ownn::menu_open;
+    PPPanel->set_active(!answered);
 }
 
 void PrivacyPanel_WJ::AcceptOurPrivacyPolicy() {
@@ -59,12 +63,27 @@ void PrivacyPanel_WJ::fields(engine::FieldList& f) const { f.add("PPPanel", PPPa
 // --- the rating prompt ---
 
 engine::Slot<bool> PopupHandler_WJ::counted_this_run{false};
+engine::Slot<engine::Ref<PopupHandler_WJ>> PopupHandler_WJ::instance;
+
+bool PopupHandler_WJ::prompt_up() {
+    auto* handler = instance.try_get();
+    return handler && handler->showingRatePopup && handler->rateUsPopUp && handler->rateUsPopUp->active_in_hierarchy();
+}
 
 void PopupHandler_WJ::start() {
+    instance = ref<PopupHandler_WJ>();
     showingRatePopup = false;
     rateUsPopUp->set_active(false);
     // One start of the game counts once, however often the child comes back to the menu.
     if (counted_this_run) return;
+    // A prompt whose star leads nowhere is not asked, and no start is counted for it.
+    if (link_setting(&AssignAdIds_WJ::rates_us, rating_page(settings())).empty()) {
+        engine::log_line("ads: rating prompt: no store page is set; not asked");
+        return;
+    }
+    if (!rating_prompt_on()) return;
+    auto* promo = ShowCrossPromotion_WJ::instance.try_get();
+    if (promo && promo->promo && promo->promo->active_in_hierarchy()) return;
     counted_this_run = true;
     engine::Prefs& prefs = world().prefs();
     if (prefs.get_int(pref::AppRate) == 1) return;
@@ -77,12 +96,10 @@ void PopupHandler_WJ::start() {
 }
 
 void PopupHandler_WJ::RateUs() {
-    std::string url = link_setting(&AssignAdIds_WJ::rates_us, settings().rates_us);
+    std::string url = link_setting(&AssignAdIds_WJ::rates_us, rating_page(settings()));
+    showingRatePopup = false;
     rateUsPopUp->set_active(false);
-    if (url.empty()) {
-        open_settings_link("rates_us", url);
-        return;
-    }
+    if (url.empty()) return;
     ask_parent("the rating page", [url] {
         open_settings_link("rates_us", url);
         engine::world().prefs().set_int(pref::AppRate, 1);
@@ -168,7 +185,7 @@ engine::Slot<bool> ShowCrossPromotion_WJ::shown_this_run{false};
 
 void ShowCrossPromotion_WJ::start() {
     auto* layer = AssignAdIds_WJ::instance.try_get();
-    if (!showOnStart || shown_this_run || !layer || !layer->full_screen_allowed()) return;
+    if (!showOnStart || shown_this_run || !layer || !layer->full_screen_allowed() || layer->a_card_is_up()) return;
     shown_this_run = true;
     ShowCrossPromo();
 }

@@ -32,10 +32,14 @@ private:
 };
 
 // Asks for a store rating on every third start of the game (its first visit of the menu in a
-// run) until the player has rated.
+// run) until the player has rated. It never asks while there is no store page to rate on, while
+// the parents have switched it off, or over another card.
 class PopupHandler_WJ : public engine::Component {
 public:
     static engine::Slot<bool> counted_this_run;
+    static engine::Slot<engine::Ref<PopupHandler_WJ>> instance;
+    // Whether the prompt is on the screen now.
+    static bool prompt_up();
     int ratePopupCount = 1;
     bool showingRatePopup = false;
     engine::Ref<engine::GameObject> rateUsPopUp;

@@ -15,6 +15,7 @@
 #include "game/core/scene_parts.h"
 #include "game/core/settings.h"
 #include "game/menus/menu_parts.h"
+#include "game/parents/parent_settings.h"
 #include "game/parents/parental_gate.h"
 
 namespace game {
@@ -153,6 +154,11 @@ engine::Sequence CrossPromoHandler::Check_For_Updates() {
 
 engine::Sequence CrossPromoHandler::Download() {
     if (!services().network_reachable()) co_return;
+    // The parents said no promotions: nothing about them is asked for.
+    if (!house_promotions_on()) {
+        log("the house promotions are off; no descriptor is fetched");
+        co_return;
+    }
     // No address is the shipped setting, not a fault: the game stays offline.
     if (configFileUrl.empty()) {
         log("no descriptor address is set; only a cached descriptor is shown");
@@ -216,7 +222,7 @@ engine::Sequence CrossPromoHandler::Download_Icon(std::size_t i) {
 }
 
 std::shared_ptr<engine::HttpRequest> CrossPromoHandler::fetch_icon(std::size_t i) const {
-    bool online = services().network_reachable() && !icon_path(i).empty();
+    bool online = services().network_reachable() && !icon_path(i).empty() && house_promotions_on();
     std::string url = online && _currentDesc && i < _currentDesc->Items.size() ? _currentDesc->Items[i].IconUrl : "";
     if (url.empty()) return engine::HttpRequest::failed("");
     engine::log_line(std::string(prefix()) + "Path is " + url);
@@ -280,7 +286,7 @@ void SelfCrossPromotionHandler::on_enable() {
 
 engine::Sequence SelfCrossPromotionHandler::Start_Promotion() {
     if (!SplashLoadCrossPromotion) hide(PromoImage);
-    if (promotions_allowed()) {
+    if (promotions_allowed() && house_promotions_on()) {
         co_await Show_Cached_Or_Look(true);
         log("data path: " + descriptor_path());
     }
@@ -411,6 +417,9 @@ void NativeAdsHandler::hide_space() {
 
 engine::Sequence NativeAdsHandler::Start_Space() {
     if (!SplashLoadCrossPromotion) hide_space();
+    // Promotions off (or never allowed): the space stays empty and nothing is fetched.
+    if (!SplashLoadCrossPromotion && !our_promotions_on()) co_return;
+    if (!house_promotions_on()) co_return;
     co_await Show_Cached_Or_Look(true);
     bool redraw = !SplashLoadCrossPromotion && _currentDesc;
     // A new app every little while, for as long as the space is shown.

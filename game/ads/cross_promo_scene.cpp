@@ -6,6 +6,7 @@
 #include "game/ads/consent.h"
 #include "game/ads/cross_promo.h"
 #include "game/core/scene_parts.h"
+#include "game/core/settings.h"
 #include "game/menus/menu_parts.h"
 
 namespace game::scenes {
@@ -82,7 +83,14 @@ Ref<GameObject> add_more_apps_page(World& world, Ref<GameObject> ui) {
     more->_moreAppsBtn = list;
 
     // The publisher's page of games, with a picture of ours that changes every second. The
-    // tile sits right under the page: closing the page closes it, and it closes the page.
+    // tile sits right under the page: closing the page closes it, and it closes the page. With
+    // no page address set it leads nowhere and is not there.
+    if (settings().moreGames.empty()) {
+        ui_button(world, "More_Apps_Close", page.card, "btn_close", {{500, 260}, {100, 100}},
+                  menu::click_then([root = page.root] { root->set_active(false); }));
+        page.root->set_active(false);
+        return page.root;
+    }
     Ref<GameObject> tile = ui_group(world, "More_Games_Tile", page.root, {{0, -185}, {420, 150}});
     auto pictures = tile->add_component<MoreGamesForCrossPromo_WJ>();
     pictures->moreImages = {"pasta_shape_1", "pasta_shape_2", "pasta_shape_3",

@@ -11,6 +11,7 @@
 #include "game/core/coin_handler.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
+#include "game/parents/parent_settings.h"
 
 namespace game {
 
@@ -118,6 +119,10 @@ void WatchRewardedVideoAd_WJ::show_video() {
 
 void request_rewarded_video(engine::GameObject& caller, bool showPopup, const engine::Ref<engine::GameObject>& popup,
                             const std::vector<std::function<void()>>& on_no_network) {
+    if (!rewarded_offers_on()) {
+        ad_log("watch-video button '" + caller.name + "': the parents switched the videos off");
+        return;
+    }
     if (!ad_network_reachable()) {
         ad_log("watch-video button '" + caller.name + "': no network");
         toast("No, Network Available");
@@ -138,6 +143,10 @@ void request_rewarded_video(engine::GameObject& caller, bool showPopup, const en
 // --- the watch-video button ---
 
 engine::Slot<std::function<void()>> RewardVideoAdCaller_WJ::book_bar_refill;
+
+void RewardVideoAdCaller_WJ::update() {
+    if (!rewarded_offers_on()) game_object().set_active(false);
+}
 
 void RewardVideoAdCaller_WJ::CallRewardedVideo() {
     request_rewarded_video(game_object(), showPopup, confirmationPopup, OnWatchVideoFailed);

@@ -53,6 +53,8 @@ public:
     std::vector<std::function<void()>> OnWatchVideoFailed;
 
     void fields(engine::FieldList& f) const override;
+    // With the parents' video offers off, the button is not there.
+    void update() override;
     void CallRewardedVideo();
     void VideoWatches();
     void RewardedVideoFailed();

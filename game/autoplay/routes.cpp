@@ -42,7 +42,7 @@ void register_all_routes() {
         player.wait_scene(scene::Main_Menu);
         player.step("achievements");
         player.frames(2);
-        if (shown(player.world(), "Accept_Btn")) player.tap("Accept_Btn");
+        if (shown(player.world(), "Accept_Btn")) accept_consent(player);
         player.tap("Achievements Button");
         player.wait_until("the achievement list", [&player] { return shown(player.world(), "Achievement_Panel"); });
         player.advance(4);

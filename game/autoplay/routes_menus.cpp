@@ -1,14 +1,17 @@
 #include "game/autoplay/routes_menus.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/prefs.h"
+#include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
 #include "game/core/pref_keys.h"
 #include "game/core/scene_names.h"
 #include "game/menus/mode_selection/controller.h"
 #include "game/menus/recipe_book/page_curl_book.h"
+#include "game/parents/parental_gate.h"
 
 namespace game {
 
@@ -99,6 +102,34 @@ void play_locked_page_once(Player& player, const std::string& page) {
 
 }  // namespace
 
+void answer_parental_gate(Player& player) {
+    engine::Ref<engine::GameObject> question = player.wait_for("Parental_Gate_Question");
+    std::string text = question->component<engine::Text>()->text;
+    // "Grown-ups: tap three, eight, seven": the digits are the words after "tap".
+    std::size_t at = text.find("tap ");
+    std::string words = at == std::string::npos ? "" : text.substr(at + 4);
+    std::vector<int> digits;
+    std::size_t begin = 0;
+    while (begin < words.size()) {
+        std::size_t end = words.find(',', begin);
+        std::string word = words.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        word.erase(0, word.find_first_not_of(' '));
+        word.erase(word.find_last_not_of(' ') + 1);
+        for (int d = 0; d <= 9; ++d)
+            if (word == digit_word(d)) digits.push_back(d);
+        if (end == std::string::npos) break;
+        begin = end + 1;
+    }
+    if (digits.empty()) throw Stuck("the parental gate's question: " + text, player.world().scenes().active_name());
+    for (int d : digits) player.tap("Gate_Key_" + std::to_string(d));
+}
+
+void accept_consent(Player& player) {
+    player.tap("Accept_Btn");
+    answer_parental_gate(player);
+    player.wait_until("the consent panel to close", [&] { return !shown(player, "Privacy_Panel"); });
+}
+
 void play_to_main_menu(Player& player) {
     player.step("splash");
     player.wait_scene(scene::Main_Menu);
@@ -106,7 +137,7 @@ void play_to_main_menu(Player& player) {
     player.step("main menu");
     // A first start asks the grown-up to accept the privacy policy before the menu shows.
     player.frames(2);
-    if (shown(player, "Accept_Btn")) player.tap("Accept_Btn");
+    if (shown(player, "Accept_Btn")) accept_consent(player);
     // Every third start asks whether the child likes the game; the player says "not now".
     if (shown(player, "Rate_Us_Close")) {
         player.advance(0.5);

@@ -10,6 +10,12 @@ enum class Mode { Free, Order, Book };
 // From the splash to the main menu, accepting the privacy panel on a first start.
 void play_to_main_menu(Player& player);
 
+// Taps Accept on the consent panel and answers the parental gate that follows, as a parent
+// does: the digits are read from the gate's question on the screen.
+void accept_consent(Player& player);
+// Answers the parental gate that is asking now, from its question on the screen.
+void answer_parental_gate(Player& player);
+
 // From the splash through the main menu (accepting the privacy panel on a first start), its Play
 // button and the loading screen, to the mode selection.
 void play_to_mode_selection(Player& player);

@@ -4,6 +4,7 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/core/pref_keys.h"
+#include "game/menus/main_menu/privacy_panel_ownn.h"
 
 namespace game {
 
@@ -19,7 +20,8 @@ void Exit_Panel::Exit_Panel_Yes_Btn() { world().services().quit(); }
 
 void Exit_Panel::Exit_Panel_No_Btn() {
     set_active(Exit_Panel_Pop_Up, false);
-    if (world().prefs().get_int(pref::PrivacyPolicy) == 1) {
+    // Before the consent panel is answered or closed the menu stays hidden behind it.
+    if (world().prefs().get_int(pref::PrivacyPolicy) == 1 || PrivacyPanel_Ownn::menu_open) {
         set_active(All_Btn, true);
         set_active(All_Panel, true);
     }

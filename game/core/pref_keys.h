@@ -18,7 +18,7 @@ inline constexpr std::string_view SkillBarValue = "SkillBarValue";    // float, 
 inline constexpr std::string_view SkillStarCount = "SkillStarCount";  // int
 inline constexpr std::string_view FreeModePref = "FreeModePref";      // int, free dishes finished, 0..5
 inline constexpr std::string_view OrderModePref = "OrderModePref";    // int, order dishes finished, 0..5
-inline constexpr std::string_view PrivacyPolicy = "PrivacyPolicy";    // int, 1 once accepted
+inline constexpr std::string_view PrivacyPolicy = "PrivacyPolicy";    // int, 1 accepted, 2 declined
 inline constexpr std::string_view Score = "Score";                    // int, best balloon count
 
 // The ad, promotion and reminder layer's keys, listed here so that nothing else reuses them

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <optional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -42,7 +43,27 @@ void read_text(const nlohmann::json* object, const char* key, std::string& into,
         engine::log_error("settings: '" + std::string(key) + "' in " + path + " is not text; keeping the default");
 }
 
+// A cap: a number (or a bool) that is not below zero; anything else keeps the default.
+template <typename T>
+void read_cap(const nlohmann::json* object, const char* key, T& into, const std::string& path) {
+    if (!object || !object->contains(key)) return;
+    const auto& value = object->at(key);
+    bool fits = false;
+    if constexpr (std::is_same_v<T, bool>)
+        fits = value.is_boolean();
+    else
+        fits = value.is_number() && value.template get<double>() >= 0 && value.template get<double>() <= 1e6;
+    if (fits)
+        into = value.template get<T>();
+    else
+        engine::log_error("settings: '" + std::string(key) + "' in " + path + " is not a cap; keeping the default");
+}
+
 }  // namespace
+
+std::string rating_page(const Settings& s) {
+    return s.store_app_page.empty() ? s.rates_us : s.store_app_page + s.app_id;
+}
 
 Settings load_settings(const std::string& path) {
     Settings s;
@@ -70,6 +91,11 @@ Settings load_settings(const std::string& path) {
     read_text(addresses, "connectivity_check", s.connectivity_check, path);
     read_text(addresses, "remote_config", s.remote_config_url, path);
     read_text(addresses, "cross_promotion", s.cross_promo_url, path);
+    const nlohmann::json* caps = section(doc, "family_caps", path);
+    read_cap(caps, "promotions_before_main_menu", s.promotions_before_main_menu, path);
+    read_cap(caps, "welcome_cards_per_start", s.welcome_cards_per_start, path);
+    read_cap(caps, "interstitials_per_dish", s.interstitials_per_dish, path);
+    read_cap(caps, "seconds_between_interstitials", s.seconds_between_interstitials, path);
     return s;
 }
 

@@ -38,7 +38,22 @@ struct Settings {
     std::string connectivity_check;
     std::string remote_config_url;
     std::string cross_promo_url;
+
+    // How often the house promotions may come, for a young child (the "family_caps" section).
+    // These caps go on top of where the game asks for a promotion; the defaults are ours.
+    // Banners and cards before the main menu of a start (the splash, the consent panel).
+    bool promotions_before_main_menu = false;
+    // "Welcome back, chef!" cards in one start of the game.
+    int welcome_cards_per_start = 1;
+    // Full-screen cards between choosing a dish's shape and choosing the next one.
+    int interstitials_per_dish = 1;
+    // The least time between two full-screen cards, in seconds.
+    double seconds_between_interstitials = 180;
 };
+
+// The store page a rating goes to: the app's own page when the store's address is set, else
+// the rating link; empty when neither is set.
+std::string rating_page(const Settings& s);
 
 // Reads a settings file; a missing or broken file, or a missing or non-text entry, logs one
 // line naming the file and keeps the defaults.

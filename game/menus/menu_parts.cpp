@@ -76,24 +76,34 @@ LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::s
     return made;
 }
 
-PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas_object, std::function<void()> read_policy) {
+PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas_object, std::function<void()> read_policy,
+                           bool policy_link) {
     PrivacyPopup made;
     made.popup = ui_popup(world, "Privacy_Panel", canvas_object, "privacy_panel_bg", kPrivacyCard);
     Ref<GameObject> card = made.popup.card;
     ui_text(world, "Privacy_Title", card, "Hello, grown-ups!", {{0, 175}, {760, 70}}, 52, color::tomato, false);
     ui_text(world, "Privacy_Text", card,
-            "Pasta Kitchen keeps your child's progress on this device. Please read our privacy policy, "
-            "then tap Accept to start cooking.",
-            {{0, 60}, {740, 160}}, 30);
-    // The shield and the words are one button: a tap on either opens the policy.
-    auto link = ui_button(world, "Privacy_Policy_Btn", card, "btn_privacy_pill", {{0, -55}, {420, 110}},
-                          click_then(std::move(read_policy)));
-    Ref<GameObject> pill = link->game_object().ref();
-    ui_image(world, "Privacy_Policy_Icon", pill, "btn_privacy", {{-150, 0}, {90, 90}});
-    ui_text(world, "Privacy_Policy_Label", pill, "Privacy policy", {{45, 0}, {300, 60}}, 34, color::outline);
-    auto accept = ui_button(world, "Accept_Btn", card, "btn_accept", {{0, -170}, {360, 110}});
+            "Pasta Kitchen keeps your child's progress on this device. Accept lets it show tips for its "
+            "own games now and then; No, thanks keeps them off.",
+            {{0, 70}, {740, 150}}, 30);
+    // The shield and the words are one button: a tap on either opens the policy. With no policy
+    // address set there is nothing to open, and no button.
+    if (policy_link) {
+        auto link = ui_button(world, "Privacy_Policy_Btn", card, "btn_privacy_pill", {{0, -45}, {420, 100}},
+                              click_then(std::move(read_policy)));
+        Ref<GameObject> pill = link->game_object().ref();
+        ui_image(world, "Privacy_Policy_Icon", pill, "btn_privacy", {{-150, 0}, {90, 90}});
+        ui_text(world, "Privacy_Policy_Label", pill, "Privacy policy", {{45, 0}, {300, 60}}, 34, color::outline);
+    }
+    auto accept = ui_button(world, "Accept_Btn", card, "btn_accept", {{170, -170}, {330, 110}});
     ui_text(world, "Accept_Label", accept->game_object().ref(), "Accept", {{0, 4}, {300, 80}}, 46, color::white, true);
     made.accept = accept->game_object().ref();
+    auto decline = ui_button(world, "No_Thanks_Btn", card, "btn_privacy_pill", {{-190, -170}, {330, 110}});
+    ui_text(world, "No_Thanks_Label", decline->game_object().ref(), "No, thanks", {{0, 2}, {300, 70}}, 38,
+            color::outline);
+    made.decline = decline->game_object().ref();
+    made.close =
+        ui_button(world, "Privacy_Close", card, "btn_close", {{400, 230}, {100, 100}})->game_object().ref();
     return made;
 }
 

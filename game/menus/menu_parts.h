@@ -33,12 +33,14 @@ struct LoadingScreen {
 };
 LoadingScreen loading_screen(World& world, Ref<GameObject> canvas, std::string name);
 
-// The privacy panel "Privacy_Panel" of a first start; `read_policy` opens the policy.
+// The consent panel "Privacy_Panel" of a first start: accept, decline ("No, thanks") and
+// close, and, when `policy_link`, the button `read_policy` opens the policy with.
 struct PrivacyPopup {
     Popup popup;
-    Ref<GameObject> accept;
+    Ref<GameObject> accept, decline, close;
 };
-PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas, std::function<void()> read_policy);
+PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas, std::function<void()> read_policy,
+                           bool policy_link = true);
 
 // The "leave the game?" pop-up "Exit_Panel_Pop_Up" with its yes and no buttons.
 struct ExitPopup {

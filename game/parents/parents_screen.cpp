@@ -78,8 +78,11 @@ void ParentsScreen::Sound_Up() { change_volume(parent_pref::SoundVolume, kVolume
 void ParentsScreen::Sound_Down() { change_volume(parent_pref::SoundVolume, -kVolumeStep); }
 
 void ParentsScreen::Toggle_Promotions() {
-    bool on = !house_promotions_on();
-    world().prefs().set_int(parent_pref::HousePromotions, on ? 1 : 0);
+    engine::Prefs& prefs = world().prefs();
+    // What the child sees: on only with the consent given and the switch on.
+    bool on = !our_promotions_on();
+    prefs.set_int(parent_pref::HousePromotions, on ? 1 : 0);
+    if (on) prefs.set_int(pref::PrivacyPolicy, 1);
     engine::log_line(std::string("parents: house promotions ") + (on ? "on" : "off"));
     if (on && banners_enabled())
         request_show_banner();
@@ -90,6 +93,17 @@ void ParentsScreen::Toggle_Promotions() {
 
 void ParentsScreen::Toggle_Reminders() {
     world().prefs().set_int(parent_pref::Reminders, reminders_on() ? 0 : 1);
+    show_values();
+}
+
+void ParentsScreen::Toggle_Rating_Prompt() {
+    world().prefs().set_int(parent_pref::RatingPrompt, rating_prompt_on() ? 0 : 1);
+    show_values();
+}
+
+void ParentsScreen::Toggle_Videos() {
+    world().prefs().set_int(parent_pref::RewardedOffers, rewarded_offers_on() ? 0 : 1);
+    engine::log_line(std::string("parents: video offers ") + (rewarded_offers_on() ? "on" : "off"));
     show_values();
 }
 
@@ -109,8 +123,10 @@ void ParentsScreen::show_values() {
     engine::Prefs& prefs = world().prefs();
     Music_Text->text = "Music " + percent(prefs.get_float(parent_pref::MusicVolume, 1));
     Sound_Text->text = "Sounds " + percent(prefs.get_float(parent_pref::SoundVolume, 1));
-    Promotions_Text->text = house_promotions_on() ? "Our own game tips: on" : "Our own game tips: off";
+    Promotions_Text->text = our_promotions_on() ? "Our own game tips: on" : "Our own game tips: off";
     Reminders_Text->text = reminders_on() ? "Reminders: on" : "Reminders: off";
+    Rating_Text->text = rating_prompt_on() ? "Asking for a rating: on" : "Asking for a rating: off";
+    Videos_Text->text = rewarded_offers_on() ? "Videos for coins: on" : "Videos for coins: off";
 }
 
 const engine::Operations* ParentsScreen::operations() const {
@@ -124,6 +140,8 @@ const engine::Operations* ParentsScreen::operations() const {
         {"Sound_Down", &P::Sound_Down},
         {"Toggle_Promotions", &P::Toggle_Promotions},
         {"Toggle_Reminders", &P::Toggle_Reminders},
+        {"Toggle_Rating_Prompt", &P::Toggle_Rating_Prompt},
+        {"Toggle_Videos", &P::Toggle_Videos},
         {"Ask_Reset", &P::Ask_Reset},
         {"Confirm_Reset", &P::Confirm_Reset},
         {"Cancel_Reset", &P::Cancel_Reset},
@@ -137,7 +155,9 @@ void ParentsScreen::fields(engine::FieldList& f) const {
         .add("Music_Text", Music_Text)
         .add("Sound_Text", Sound_Text)
         .add("Promotions_Text", Promotions_Text)
-        .add("Reminders_Text", Reminders_Text);
+        .add("Reminders_Text", Reminders_Text)
+        .add("Rating_Text", Rating_Text)
+        .add("Videos_Text", Videos_Text);
 }
 
 namespace scenes {
@@ -151,8 +171,8 @@ Ref<engine::Text> row(World& world, const std::string& name, Ref<GameObject> car
                       std::function<void()> up) {
     auto text = ui_text(world, name + "_Text", card, "", {{-60, y}, {560, 60}}, 36);
     if (down)
-        ui_button(world, name + "_Down", card, "arrow_left", {{240, y}, {80, 80}}, menu::click_then(std::move(down)));
-    ui_button(world, name + "_Up", card, "arrow_right", {{340, y}, {80, 80}}, menu::click_then(std::move(up)));
+        ui_button(world, name + "_Down", card, "arrow_left", {{240, y}, {60, 60}}, menu::click_then(std::move(down)));
+    ui_button(world, name + "_Up", card, "arrow_right", {{340, y}, {60, 60}}, menu::click_then(std::move(up)));
     return text;
 }
 
@@ -166,18 +186,22 @@ Ref<ParentsScreen> add_parents_screen(World& world, Ref<GameObject> parent, Vec2
 
     Popup panel = ui_popup(world, "Parents_Screen", ui, "panel_bg", {1100, 660});
     ui_text(world, "Parents_Title", panel.card, "For grown-ups", {{0, 270}, {700, 70}}, 50, color::tomato, true);
-    screen->Music_Text = row(world, "Parents_Music", panel.card, 180, call(screen, &ParentsScreen::Music_Down),
+    screen->Music_Text = row(world, "Parents_Music", panel.card, 200, call(screen, &ParentsScreen::Music_Down),
                              call(screen, &ParentsScreen::Music_Up));
-    screen->Sound_Text = row(world, "Parents_Sound", panel.card, 100, call(screen, &ParentsScreen::Sound_Down),
+    screen->Sound_Text = row(world, "Parents_Sound", panel.card, 138, call(screen, &ParentsScreen::Sound_Down),
                              call(screen, &ParentsScreen::Sound_Up));
     screen->Promotions_Text =
-        row(world, "Parents_Promotions", panel.card, 20, {}, call(screen, &ParentsScreen::Toggle_Promotions));
+        row(world, "Parents_Promotions", panel.card, 76, {}, call(screen, &ParentsScreen::Toggle_Promotions));
     screen->Reminders_Text =
-        row(world, "Parents_Reminders", panel.card, -60, {}, call(screen, &ParentsScreen::Toggle_Reminders));
+        row(world, "Parents_Reminders", panel.card, 14, {}, call(screen, &ParentsScreen::Toggle_Reminders));
+    screen->Rating_Text =
+        row(world, "Parents_Rating", panel.card, -48, {}, call(screen, &ParentsScreen::Toggle_Rating_Prompt));
+    screen->Videos_Text =
+        row(world, "Parents_Videos", panel.card, -110, {}, call(screen, &ParentsScreen::Toggle_Videos));
     ui_text(world, "Parents_Kept", panel.card,
             "Kept on this device only: coins, stars, unlocks, these settings, a list of game events "
             "(no names, no device id) and pictures you save.",
-            {{0, -160}, {960, 110}}, 28);
+            {{0, -180}, {960, 80}}, 26);
     auto reset = ui_button(world, "Parents_Reset_Btn", panel.card, "btn_retry", {{-380, -250}, {100, 100}},
                            menu::click_then(call(screen, &ParentsScreen::Ask_Reset)));
     ui_text(world, "Parents_Reset_Label", panel.card, "Start over", {{-230, -250}, {200, 50}}, 32);

@@ -8,8 +8,9 @@
 namespace game {
 
 // The parents' screen, behind the parental gate: music and sound volume, the house promotions
-// on or off, reminders on or off, a reset of the child's progress (asked twice), and what the
-// game keeps on this device. Every change is saved at once.
+// on or off (switching them on here is a grown-up's yes, as on the consent panel), reminders,
+// the rating prompt and the watch-a-video offers on or off, a reset of the child's progress
+// (asked twice), and what the game keeps on this device. Every change is saved at once.
 class ParentsScreen : public engine::Component {
 public:
     static constexpr float kVolumeStep = 0.25f;
@@ -20,6 +21,8 @@ public:
     engine::Ref<engine::Text> Sound_Text;
     engine::Ref<engine::Text> Promotions_Text;
     engine::Ref<engine::Text> Reminders_Text;
+    engine::Ref<engine::Text> Rating_Text;
+    engine::Ref<engine::Text> Videos_Text;
 
     void fields(engine::FieldList& f) const override;
     void start() override;
@@ -33,6 +36,8 @@ public:
     void Sound_Down();
     void Toggle_Promotions();
     void Toggle_Reminders();
+    void Toggle_Rating_Prompt();
+    void Toggle_Videos();
     void Ask_Reset();
     void Confirm_Reset();
     void Cancel_Reset();

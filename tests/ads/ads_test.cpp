@@ -27,6 +27,7 @@
 #include "game/core/scene_parts.h"
 #include "game/core/settings.h"
 #include "game/parents/parent_settings.h"
+#include "game/menus/main_menu/privacy_panel_ownn.h"
 #include "game/parents/parental_gate.h"
 #include "game/serving/level_complete/popups.h"
 #include "menus/menu_fixture.h"
@@ -75,6 +76,11 @@ protected:
     std::vector<std::string>& heard() { return any_named("Watch_Btn")->component<Outcomes>()->heard; }
     bool shown(std::string_view name) { return static_cast<bool>(find(name)); }
     void tap(std::string_view name) { player.tap(name); }
+    // A grown-up's answer to the gate asking now.
+    void pass_gate() {
+        ASSERT_TRUE(shown("Parental_Gate"));
+        for (int digit : std::vector<int>(game::ParentalGate::instance->answer())) tap("Gate_Key_" + std::to_string(digit));
+    }
 
     game::Player player{world};
 };
@@ -156,32 +162,26 @@ TEST_F(Ads, WithoutANetworkTheHouseVideosAndCardsStillPlay) {
     EXPECT_TRUE(services.pinged.empty());
 }
 
-// The check fails at once with no address set (the shipped settings), or when the answer is
-// slow: the loaded promotion still shows.
-TEST_F(Ads, AFailedOrSlowCheckStillShowsWhatIsLoaded) {
-    for (int ping : {-1, 200}) {
-        SCOPED_TRACE(ping);
-        services.ping_ms = ping;
-        world.prefs().set_int("PrivacyPolicy", 1);
-        world.prefs().set_int("AppOpenAd", 1);
-        start_the_layer();
-        game::request_interstitial(game::Adspref::GameEnd);
-        advance(1.2);
-        EXPECT_TRUE(shown("House_Interstitial"));
-        // Its close button comes within five seconds.
-        EXPECT_FALSE(shown("House_Interstitial_Close"));
-        advance(game::HouseAds::kInterstitialCloseAfter);
-        tap("House_Interstitial_Close");
-        frames(2);
-        EXPECT_FALSE(shown("House_Interstitial"));
-
-        auto button = coin_button();
-        button->CallRewardedVideo();
-        advance(1.2);
-        EXPECT_TRUE(shown("House_Rewarded"));
-        tap("House_Rewarded_Close");
-        frames(2);
-    }
+// The house network's cards are on the device: whatever the connectivity check would say
+// (no address set, as shipped, or a slow answer), the loaded card shows and nobody is pinged.
+TEST_F(Ads, TheHouseCardsShowWithoutAConnectivityCheck) {
+    services.ping_ms = 200;
+    world.prefs().set_int("PrivacyPolicy", 1);
+    world.prefs().set_int("AppOpenAd", 1);
+    start_the_layer();
+    load(game::scene::Main_Menu);
+    advance(2.5);
+    if (shown("House_AppOpen_Close")) tap("House_AppOpen_Close");
+    game::request_interstitial(game::Adspref::GameEnd);
+    frames(2);
+    EXPECT_TRUE(shown("House_Interstitial"));
+    // Its close button comes after a short wait.
+    EXPECT_FALSE(shown("House_Interstitial_Close"));
+    advance(game::HouseAds::kInterstitialCloseAfter);
+    tap("House_Interstitial_Close");
+    frames(2);
+    EXPECT_FALSE(shown("House_Interstitial"));
+    EXPECT_TRUE(services.pinged.empty());
 }
 
 TEST_F(Ads, TheBookRewardOnAPageBeyondTheSeventhChangesNoScene) {
@@ -212,6 +212,7 @@ TEST_F(Ads, NoFullScreenPromotionOnAFirstStartBeforeConsentOrWhenTheParentsSayNo
     EXPECT_FALSE(shown("House_Interstitial"));
     EXPECT_EQ(world.prefs().get_int("AppOpenAd"), 0);
     tap("Accept_Btn");
+    pass_gate();
     EXPECT_EQ(world.prefs().get_int("PrivacyPolicy"), 1);
     // Accepted, but still this start: nothing yet.
     game::request_interstitial(game::Adspref::GameEnd);
@@ -233,6 +234,49 @@ TEST_F(Ads, NoFullScreenPromotionOnAFirstStartBeforeConsentOrWhenTheParentsSayNo
     advance(2);
     EXPECT_FALSE(shown("House_Interstitial"));
     EXPECT_FALSE(shown("House_Banner"));
+}
+
+// "Hello, grown-ups!": Accept is a grown-up's answer and waits for the gate (a wrong key leaves
+// the panel up and nothing accepted); "No, thanks" and the close need no gate, open the menu
+// and leave every promotion off.
+TEST_F(Ads, AcceptingTheConsentNeedsTheGateWhileDecliningOrClosingKeepsPromotionsOff) {
+    start_the_layer();
+    load(game::scene::Main_Menu);
+    tap("Accept_Btn");
+    ASSERT_TRUE(shown("Parental_Gate"));
+    EXPECT_EQ(world.prefs().get_int("PrivacyPolicy"), 0);
+    int wrong = 0;
+    while (wrong == game::ParentalGate::instance->answer()[0]) ++wrong;
+    tap("Gate_Key_" + std::to_string(wrong));
+    EXPECT_TRUE(shown("Privacy_Panel"));
+    EXPECT_FALSE(shown("Play_Btn"));
+    EXPECT_EQ(world.prefs().get_int("PrivacyPolicy"), 0);
+
+    struct Case {
+        const char* button;
+        int answer;
+    };
+    for (const Case& c : {Case{"No_Thanks_Btn", 2}, Case{"Privacy_Close", 0}}) {
+        SCOPED_TRACE(c.button);
+        world.prefs().set_int("PrivacyPolicy", 0);
+        game::PrivacyPanel_Ownn::menu_open = false;
+        load(game::scene::Main_Menu);
+        tap(c.button);
+        EXPECT_FALSE(shown("Parental_Gate"));
+        EXPECT_FALSE(shown("Privacy_Panel"));
+        EXPECT_TRUE(shown("Play_Btn"));
+        EXPECT_EQ(world.prefs().get_int("PrivacyPolicy"), c.answer);
+        // The menu's next visit: no welcome card, no banner, no card.
+        world.prefs().set_int("AppOpenAd", 1);
+        load(game::scene::Main_Menu);
+        EXPECT_FALSE(shown("Privacy_Panel"));
+        game::request_show_banner();
+        game::request_interstitial(game::Adspref::GameEnd);
+        advance(2);
+        EXPECT_FALSE(shown("House_AppOpen"));
+        EXPECT_FALSE(shown("House_Interstitial"));
+        EXPECT_FALSE(shown("House_Banner"));
+    }
 }
 
 TEST_F(Ads, TheRatingPromptComesOnTheThirdStartAndNeverAfterRating) {

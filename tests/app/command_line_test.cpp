@@ -95,11 +95,11 @@ TEST_F(CommandLine, TheSameSeedPlaysTheSameTrace) {
 }
 
 TEST_F(CommandLine, TheMonkeyReplaysItsSeedExactly) {
-    AppRun a = headless({"--monkey", "5", "--max-seconds", "60"});
+    AppRun a = headless({"--monkey", "6", "--max-seconds", "60"});
     std::filesystem::remove(prefs());
-    AppRun b = headless({"--monkey", "5", "--max-seconds", "60"});
+    AppRun b = headless({"--monkey", "6", "--max-seconds", "60"});
     std::filesystem::remove(prefs());
-    AppRun other = headless({"--monkey", "6", "--max-seconds", "60"});
+    AppRun other = headless({"--monkey", "7", "--max-seconds", "60"});
     EXPECT_EQ(a.exit_code, 3) << a.err;
     auto lines = a.lines();
     auto actions = std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("monkey "); });

@@ -12,6 +12,7 @@
 #include "engine/prefs.h"
 #include "engine/render.h"
 #include "game/autoplay/player.h"
+#include "game/ads/consent.h"
 #include "game/core/game_manager.h"
 #include "game/core/loading_handeler_wj.h"
 #include "game/core/scene_parts.h"
@@ -270,6 +271,7 @@ TEST_F(Menus, BackThenNoBeforeThePrivacyPolicyKeepsTheButtonsHidden) {
     EXPECT_TRUE(shown("Privacy_Panel"));
 
     hand().tap("Accept_Btn");
+    pass_gate();
     EXPECT_EQ(world.prefs().get_int("PrivacyPolicy"), 1);
     EXPECT_FALSE(shown("Privacy_Panel"));
     EXPECT_TRUE(shown("Play_Btn"));
@@ -377,14 +379,22 @@ TEST_F(MenuLinks, TheMenuLinksOpenTheirSettingsAddresses) {
                                                               "https://store.test/privacy", "https://store.test/page"}));
 }
 
-// The shipped settings name no outside address: the link buttons say so in the log and open nothing.
-TEST_F(Menus, AnUnsetLinkOpensNothing) {
-    test_support::LogCapture log;
+// The shipped settings name no outside address: a button that would lead nowhere is not there
+// (the stars, more games, the policy and the menu that folds them out), and the rating prompt
+// does not come however often the game starts.
+TEST_F(Menus, AButtonWhoseLinkIsNotSetIsNotThere) {
     world.prefs().set_int("PrivacyPolicy", 1);
-    load(game::scene::Main_Menu);
-    hand().tap("Rate_Us_Btn");
+    for (int start = 1; start <= 3; ++start) {
+        game::PopupHandler_WJ::counted_this_run = false;
+        load(game::scene::Main_Menu);
+        EXPECT_FALSE(shown("Rate_Us_PopUp")) << "start " << start;
+    }
+    EXPECT_EQ(world.prefs().get_int("ratePopupCount", 1), 1);
+    for (const char* name : {"Rate_Us_Btn", "Menu_Btn", "More_Btn", "Privacy_Btn"}) EXPECT_FALSE(any_named(name)) << name;
+    EXPECT_TRUE(shown("Play_Btn"));
+    load(game::scene::Mode_Selection);
+    EXPECT_FALSE(any_named("Rate_Us_Btn"));
     EXPECT_TRUE(services.opened_urls.empty());
-    EXPECT_TRUE(log.mentions("the link rates_us is not set"));
 }
 
 TEST_F(Menus, TheIdleAnimationPlaysOncePerVisit) {

@@ -50,7 +50,7 @@ const std::vector<MenuScene> kScenes = {
     {"Splash", game::scene::Splash, {"SoundManager_Own_KX"}, [](const engine::World&) { return true; }},
     {"MainMenu",
      game::scene::Main_Menu,
-     {"Play_Btn", "Menu_Btn", "Rate_Us_Btn", "More_Btn", "Privacy_Btn", "Accept_Btn", "Privacy_Panel",
+     {"Play_Btn", "Accept_Btn", "No_Thanks_Btn", "Privacy_Close", "Privacy_Panel",
       "Exit_Panel_Yes_Btn", "Exit_Panel_No_Btn", "Tap_To_Continue", "No_Internet_Pop_Up", "Retry_Btn",
       "SoundManager_Own_KX"},
      [](const engine::World& w) {

@@ -1,20 +1,35 @@
 #include "game/menus/main_menu/privacy_panel_ownn.h"
 
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
 #include "game/core/pref_keys.h"
 
 namespace game {
 
+engine::Slot<bool> PrivacyPanel_Ownn::menu_open{false};
+
 void PrivacyPanel_Ownn::start() {
-    if (world().prefs().get_int(pref::PrivacyPolicy) != 1) return;
+    if (world().prefs().get_int(pref::PrivacyPolicy) == 0 && !menu_open) return;
     game_object().set_active(false);
+    menu_open = true;
     set_active(All_Btn, true);
     set_active(Exit_Panel, true);
 }
 
 void PrivacyPanel_Ownn::AcceptPrivacyPolicy() {
     world().prefs().set_int(pref::PrivacyPolicy, 1);
+    ClosePrivacyPanel();
+}
+
+void PrivacyPanel_Ownn::DeclinePrivacyPolicy() {
+    world().prefs().set_int(pref::PrivacyPolicy, kDeclined);
+    engine::log_line("ads: consent declined; our own promotions stay off");
+    ClosePrivacyPanel();
+}
+
+void PrivacyPanel_Ownn::ClosePrivacyPanel() {
+    menu_open = true;
     set_active(All_Btn, true);
     set_active(Exit_Panel, true);
     set_active(Rate_Us_Panel, true);
@@ -22,7 +37,9 @@ void PrivacyPanel_Ownn::AcceptPrivacyPolicy() {
 
 const engine::Operations* PrivacyPanel_Ownn::operations() const {
     static const engine::Operations ops =
-        engine::operations_of<PrivacyPanel_Ownn>({{"AcceptPrivacyPolicy", &PrivacyPanel_Ownn::AcceptPrivacyPolicy}});
+        engine::operations_of<PrivacyPanel_Ownn>({{"AcceptPrivacyPolicy", &PrivacyPanel_Ownn::AcceptPrivacyPolicy},
+                                                  {"DeclinePrivacyPolicy", &PrivacyPanel_Ownn::DeclinePrivacyPolicy},
+                                                  {"ClosePrivacyPanel", &PrivacyPanel_Ownn::ClosePrivacyPanel}});
     return &ops;
 }
 

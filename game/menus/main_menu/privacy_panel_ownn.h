@@ -2,14 +2,21 @@
 
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/slot.h"
 
 namespace game {
 
-// The main menu's privacy panel. Until the privacy policy is accepted the panel stays up and
-// the menu buttons stay hidden; once it is accepted (now or on an earlier start) the menu
-// comes up instead.
+// The main menu's consent panel. Until a grown-up answers it the panel stays up and the menu
+// buttons stay hidden. Accepting (through the parental gate) allows our own promotions;
+// "No, thanks" is remembered and keeps them off; closing it plays without an answer, and the
+// panel asks again on the next start. Neither of the last two needs the gate.
 class PrivacyPanel_Ownn : public engine::Component {
 public:
+    // "PrivacyPolicy": 0 not answered, 1 accepted, 2 declined.
+    static constexpr int kDeclined = 2;
+    // The menu is up in this start: the panel was answered or closed.
+    static engine::Slot<bool> menu_open;
+
     engine::Ref<engine::GameObject> All_Btn;
     engine::Ref<engine::GameObject> Exit_Panel;
     engine::Ref<engine::GameObject> Rate_Us_Panel;
@@ -18,6 +25,9 @@ public:
     void start() override;
 
     void AcceptPrivacyPolicy();
+    void DeclinePrivacyPolicy();
+    // Closed without an answer.
+    void ClosePrivacyPanel();
 
     const engine::Operations* operations() const override;
 };

@@ -18,6 +18,7 @@
 #include "game/core/sound_manager_own_kx.h"
 #include "game/scene_builders.h"
 #include "game/core/scene_parts.h"
+#include "game/core/settings.h"
 #include "game/menus/menu_parts.h"
 #include "game/ads/consent.h"
 #include "game/economy/achievements_scene.h"
@@ -167,37 +168,57 @@ void build_main_menu(World& world) {
             ->game_object()
             .ref();
 
+    // A button whose outside link is not set leads nowhere, and is not there.
     Ref<GameObject> rate_panel = ui_group(world, "Rate_Us_Panel", buttons, {{0, 0}, {1280, 720}});
-    ui_button(world, "Rate_Us_Btn", rate_panel, "btn_rate", kRateBtn, click_then(call(main, &Main::Rate_Us_Btn)));
+    if (!rating_page(settings()).empty())
+        ui_button(world, "Rate_Us_Btn", rate_panel, "btn_rate", kRateBtn, click_then(call(main, &Main::Rate_Us_Btn)));
 
     Ref<GameObject> games = ui_group(world, "Mini_Games_Row", buttons, kGamesRow);
     minigame::game_button(world, "Balloon_Game_Btn", games, "btn_game_balloon", kBalloonGame,
                           scene::Mini_Game_Balloon_Pop);
     minigame::game_button(world, "Fruit_Game_Btn", games, "btn_game_fruit", kFruitGame, scene::Mini_Game_Fruit_Catch);
 
-    ui_button(world, "Menu_Btn", buttons, "btn_menu", kMenuBtn, click_then(call(main, &Main::Menu_Btn)));
+    // The menu button unfolds the outside links; with none set it has nothing to show.
+    if (!settings().moreGames.empty() || !settings().privacypolicy.empty())
+        ui_button(world, "Menu_Btn", buttons, "btn_menu", kMenuBtn, click_then(call(main, &Main::Menu_Btn)));
     Ref<GameObject> fold = ui_group(world, "Other_Btn", buttons, {{0, 0}, {1280, 720}});
-    Place more = kMenuBtn, policy = kMenuBtn;
-    more.pos.y -= kFoldStep;
-    policy.pos.y -= 2 * kFoldStep;
-    ui_button(world, "More_Btn", fold, "btn_more", more, click_then(call(main, &Main::More_Btn)));
-    ui_button(world, "Privacy_Btn", fold, "btn_privacy", policy, click_then(call(main, &Main::Privacy_Btn)));
+    Place fold_place = kMenuBtn;
+    if (!settings().moreGames.empty()) {
+        fold_place.pos.y -= kFoldStep;
+        ui_button(world, "More_Btn", fold, "btn_more", fold_place, click_then(call(main, &Main::More_Btn)));
+    }
+    if (!settings().privacypolicy.empty()) {
+        fold_place.pos.y -= kFoldStep;
+        ui_button(world, "Privacy_Btn", fold, "btn_privacy", fold_place, click_then(call(main, &Main::Privacy_Btn)));
+    }
     fold->set_active(false);
     main->Other_Btn = fold;
     buttons->set_active(false);
 
     // --- the privacy panel of a first start ---
-    PrivacyPopup privacy = privacy_popup(world, ui, call(main, &Main::Privacy_Btn));
+    PrivacyPopup privacy =
+        privacy_popup(world, ui, call(main, &Main::Privacy_Btn), !settings().privacypolicy.empty());
     Popup privacy_panel = privacy.popup;
     auto privacy_script = privacy_panel.root->add_component<PrivacyPanel_Ownn>();
     privacy_script->All_Btn = buttons;
     privacy_script->Rate_Us_Panel = rate_panel;
+    // Saying yes is a grown-up's answer: it waits for the gate. The panel closes itself once
+    // answered, or when closed.
     on_click(privacy.accept, [script = privacy_script, panel = privacy_panel.root] {
         cue().Click_s();
-        script->AcceptPrivacyPolicy();
-        // The panel closes itself once accepted.
-        panel->set_active(false);
+        ask_parent("accepting our promotions", [script, panel] {
+            if (!script || !panel) return;
+            script->AcceptPrivacyPolicy();
+            panel->set_active(false);
+        });
     });
+    for (auto [button, fn] : {std::pair{privacy.decline, &PrivacyPanel_Ownn::DeclinePrivacyPolicy},
+                              std::pair{privacy.close, &PrivacyPanel_Ownn::ClosePrivacyPanel}})
+        on_click(button, [script = privacy_script, panel = privacy_panel.root, fn = fn] {
+            cue().Click_s();
+            (script.get().*fn)();
+            panel->set_active(false);
+        });
     privacy_panel.root->set_active(true);
     // The ad layer's check of the same consent: app-open ads only on a start after it.
     world.create("Privacy_Check")->add_component<PrivacyPanel_WJ>()->PPPanel = privacy_panel.root;

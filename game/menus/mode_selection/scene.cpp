@@ -8,6 +8,7 @@
 #include "game/core/loading_handeler_wj.h"
 #include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
+#include "game/core/settings.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/core/way_home.h"
 #include "game/economy/lock_popups.h"
@@ -95,8 +96,10 @@ void build_mode_selection(World& world) {
     modes->Order_Mode_Text = progress_badge(world, "Order_Mode_Text", tiles, kOrderX);
 
     ui_button(world, "Home_Btn", ui, "btn_home", kHome, click_then(call(home, &Home_Btn::Home_Btn_Main)));
-    ui_button(world, "Rate_Us_Btn", ui, "btn_rate", kRate,
-              click_then(call(modes, &Order_Mode_Simple_Mode::Rate_Us_Btn)));
+    // The star leads to the store page; with none set it is not there.
+    if (!settings().store_page.empty())
+        ui_button(world, "Rate_Us_Btn", ui, "btn_rate", kRate,
+                  click_then(call(modes, &Order_Mode_Simple_Mode::Rate_Us_Btn)));
 
     // The book-unlock panel: how the book opens, and its coin unlock.
     Popup unlock = ui_popup(world, "Book_Unlock_Panel", ui, "panel_bg", kUnlockCard);
