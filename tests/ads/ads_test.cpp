@@ -279,6 +279,102 @@ TEST_F(Ads, AcceptingTheConsentNeedsTheGateWhileDecliningOrClosingKeepsPromotion
     }
 }
 
+// The family caps of the shipped settings: nothing before the main menu, one welcome card a
+// start, one interstitial a dish and none within three minutes of the last, never a card over
+// another.
+TEST_F(Ads, TheFamilyCapsKeepCardsAndBannersRare) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    world.prefs().set_int("AppOpenAd", 1);
+    start_the_layer();
+    game::request_show_banner();
+    game::request_interstitial(game::Adspref::GameEnd);
+    advance(1);
+    EXPECT_FALSE(shown("House_Banner"));
+    EXPECT_FALSE(shown("House_Interstitial"));
+
+    load(game::scene::Main_Menu);
+    advance(0.5);
+    EXPECT_TRUE(shown("House_Banner"));
+    ASSERT_TRUE(shown("House_AppOpen"));
+    // A card is up: no other goes over it.
+    game::request_interstitial(game::Adspref::GameEnd);
+    frames(2);
+    EXPECT_FALSE(shown("House_Interstitial"));
+    advance(game::HouseAds::kAppOpenCloseAfter + 0.1);
+    tap("House_AppOpen_Close");
+    // The welcome card comes once a start, however often the menu comes back.
+    load(game::scene::Main_Menu);
+    advance(1);
+    EXPECT_FALSE(shown("House_AppOpen"));
+
+    auto close_card = [this] {
+        advance(game::HouseAds::kInterstitialCloseAfter + 0.1);
+        tap("House_Interstitial_Close");
+        frames(2);
+    };
+    load(game::scene::Pasta_Selection);
+    game::request_interstitial(game::Adspref::GameEnd);
+    frames(2);
+    ASSERT_TRUE(shown("House_Interstitial"));
+    close_card();
+    game::request_interstitial(game::Adspref::GameEnd);
+    frames(2);
+    EXPECT_FALSE(shown("House_Interstitial")) << "one a dish";
+    load(game::scene::Mode_Selection);
+    load(game::scene::Pasta_Selection);
+    game::request_interstitial(game::Adspref::GameEnd);
+    frames(2);
+    EXPECT_FALSE(shown("House_Interstitial")) << "a new dish, but too soon";
+    advance(game::settings().seconds_between_interstitials);
+    game::request_interstitial(game::Adspref::GameEnd);
+    frames(2);
+    EXPECT_TRUE(shown("House_Interstitial"));
+}
+
+// What the parents switch off stays off: the rating prompt does not come on its third start,
+// the watch-video buttons go and a video asked for does not play; coins still come from play.
+TEST_F(Ads, TheParentsSwitchOffTheRatingPromptAndTheVideoOffers) {
+    std::string path = testing::TempDir() + "ads_switch_" + std::to_string(::getpid()) + ".json";
+    std::ofstream(path) << R"({"links": {"rates_us": "https://store.test/rate"}})";
+    game::set_settings_path(path);
+    world.prefs().set_int("PrivacyPolicy", 1);
+    world.prefs().set_int("ratePopupCount", 3);
+    world.prefs().set_int(game::parent_pref::RatingPrompt, 0);
+    world.prefs().set_int(game::parent_pref::RewardedOffers, 0);
+    start_the_layer();
+    load(game::scene::Main_Menu);
+    EXPECT_FALSE(shown("Rate_Us_PopUp"));
+
+    auto button = coin_button();
+    frames(2);
+    EXPECT_FALSE(shown("Watch_Btn"));
+    button->CallRewardedVideo();
+    frames(2);
+    EXPECT_FALSE(shown("House_Rewarded"));
+    game::set_settings_path(PK_SOURCE_DIR "/assets/settings.json");
+    std::remove(path.c_str());
+}
+
+// With the promotions off no remote settings and no descriptor are asked for, wherever their
+// addresses point.
+TEST_F(Ads, PromotionsOffAskForNoRemoteSettingsAndNoDescriptor) {
+    ads_test::LoopbackServer server;
+    services.web = ads_test::answered_at_once;
+    std::string path = testing::TempDir() + "ads_off_" + std::to_string(::getpid()) + ".json";
+    std::ofstream(path) << R"({"addresses": {"remote_config": ")" << server.url("/remote.json")
+                        << R"(", "cross_promotion": ")" << server.url("/promo.json") << R"("}})";
+    game::set_settings_path(path);
+    world.prefs().set_int(game::parent_pref::HousePromotions, 0);
+    load(game::scene::Splash);
+    advance(3.5);
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load(game::scene::Main_Menu);
+    advance(1);
+    EXPECT_TRUE(services.fetched.empty());
+    game::set_settings_path(PK_SOURCE_DIR "/assets/settings.json");
+    std::remove(path.c_str());
+}
+
 TEST_F(Ads, TheRatingPromptComesOnTheThirdStartAndNeverAfterRating) {
     std::string path = testing::TempDir() + "ads_links_" + std::to_string(::getpid()) + ".json";
     std::ofstream(path) << R"({"links": {"rates_us": "https://store.test/rate"}})";

@@ -2,6 +2,7 @@
 // the test serves (127.0.0.1 only): what is cached, what replaces the cache, what is refused, and
 // the store buttons behind the parental gate.
 #include "game/ads/cross_promo.h"
+#include "game/ads/cross_promo_scene.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "ads/loopback.h"
+#include "engine/prefs.h"
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/services.h"
@@ -22,6 +24,7 @@
 #include "game/autoplay/player.h"
 #include "game/core/scene_parts.h"
 #include "game/core/settings.h"
+#include "game/parents/parent_settings.h"
 #include "game/parents/parental_gate.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/headless/headless.h"
@@ -299,6 +302,35 @@ TEST_F(CrossPromo, WithNoAddressOnlyACachedDescriptorShows) {
     EXPECT_FALSE(off.showing());
     EXPECT_FALSE(off.PromoImage->game_object().active_self());
     EXPECT_TRUE(services.fetched.empty());
+}
+
+// The loading screen's space for another game of ours: shown from the cache while the
+// promotions are on; with the parents' switch off the icon and its play button are gone and
+// nothing is fetched.
+TEST_F(CrossPromo, PromotionsOffLeaveTheLoadingScreensSpaceEmptyAndFetchNothing) {
+    world.scenes().add("Loading", [](engine::World& w) {
+        using namespace game::scenes::common;
+        camera(w);
+        Ref<GameObject> screen = ui_group(w, "Loading_Screen", canvas(w), {{0, 0}, {1280, 720}});
+        game::scenes::add_native_promo(w, screen);
+        game::scenes::add_parental_gate(w);
+    });
+    server.put("/promo.json", descriptor(1, {{"com.kitchen.cakes", ""}}));
+    fs::create_directories(dir / "cross_promotion");
+    std::ofstream(dir / "cross_promotion" / "native_ads.json") << descriptor(1, {{"com.kitchen.cakes", ""}});
+    std::ofstream(dir / "cross_promotion" / "native_ads_icon_0.png", std::ios::binary) << tiny_png(32, 32);
+    world.prefs().set_int("PrivacyPolicy", 1);
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "promotions on" : "promotions off");
+        world.prefs().set_int(game::parent_pref::HousePromotions, on ? 1 : 0);
+        game::NativeAdsHandler::_updatesChecked = false;
+        services.fetched.clear();
+        world.scenes().load("Loading");
+        frames(20);
+        EXPECT_EQ(any_named("Native_Promo_Icon")->active_self(), on);
+        EXPECT_EQ(any_named("Native_Promo_Play")->active_self(), on);
+        EXPECT_EQ(services.fetched.empty(), !on);
+    }
 }
 
 TEST(CrossPromoChecks, PngsAndStoreIds) {
