@@ -110,6 +110,7 @@ public:
 
     // Trace lines for the command line's --trace ("load X", "scene X", "pref K=V").
     void set_trace(std::function<void(std::string_view)> sink) { trace_ = std::move(sink); }
+    const std::function<void(std::string_view)>& trace_sink() const { return trace_; }
     void trace(std::string_view line) const {
         if (trace_) trace_(line);
     }

@@ -1,6 +1,7 @@
 #include "game/autoplay/routes.h"
 
 #include "game/autoplay/player.h"
+#include "game/autoplay/child.h"
 #include "game/autoplay/route_balloon.h"
 #include "game/autoplay/route_boiling.h"
 #include "game/autoplay/route_book.h"
@@ -146,6 +147,8 @@ void register_all_routes() {
             player.tap(r.button);
             r.play(player, r.win);
         });
+    // The child player: only what the screen shows.
+    register_child_routes();
 }
 
 }  // namespace game

@@ -136,15 +136,14 @@ void cut_with(Player& player, std::string_view knife_name, int task, std::string
     player.advance(stroke.look);
     player.step(std::move(label));
     Knife_Drag_Core::Task cut = knife->component<Knife_Drag_Core>()->Task_Of(task);
-    // The finger holds the knife this far from its tip, the knife picture of the task.
-    Vec3 finger_from_tip = knife->transform().position() - cut.knife->transform().position();
     Vec3 first = cut.pieces->front()->transform().position();
     Vec3 last = cut.pieces->back()->transform().position();
     Vec3 span = last - first;
     Vec3 over = span * (stroke.over / std::sqrt(span.x * span.x + span.y * span.y));
     engine::Vec2 grab = player.screen_point(*knife);
-    engine::Vec2 start = player.world_to_screen(first - over + finger_from_tip);
-    engine::Vec2 end = player.world_to_screen(last + over + finger_from_tip);
+    // Taken up, the knife's tip is under the finger.
+    engine::Vec2 start = player.world_to_screen(first - over);
+    engine::Vec2 end = player.world_to_screen(last + over);
     player.press_at(grab);
     player.move_along(grab, start, stroke.to_the_start);
     player.move_along(start, end, stroke.down_the_line);

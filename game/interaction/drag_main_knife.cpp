@@ -65,6 +65,14 @@ void Knife_Drag_Core::Pressed() {
     task.bar->set_active(true);
     task.knife->set_active(true);
     Knife_Drag->set_active(false);
+    // The knife cuts where the finger is: wherever the child takes it up, its tip comes under
+    // the finger, so a stroke along the dots runs the tip over the marks.
+    // It keeps its depth.
+    engine::Vec3 finger = Pointer_World_Point();
+    engine::Vec3 tip = task.knife->transform().position();
+    engine::Vec3 at = transform().position();
+    offset = {at.x - tip.x, at.y - tip.y, at.z - finger.z};
+    transform().set_position(finger + offset);
 }
 
 void Knife_Drag_Core::Released() {

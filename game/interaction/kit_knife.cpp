@@ -78,9 +78,9 @@ void dotted(World& world, const std::string& name, const Line& l, int order, Ref
 // A hand that takes the knife from where it rests to the start of the cut and draws it down.
 void stroke_hint(World& world, const Line& l, Vec3 knife_from_guide, Ref<GameObject> guide, Ref<GameObject> knife) {
     Vec3 grab = knife_from_guide;
-    // The finger is where the knife is held: the tip runs this far under it.
-    Vec3 start = l.first - along(l, kStrokeOver) - kTip;
-    Vec3 end = l.first + l.span + along(l, kStrokeOver) - kTip;
+    // The knife's tip is under the finger while it is held: the finger runs along the dots.
+    Vec3 start = l.first - along(l, kStrokeOver);
+    Vec3 end = l.first + l.span + along(l, kStrokeOver);
     Ref<GameObject> hint = kit::hint(world, {.name = guide->name + "_Hand",
                                              .parent = guide,
                                              .shown = true,

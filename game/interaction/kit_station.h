@@ -89,7 +89,9 @@ struct StationDef {
 template <class D, class R, class T, class C>
 Ref<GameObject> station(World& world, C& controller, const Counter& counter, StationDef<C> s) {
     Ref<GameObject> group = common::group(world, s.group, s.on_counter ? Vec3{} : counter.off_screen);
-    Ref<GameObject> hand = hint(world, glide(counter, s.hand, group, s.hand_shown, counter.hand_from));
+    // The hand takes the item where it waits, in the middle of what a finger can take.
+    Vec3 grab{s.item.at.x, s.item.at.y, counter.hand_from.z};
+    Ref<GameObject> hand = hint(world, glide(counter, s.hand, group, s.hand_shown, grab));
     s.item.parent = group;
     s.item.hand = hand;
     Ref<GameObject> item = carried<D>(world, s.item);

@@ -83,16 +83,15 @@ TEST_F(KitchenTest, CuttingKnifeLetGoAfterSixMarksCutsNothingInTheScene) {
     engine::Vec2 grab = player.screen_point(*knife);
     player.press_at(grab);
     player.frames(1);
-    engine::Vec3 tip = knife->transform().find_child("Drag_knife_1")->transform().position();
-    engine::Vec3 finger_from_tip = knife->transform().position() - tip;
+    // Taken up, the knife has its tip under the finger.
     engine::Vec3 first = find("Onion_Bar_1_Mark_1")->transform().position();
     engine::Vec3 seventh = find("Onion_Bar_1_Mark_7")->transform().position();
     // Down past the sixth mark, stopping just short of the seventh (the blade takes a mark 0.27
     // before it).
     engine::Vec3 stop = seventh + engine::Vec3{0, 0.3f, 0};
-    player.move_along(grab, player.world_to_screen(first + engine::Vec3{0, 0.4f, 0} + finger_from_tip), 20);
-    player.move_along(player.world_to_screen(first + engine::Vec3{0, 0.4f, 0} + finger_from_tip),
-                      player.world_to_screen(stop + finger_from_tip), 30);
+    player.move_along(grab, player.world_to_screen(first + engine::Vec3{0, 0.4f, 0}), 20);
+    player.move_along(player.world_to_screen(first + engine::Vec3{0, 0.4f, 0}),
+                      player.world_to_screen(stop), 30);
     EXPECT_EQ(game::GameManager::Instance().loading_count, 6);
     player.release();
     player.frames(1);
@@ -109,6 +108,34 @@ TEST_F(KitchenTest, CuttingKnifeLetGoAfterSixMarksCutsNothingInTheScene) {
         EXPECT_EQ(mark->component<engine::BoxCollider>()->enabled(), m == 1) << m;
     }
     player.release();
+}
+
+}  // namespace
+
+namespace {
+
+// The knife is taken up wherever the finger lands on it, its handle too: a stroke of the finger
+// from the first dot to the last, the way the hand shows it, cuts.
+TEST_F(KitchenTest, CuttingAStrokeFromTheFirstDotToTheLastCutsWhereverTheKnifeIsHeld) {
+    load(game::scene::Vegetable_Cutting);
+    player.drag("Onion_Skin", find("Onion_Skin")->transform().position() + engine::Vec3{1.6f, 0.8f, 0}, 12);
+    player.advance(1.0);
+    player.tap("Onion");
+    player.advance(0.5);
+
+    engine::Ref<engine::GameObject> knife = find("Onion_Knife");
+    // Near the top of the handle, well away from the blade's tip.
+    engine::Vec2 grab = player.world_to_screen(knife->transform().position() + engine::Vec3{0, 0.9f, 0});
+    player.press_at(grab);
+    // The bar shows while the knife is held.
+    engine::Vec3 first = find("Onion_Bar_1_Mark_1")->transform().position();
+    engine::Vec3 last = find("Onion_Bar_1_Mark_7")->transform().position();
+    player.move_along(grab, player.world_to_screen(first), 20);
+    player.move_along(player.world_to_screen(first), player.world_to_screen(last), 30);
+    player.release();
+    player.advance(0.3);
+    EXPECT_EQ(game::GameManager::Instance().loading_task, 2);
+    EXPECT_TRUE(shown("Onion_Cut_1"));
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ TEST_F(ShapingScenes, PenneAreDoneAtTheSecondCut) {
     auto stroke = [&](int bar) {
         game::Knife_Drag_Core::Task task =
             find("Penne_Knife")->component<game::Drag_Main_Knife>()->Task_Of(bar);
-        Vec3 edge = task.knife->transform().position() - at("Penne_Knife");
-        Vec3 first = task.pieces->front()->transform().position() - edge + Vec3{0, 0.35f, 0};
-        Vec3 last = task.pieces->back()->transform().position() - edge - Vec3{0, 0.35f, 0};
+        // Taken up, the knife has its tip under the finger.
+        Vec3 first = task.pieces->front()->transform().position() + Vec3{0, 0.35f, 0};
+        Vec3 last = task.pieces->back()->transform().position() - Vec3{0, 0.35f, 0};
         engine::Vec2 from = player.screen_point("Penne_Knife");
         player.press_at(from);
         player.move_along(from, player.world_to_screen(first), 8);

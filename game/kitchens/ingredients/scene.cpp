@@ -207,7 +207,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
 
     // The butter melts in the bowl; its hand then shows the salt the way, from where the butter waited.
     kit::DropIn butter = kit::drop_in<Drag, Collider_Script_Butter_Donut_Making_2_KX>(world, {.group = "Butter_Board",
-        .group_at = counter.off_screen, .hand = kit::glide(counter, "Hand_Butter", {}, true, counter.hand_from),
+        .group_at = counter.off_screen, .hand = kit::glide(counter, "Hand_Butter", {}, true, {kWaitX, waiting(0.55f).y, counter.hand_from.z}),
         .item = {.name = "Butter", .sprite = "butter", .at = waiting(0.55f), .box = {1.8f, 1.1f, 4}}, .place = kPlace,
         .x = kBowlPlace.x, .y = kBowlPlace.y, .anim = "Butter_Anim", .in = counter.contents, .picture = "Butter_Drop",
         .picture_sprite = "butter_block", .picture_at = {kBowlPlace.x, kBowlPlace.y, 0}, .sound = "butter_plop",

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render.h"
+#include "engine/scenes.h"
+#include "game/autoplay/child.h"
+#include "game/autoplay/player.h"
+#include "game/core/scene_names.h"
+#include "kitchen/kitchen_fixture.h"
+
+namespace {
+
+using kitchen_test::KitchenTest;
+
+struct Shape {
+    const char* name;
+    float width, height;
+    // The camera's half-height the view fits to that screen.
+    float half_height;
+};
+constexpr Shape kShapes[] = {{"16:9", 1280, 720, 3.6f}, {"4:3", 1024, 768, 4.8f}, {"phone", 844, 390, 3.6f}};
+
+class ChildPlays : public KitchenTest {
+protected:
+    void at_size(const Shape& s) { world.set_screen_size({s.width, s.height}); }
+    std::string last_child_line() const {
+        for (auto it = trace.rbegin(); it != trace.rend(); ++it)
+            if (it->rfind("child", 0) == 0) return *it;
+        return "";
+    }
+};
+
+// The child follows the hand through the whole cutting scene at every screen shape: the skin
+// swiped off, the onion touched, every cut stroked along its dots with a child's aim, the
+// tomato the same, until the Next button comes.
+TEST_F(ChildPlays, TheCuttingSceneByItsHandsAtEveryShape) {
+    for (const Shape& s : kShapes) {
+        for (std::uint64_t seed : {1, 2}) {
+            SCOPED_TRACE(std::string(s.name) + " seed " + std::to_string(seed));
+            trace.clear();
+            at_size(s);
+            load(game::scene::Vegetable_Cutting);
+            ASSERT_FLOAT_EQ(world.main_camera()->half_height, s.half_height);
+            bool stuck = false;
+            try {
+                game::play_as_child(player, seed, [&] { return world.scenes().active_name() != game::scene::Vegetable_Cutting; });
+            } catch (const game::Stuck&) {
+                stuck = true;
+            }
+            EXPECT_FALSE(stuck) << last_child_line();
+        }
+    }
+}
+
+}  // namespace
