@@ -35,12 +35,10 @@ constexpr double kNextCardDelay = 0.1;
 // on screen follows.
 void Pay_Coins(int amount) {
     if (auto* wallet = CoinHandler::Instance.try_get()) {
-        wallet->AddSimpleCoin(amount);
+        wallet->AddSimpleCoin(amount, "medal");
         return;
     }
-    engine::Prefs& prefs = engine::world().prefs();
-    std::int64_t sum = std::int64_t{prefs.get_int(pref::TotalCoin)} + amount;
-    prefs.set_int(pref::TotalCoin, static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT_MAX)));
+    Change_Balance(amount, "medal");
 }
 
 bool stored_flag(const std::string& key) { return engine::world().prefs().get_int(key) == 1; }

@@ -32,7 +32,7 @@ void Baloon_Pressed::on_pointer_down() {
 
     engine::GameObject* badge = transform().child(0);
     if (badge != nullptr && badge->active_self()) {
-        if (CoinHandler* wallet = CoinHandler::Instance.try_get()) wallet->AddSimpleCoin(1);
+        if (CoinHandler* wallet = CoinHandler::Instance.try_get()) wallet->AddSimpleCoin(1, "tap");
         handler->EarnCoin += 1;
     }
     GameManager::Instance().G_Balloon_Count += 1;
