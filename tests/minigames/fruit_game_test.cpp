@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/physics.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
@@ -79,8 +81,17 @@ TEST_F(FruitGame, TheThirtiethFruitWinsAtOnceWithThirtyCoinsAndClearsTheSky) {
     EXPECT_EQ(find("Count_Text")->component<engine::Text>()->text, "30");
     player.frames(1);
     EXPECT_EQ(falling(), 0);
-    // The pop-up counts the round's coins up to thirty.
-    player.advance(7.0);
+    // The pop-up says the round's thirty coins from the moment it opens (a blink aside).
+    std::string said;
+    for (int frame = 0; frame < 90; ++frame) {
+        said = find("Level_Cmp_Pop_Up_Coins")->component<engine::Text>()->text;
+        if (!said.empty()) {
+            EXPECT_EQ(said, "30") << "frame " << frame;
+        }
+        player.frames(1);
+    }
+    EXPECT_EQ(said, "30");
+    player.advance(5.0);
     EXPECT_EQ(find("Level_Cmp_Pop_Up_Coins")->component<engine::Text>()->text, "30");
 
     // The floor has gone with the win: a fruit that lands there changes nothing.
