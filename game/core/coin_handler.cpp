@@ -302,6 +302,7 @@ Sequence CoinHandler::Earn_Coin_Count_Up() {
         co_await wait(0.1);
     }
     counting_earned_ = false;
+    earned_counted_ = true;
 
     if (auto o = engine::find("CountCoinSnd"))
         if (auto source = o->component<engine::AudioSource>()) source->stop();
@@ -316,20 +317,16 @@ Sequence CoinHandler::Earn_Coin_Count_Up() {
     }
 }
 
-void CoinHandler::DoubleTheEarnCoin() {
-    GameManager& game = GameManager::Instance();
-    game.TotalEarnCoin += AddSimpleCoin(2 * game.TotalEarnCoin, "double");
+void CoinHandler::DoubleTheEarnCoin() { AddEarnedCoin(2 * GameManager::Instance().TotalEarnCoin, "double"); }
+
+void CoinHandler::AddEarnedCoin(int amount, std::string_view reason) {
+    GameManager::Instance().TotalEarnCoin += AddSimpleCoin(amount, reason);
     // The counter says what the level paid in all; once its count-up is over it counts on.
-    if (!counting_earned_ && EarnCoinText) start_sequence(Count_On_Earned());
+    if (earned_counted_ && !counting_earned_ && EarnCoinText) start_sequence(Count_On_Earned());
 }
 
 Sequence CoinHandler::Count_On_Earned() {
     counting_earned_ = true;
-    // A doubling before the count-up began leaves the whole count to it.
-    if (shown_earned_ == 0) {
-        counting_earned_ = false;
-        co_return;
-    }
     while (shown_earned_ < GameManager::Instance().TotalEarnCoin) {
         shown_earned_ += 1;
         EarnCoinText->text = std::to_string(shown_earned_);

@@ -71,9 +71,11 @@ public:
     void GenerateCoinForBigCoin(engine::Ref<engine::GameObject> from);
     // The counter pop-up counts the coins earned in this level up to TotalEarnCoin.
     void EarnCoinPopUp();
-    // The double-coins button: twice the level's coins once more; the counter counts on to the
-    // level's new total.
+    // The double-coins button: twice the level's coins once more.
     void DoubleTheEarnCoin();
+    // Coins paid on the counter pop-up (its doubling, its video): they count as the level's, and
+    // the counter counts on to the level's new total once its own count-up is over.
+    void AddEarnedCoin(int amount, std::string_view reason);
     // The counter pop-up's Next: back to cook again.
     void OnClickNextBtn();
 
@@ -104,6 +106,7 @@ private:
     int shown_stars_ = 0;
     int shown_earned_ = 0;
     bool counting_earned_ = false;
+    bool earned_counted_ = false;
 };
 
 // The big level-complete coin: it idles until tapped, then pays its coin.

@@ -9,6 +9,7 @@
 #include "core/core_fixture.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
+#include "game/ads/rewarded.h"
 #include "game/core/coin_handler.h"
 #include "game/core/game_manager.h"
 #include "game/core/pop_up_handler.h"
@@ -188,6 +189,12 @@ TEST_F(CoinsTest, AShowerOfFiveTappedCountsWhatItPaidAndDoublingCountsOn) {
     EXPECT_EQ(text_of("Earn_Coin_Text"), "15");
     // It doubles once.
     EXPECT_FALSE(shown("Double_Coins_Btn"));
+    // The counter's video: 50 more, counted on too.
+    named("Watch_Video_Coins_Btn").component<game::RewardVideoAdCaller_WJ>()->VideoWatches();
+    EXPECT_EQ(balance(), 105);
+    EXPECT_TRUE(traced("coin +50 video"));
+    advance(4);
+    EXPECT_EQ(text_of("Earn_Coin_Text"), "65");
 
     add_scene(game::scene::SplashScene, [](engine::World&) {});
     named("Counter_Next_Btn").component<engine::Button>()->click();
