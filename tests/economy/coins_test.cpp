@@ -158,8 +158,11 @@ TEST_F(CoinsTest, SpendingNeverTakesTheBalanceBelowNothing) {
     wallet().DetectCoin(100);
     EXPECT_EQ(balance(), 30);
     EXPECT_TRUE(logged("Not Enough Coin"));
+    EXPECT_FALSE(traced("coin -100 unlock"));
     wallet().DetectCoin(30);
     EXPECT_EQ(balance(), 0);
+    EXPECT_TRUE(traced("coin -30 unlock"));
+    EXPECT_EQ(text_of("Coin_Text"), "0");
 }
 
 TEST_F(CoinsTest, AShowerOfFiveTappedCountsWhatItPaidAndDoublingCountsOn) {

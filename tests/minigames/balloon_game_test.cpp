@@ -100,6 +100,7 @@ TEST_F(BalloonGame, ACoinBalloonPaysOneCoinIntoTheWalletAndTheRound) {
     int before = coins();
     player.tap_at(player.screen_point(*balloon));
     EXPECT_EQ(coins(), before + 1);
+    EXPECT_TRUE(traced("coin +1 tap"));
     EXPECT_EQ(handler().EarnCoin, 1);
 }
 

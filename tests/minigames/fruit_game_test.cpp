@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics.h"
@@ -78,6 +79,7 @@ TEST_F(FruitGame, TheThirtiethFruitWinsAtOnceWithThirtyCoinsAndClearsTheSky) {
     EXPECT_FALSE(shown("Level_Fail_Pop_Up"));
     EXPECT_FALSE(game::Fruit_Generator_Mini_Game::Fruit_Gene_Bool);
     EXPECT_EQ(coins(), before + 30);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "coin +1 catch"), 30);
     EXPECT_EQ(find("Count_Text")->component<engine::Text>()->text, "30");
     player.frames(1);
     EXPECT_EQ(falling(), 0);
