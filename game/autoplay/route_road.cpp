@@ -28,7 +28,8 @@ constexpr double kLook = 0.3;
 // The first big coin of the shower still to be tapped, or nothing.
 Ref<GameObject> untapped_coin(engine::World& world) {
     for (auto& owned : world.objects())
-        if (!owned->destroyed() && owned->active_in_hierarchy() && owned->name == "Big_Coin_Face" && pays_when_tapped(*owned))
+        if (!owned->destroyed() && owned->active_in_hierarchy() && owned->name == "Big_Coin_Face" &&
+            pays_when_tapped(*owned))
             return owned->ref();
     return {};
 }

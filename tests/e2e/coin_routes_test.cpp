@@ -51,7 +51,8 @@ CoinBook read_coins(const std::vector<std::string>& trace) {
             // coin +N REASON or coin -N REASON, REASON one word.
             std::string_view rest = l.substr(5);
             auto space = rest.find(' ');
-            std::optional<int> n = space == std::string_view::npos || space < 2 ? std::nullopt : number(rest.substr(1, space - 1));
+            std::optional<int> n =
+                space == std::string_view::npos || space < 2 ? std::nullopt : number(rest.substr(1, space - 1));
             std::string_view reason = space == std::string_view::npos ? "" : rest.substr(space + 1);
             if ((rest[0] != '+' && rest[0] != '-') || !n || *n <= 0 || reason.empty() ||
                 reason.find(' ') != std::string_view::npos) {

@@ -143,8 +143,9 @@ TEST_F(AchievementsTest, EachRowCountsWhatItsGoalNames) {
         const char* progress;
         const char* target;
     };
-    for (Row r : {Row{1, "Cook 3 dishes your way", "1", "3"}, Row{3, "Cook 30 dishes your way", "1", "30"},
-                  Row{4, "Win 30 points from the judges", "7.5", "30"}, Row{7, "Win 30 recipe book points", "0", "30"}}) {
+    for (Row r :
+         {Row{1, "Cook 3 dishes your way", "1", "3"}, Row{3, "Cook 30 dishes your way", "1", "30"},
+          Row{4, "Win 30 points from the judges", "7.5", "30"}, Row{7, "Win 30 recipe book points", "0", "30"}}) {
         std::string row = "Achievement_Row_" + std::to_string(r.row);
         EXPECT_EQ(text(row + "_Description"), r.description);
         EXPECT_EQ(text(row + "_Progress"), r.progress) << row;
