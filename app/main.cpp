@@ -109,6 +109,7 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
     ro.mistakes = o.mistakes;
     ro.seed = o.seed;
     ro.ingredient = o.ingredient;
+    ro.hurry = o.hurry;
     try {
         if (!route) monkey->play();
         int code = game::play_route(player, *route, ro);

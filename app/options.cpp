@@ -76,6 +76,8 @@ std::string usage() {
            "                      are cooked as chosen; a failed bar is filled again by its video\n"
            "  --match LIST        the order fields the order routes make as ordered: all, none or\n"
            "                      some of shape,boil,beef,carrot,corn,capsicum,onion,tomato\n"
+           "  --hurry             the routes tap every coin and bubble they see and press every Next\n"
+           "                      the moment it can be touched\n"
            "  --seed N            the seed of every random draw\n"
            "  --prefs PATH        the settings file (default: the user's data folder)\n"
            "  --max-seconds S     stop after S seconds of game time (exit 3)\n"
@@ -138,6 +140,8 @@ std::optional<Options> parse_options(std::span<const std::string_view> args, std
             problem = flag(&o.report_startup);
         } else if (arg == "--ad-test-panel") {
             problem = flag(&o.ad_test_panel);
+        } else if (arg == "--hurry") {
+            problem = flag(&o.hurry);
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--autoplay") {

@@ -21,6 +21,7 @@ struct Options {
     std::string match = "all";  // the order fields the order routes make as ordered
     int page = 1;               // the recipe page the book route cooks
     std::string mistakes;       // the steps where the book route first takes a wrong choice
+    bool hurry = false;         // the routes tap every coin and bubble and press Next at once
     std::uint64_t seed = 1;
     std::string prefs;       // empty: the user's data folder
     double max_seconds = 0;  // 0: no limit

@@ -30,6 +30,8 @@ public:
     // Presses that begin in the next `seconds` of real time go nowhere (the finger that just
     // changed the scene must not press on in the next one).
     void hold_presses(double seconds);
+    // Until when (real time) presses go nowhere; in the past when they are heard.
+    double presses_held_until() const { return presses_held_until_; }
 
 private:
     void press(Vec2 screen);

@@ -157,7 +157,7 @@ void RewardVideoAdCaller_WJ::VideoWatches() {
     switch (RewardInteger) {
         case 1:
             if (auto* wallet = CoinHandler::Instance.try_get())
-                wallet->AddSimpleCoin(kCoinReward);
+                wallet->AddSimpleCoin(kCoinReward, "video");
             else
                 engine::log_warning("ads: a coin video was watched in a scene without a coin wallet");
             break;

@@ -4,11 +4,13 @@
 #include <map>
 
 #include "engine/physics.h"
+#include "engine/pointer.h"
 #include "engine/ref.h"
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/services.h"
 #include "engine/ui.h"
+#include "game/autoplay/coin_taps.h"
 #include "game/autoplay/routes.h"
 
 namespace game {
@@ -41,7 +43,40 @@ void Player::frames(int count) {
         if (options_.after_frame) options_.after_frame();
         if (world_.services().quit_requested()) throw Stopped();
         close_house_promotion();
+        tap_coins_in_reach();
     }
+}
+
+void Player::tap_coins_in_reach() {
+    if (!hurry_ || tapping_coins_ || closing_promotion_) return;
+    // Never in the middle of the route's own press or drag: one finger.
+    if (world_.input().pointer_held) return;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    };
+    tapping_coins_ = true;
+    Leave leave{tapping_coins_};
+    // One tap each: a thing still there after its tap waits for the next look.
+    Ref<GameObject> last;
+    while (Ref<GameObject> thing = coin_or_bubble_in_reach(*this)) {
+        if (thing == last) break;
+        last = thing;
+        tap_coin(*this, *thing);
+    }
+}
+
+bool Player::reachable(const GameObject& object) {
+    if (object.destroyed() || !object.active_in_hierarchy()) return false;
+    // Just after a scene change presses go nowhere for a moment.
+    if (world_.pointer().presses_held_until() > world_.real_time()) return false;
+    Vec2 at = screen_point(object);
+    Vec2 screen = world_.screen_size();
+    if (at.x < 0 || at.y < 0 || at.x >= screen.x || at.y >= screen.y) return false;
+    if (auto button = object.component<engine::Button>())
+        if (!button->interactable || !button->enabled()) return false;
+    Ref<GameObject> hit = world_.pointer().target_at(at);
+    return hit && hit.try_get() == &object;
 }
 
 void Player::close_house_promotion() {
@@ -204,6 +239,7 @@ const Route* find_route(std::string_view name) {
 }
 
 int play_route(Player& player, const Route& route, const RouteOptions& options) {
+    player.set_hurry(options.hurry);
     try {
         route(player, options);
     } catch (const Stuck& stuck) {

@@ -76,8 +76,15 @@ public:
     // monkey) may act there, between a route's moves.
     void set_between_frames(std::function<void()> fn) { between_frames_ = std::move(fn); }
 
+    // In a hurry the player taps every coin and bubble it can reach between its moves.
+    void set_hurry(bool on) { hurry_ = on; }
+    bool hurry() const { return hurry_; }
+    // Whether a press at the object's spot would reach it now: on screen, on top, taking presses.
+    bool reachable(const engine::GameObject& object);
+
 private:
     void close_house_promotion();
+    void tap_coins_in_reach();
 
     engine::World& world_;
     PlayerOptions options_;
@@ -85,6 +92,8 @@ private:
     std::string step_ = "start";
     std::function<void()> between_frames_;
     bool in_between_ = false;
+    bool hurry_ = false;
+    bool tapping_coins_ = false;
 };
 
 struct RouteOptions {
@@ -101,6 +110,9 @@ struct RouteOptions {
     // choice (game/autoplay/route_book.h).
     int page = 1;
     std::string mistakes{};
+    // In a hurry: every coin and bubble in reach is tapped as soon as it can be, and every Next
+    // pressed the frame it can be touched.
+    bool hurry = false;
 };
 // The options of a route on shape N, everything else as it comes.
 inline RouteOptions route_options(int shape) {

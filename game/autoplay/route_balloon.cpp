@@ -60,7 +60,9 @@ void play_balloon(Player& player, bool win) {
     while (pops(world) < goal) {
         Ref<GameObject> balloon;
         player.wait_until("a balloon to pop", [&] { return static_cast<bool>(balloon = next_balloon(world)); });
-        player.step(std::string("pop ") + (has_coin(*balloon) ? "a coin balloon" : "a balloon"));
+        bool coin = has_coin(*balloon);
+        player.step(std::string("pop ") + (coin ? "a coin balloon" : "a balloon"));
+        if (coin) world.trace("autoplay coin");
         player.tap_at(player.screen_point(*balloon));
         player.advance(kLook);
     }

@@ -9,6 +9,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/autoplay/route_road.h"
 #include "game/autoplay/routes_kitchen.h"
 #include "game/core/game_manager.h"
 #include "game/core/next_btn_pasta.h"
@@ -174,16 +175,8 @@ void play_decoration(Player& player) {
     player.wait_until("the star button", [&] { return touchable(world, "Star_Pop_Btn") &&
                                                       world.find("Star_Pop_Btn")->transform().local_position().y == 0; });
     player.tap("Star_Pop_Btn");
-    player.wait_until("the stars' Next in", [&] { return anchored_at(world, "Level_Cmp_Next_Btn", -620, NAN); });
-    tap_when_ready(player, "Level_Cmp_Next_Btn", 0);
-    player.step("coins");
-    player.wait_until("the coins tapped", [&] {
-        if (Ref<GameObject> coin = world.find("Big_Coin_Face")) player.tap("Big_Coin_Face");
-        return static_cast<bool>(world.find("Counter_Next_Btn"));
-    });
-    tap_when_ready(player, "Counter_Next_Btn", 1);
-    // The coin counter's Next goes back to the mode selection.
-    player.wait_scene(scene::SplashScene);
+    tap_next(player, "Level_Cmp_Next_Btn", "Level_Cmp_Next_Btn");
+    play_coin_shower(player);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/autoplay/coin_taps.h"
 #include "game/autoplay/route_boiling.h"
 #include "game/autoplay/route_cutting.h"
 #include "game/autoplay/route_sauce.h"
@@ -24,16 +25,11 @@ namespace {
 // A child looks at a coin that has just landed before it taps it.
 constexpr double kLook = 0.3;
 
-bool untapped(const GameObject& face) {
-    auto image = face.component<engine::Image>();
-    auto button = face.component<engine::Button>();
-    return image && image->color.a > 0 && button && button->interactable && button->enabled();
-}
-
 // The first big coin of the shower still to be tapped, or nothing.
 Ref<GameObject> untapped_coin(engine::World& world) {
     for (auto& owned : world.objects())
-        if (!owned->destroyed() && owned->active_in_hierarchy() && owned->name == "Big_Coin_Face" && untapped(*owned))
+        if (!owned->destroyed() && owned->active_in_hierarchy() && owned->name == "Big_Coin_Face" &&
+            pays_when_tapped(*owned))
             return owned->ref();
     return {};
 }
@@ -60,9 +56,15 @@ void play_cooking_road(Player& player, const RouteOptions& options) {
 }
 
 void play_level_complete(Player& player) {
-    engine::World& world = player.world();
     tap_next(player, "Level_Cmp_Next_Btn", "stars next");
+    play_coin_shower(player);
+    player.wait_for("Free_Mode");
+    // The child looks at the modes, with the dish just cooked counted in its mode's progress.
+    player.advance(kLook);
+}
 
+void play_coin_shower(Player& player) {
+    engine::World& world = player.world();
     // Each coin once it has landed, until the last one opens the counter.
     player.wait_for("LevelComplete_CoinPopUp");
     while (!shown(world, "LevelComplete_CoinCounterPopUp")) {
@@ -70,7 +72,7 @@ void play_level_complete(Player& player) {
         float last_y = 0;
         player.wait_until("a big coin landed", [&] {
             if (shown(world, "LevelComplete_CoinCounterPopUp")) return true;
-            if (!face || !untapped(*face)) {
+            if (!face || !pays_when_tapped(*face)) {
                 face = untapped_coin(world);
                 if (face) last_y = fall_of(*face) + 1;
                 return false;
@@ -82,19 +84,18 @@ void play_level_complete(Player& player) {
         });
         if (shown(world, "LevelComplete_CoinCounterPopUp")) break;
         player.advance(kLook);
-        if (!face || !untapped(*face)) continue;
-        player.step("big coin");
+        if (!face || !pays_when_tapped(*face)) continue;
+        player.step("coin");
         player.tap_at(player.screen_point(*face));
     }
 
     Ref<GameObject> counter_next = player.wait_for("Counter_Next_Btn");
-    player.wait_until("Counter_Next_Btn shown", [&] { return counter_next->transform().local_scale().x == 1; });
+    player.wait_until("Counter_Next_Btn shown", [&] {
+        return player.hurry() ? player.reachable(*counter_next) : counter_next->transform().local_scale().x == 1;
+    });
     player.step("counter next");
     player.tap("Counter_Next_Btn");
     player.wait_scene(scene::SplashScene);
-    player.wait_for("Free_Mode");
-    // The child looks at the modes, with the dish just cooked counted in its mode's progress.
-    player.advance(kLook);
 }
 
 }  // namespace game

@@ -15,5 +15,8 @@ void play_road_to_toppings(Player& player, int ingredient);
 // big coin of the shower tapped as it lands, and the counter's Next once the earned coins are
 // counted up, back to the mode selection.
 void play_level_complete(Player& player);
+// From the shower's first coin to the counter's Next, which goes back to the mode selection;
+// each big coin tapped is traced "autoplay coin".
+void play_coin_shower(Player& player);
 
 }  // namespace game

@@ -153,7 +153,9 @@ void cut_with(Player& player, std::string_view knife_name, int task, std::string
 
 void tap_next(Player& player, std::string_view button, std::string_view step) {
     Ref<GameObject> next = player.wait_for(button);
+    // A child in a hurry presses it as soon as a finger can reach it, while it still slides in.
     player.wait_until(std::string(button) + " in", [&] {
+        if (player.hurry()) return player.reachable(*next);
         auto rect = next->component<engine::RectTransform>();
         return rect && rect->anchored_position.x == -620;
     });

@@ -37,7 +37,7 @@ struct KnifeStroke {
 // and for the cut after. Traced as `label`.
 void cut_with(Player& player, std::string_view knife, int task, std::string label, KnifeStroke stroke = {});
 // Until the Next button (or another that slides in the same way) has come all the way in, then
-// taps it; traced as "autoplay STEP".
+// taps it; traced as "autoplay STEP". In a hurry it is tapped as soon as it can be touched.
 void tap_next(Player& player, std::string_view button = "Next_Btn", std::string_view step = "next");
 
 // Free mode's shelf game: puts each of the four groceries onto its outline, then taps Next.

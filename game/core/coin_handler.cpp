@@ -116,6 +116,21 @@ Sequence Fade_And_Remove(Ref<GameObject> thing, double last_wait) {
 
 }  // namespace
 
+int Change_Balance(int amount, std::string_view reason) {
+    engine::World& w = engine::world();
+    engine::Prefs& prefs = w.prefs();
+    int before = prefs.get_int(pref::TotalCoin);
+    std::int64_t sum = std::int64_t{before} + amount;
+    // A balance never goes below nothing.
+    int after = static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT_MAX));
+    prefs.set_int(pref::TotalCoin, after);
+    int change = after - before;
+    if (change != 0)
+        w.trace("coin " + std::string(change > 0 ? "+" : "-") + std::to_string(change > 0 ? change : -change) + " " +
+                std::string(reason));
+    return change;
+}
+
 void play_named_sound(std::string_view object_name) {
     if (auto o = engine::find(object_name))
         if (auto source = o->component<engine::AudioSource>()) source->play();
@@ -142,36 +157,35 @@ void CoinHandler::start() {
     GameManager::Instance().TotalEarnCoin = 0;
 }
 
-void CoinHandler::show_balance(int balance) { CoinText->text = std::to_string(balance); }
-
-void CoinHandler::write_balance(int balance) {
-    // A balance never goes below nothing.
-    world().prefs().set_int(pref::TotalCoin, std::max(balance, 0));
+void CoinHandler::show_balance(int balance) {
+    shown_balance_ = balance;
+    CoinText->text = std::to_string(balance);
 }
 
-void CoinHandler::AddSimpleCoin(int amount) {
+int CoinHandler::AddSimpleCoin(int amount, std::string_view reason) {
     play_named_sound("CountCoinSnd1");
-    std::int64_t sum = std::int64_t{world().prefs().get_int(pref::TotalCoin)} + amount;
-    int balance = static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT_MAX));
-    write_balance(balance);
-    show_balance(balance);
+    int change = Change_Balance(amount, reason);
+    // Coins still flying keep their own share of the number to count on.
+    show_balance(shown_balance_ + change);
     start_sequence(Pulse_Coin_Text());
+    return change;
 }
 
-void CoinHandler::DetectCoin(int amount) {
+int CoinHandler::DetectCoin(int amount) {
     int balance = world().prefs().get_int(pref::TotalCoin);
     // A price above the balance is never charged: the coins the child has stay.
     if (amount > balance) {
         engine::log_line("Not Enough Coin");
-        return;
+        return 0;
     }
     play_named_sound("CountCoinSnd1");
-    write_balance(balance - amount);
-    show_balance(balance - amount);
+    int change = Change_Balance(-amount, "unlock");
+    show_balance(shown_balance_ + change);
     start_sequence(Pulse_Coin_Text());
     // Paid from the mode selection's book-unlock panel: the recipe book opens.
     if (engine::find("Buy_Btn_Book_Menu"))
         if (auto& modes = Order_Mode_Simple_Mode::_inst; modes) modes->Unlock_Book_Mode();
+    return change;
 }
 
 Sequence CoinHandler::Pulse_Coin_Text() {
@@ -181,17 +195,30 @@ Sequence CoinHandler::Pulse_Coin_Text() {
     if (text) tween_scale(text, {1, 1, 1}, 0.5).ease(Ease::Linear);
 }
 
-void CoinHandler::GenerateCoin(Ref<GameObject> from) { start_sequence(Flying_Coin(std::move(from))); }
+void CoinHandler::GenerateCoin(Ref<GameObject> from) {
+    // The coin is the child's from the tap: the flight only shows it going to the counter.
+    int paid = 0;
+    if (world().prefs().get_int(pref::TotalCoin) > kCoinLimit) {
+        engine::log_line("Coin exceed Limit");
+    } else {
+        paid = Change_Balance(1, "tap");
+    }
+    // The level's count is what the balance gained.
+    GameManager::Instance().TotalEarnCoin += paid;
+    start_sequence(Flying_Coin(std::move(from), paid));
+}
 
-void CoinHandler::GenerateStar(Ref<GameObject> from) { start_sequence(Flying_Star(std::move(from))); }
+void CoinHandler::GenerateStar(Ref<GameObject> from) {
+    Add_Skill_Step();
+    start_sequence(Flying_Star(std::move(from)));
+}
 
 void CoinHandler::GenerateCoin_Star(Ref<GameObject> from) {
     GenerateCoin(from);
     GenerateStar(from);
 }
 
-Sequence CoinHandler::Flying_Coin(Ref<GameObject> from) {
-    GameManager::Instance().TotalEarnCoin += 1;
+Sequence CoinHandler::Flying_Coin(Ref<GameObject> from, int paid) {
     play_named_sound("DropCoinSnd");
     Vec2 start = from ? point_in(*from, *CoinParent) : Vec2{};
     Ref<GameObject> coin = spawn_at(CoinPrefeb, CoinParent, start);
@@ -203,21 +230,17 @@ Sequence CoinHandler::Flying_Coin(Ref<GameObject> from) {
     co_await wait(0.8);
 
     shrink_and_spin(coin);
-    start_sequence(Balance_Count_Up(1));
+    start_sequence(Balance_Count_Up(paid));
     co_await wait(0.5);
 
     co_await Fade_And_Remove(coin, 0.5);
 }
 
 Sequence CoinHandler::Balance_Count_Up(int amount) {
-    int balance = world().prefs().get_int(pref::TotalCoin);
-    if (balance > kCoinLimit) {
-        engine::log_line("Coin exceed Limit");
-        co_return;
-    }
-    write_balance(balance + amount);
+    // A coin the full balance refused has nothing to count.
+    if (amount <= 0) co_return;
     for (int i = 0; i < amount; ++i) {
-        show_balance(balance + i + 1);
+        show_balance(shown_balance_ + 1);
         co_await wait(0.05);
         play_named_sound("COINSOUND");
     }
@@ -258,24 +281,28 @@ Sequence CoinHandler::Level_Complete_Coin() {
 
 void CoinHandler::GenerateCoinForBigCoin(Ref<GameObject> from) {
     CountStar += 1;
+    // Each big coin is one coin on the balance, and counts as one on the counter.
     GenerateCoin(from);
     if (CountStar == CoinRange)
         if (auto& popups = PopUpHandler::Instance; popups) popups->ActiveLevelComplete_CoinCounterPopUp();
-    GameManager::Instance().TotalEarnCoin += 1;
 }
 
 void CoinHandler::EarnCoinPopUp() { start_sequence(Earn_Coin_Count_Up()); }
 
 Sequence CoinHandler::Earn_Coin_Count_Up() {
+    counting_earned_ = true;
+    shown_earned_ = 0;
     co_await wait(1);
-    // Read after the wait: the last big coin's own count comes in just after it opens the pop-up.
-    int earned = GameManager::Instance().TotalEarnCoin;
     play_named_sound("CountCoinSnd");
 
-    for (int i = 0; i < earned; ++i) {
-        EarnCoinText->text = std::to_string(i + 1);
+    // Up to what the level paid, read as it counts: a doubling meanwhile is counted too.
+    while (shown_earned_ < GameManager::Instance().TotalEarnCoin) {
+        shown_earned_ += 1;
+        EarnCoinText->text = std::to_string(shown_earned_);
         co_await wait(0.1);
     }
+    counting_earned_ = false;
+    earned_counted_ = true;
 
     if (auto o = engine::find("CountCoinSnd"))
         if (auto source = o->component<engine::AudioSource>()) source->stop();
@@ -290,7 +317,27 @@ Sequence CoinHandler::Earn_Coin_Count_Up() {
     }
 }
 
-void CoinHandler::DoubleTheEarnCoin() { AddSimpleCoin(2 * GameManager::Instance().TotalEarnCoin); }
+void CoinHandler::DoubleTheEarnCoin() { AddEarnedCoin(2 * GameManager::Instance().TotalEarnCoin, "double"); }
+
+void CoinHandler::AddEarnedCoin(int amount, std::string_view reason) {
+    GameManager::Instance().TotalEarnCoin += AddSimpleCoin(amount, reason);
+    // The counter says what the level paid in all; once its count-up is over it counts on.
+    if (earned_counted_ && !counting_earned_ && EarnCoinText) start_sequence(Count_On_Earned());
+}
+
+Sequence CoinHandler::Count_On_Earned() {
+    counting_earned_ = true;
+    while (shown_earned_ < GameManager::Instance().TotalEarnCoin) {
+        shown_earned_ += 1;
+        EarnCoinText->text = std::to_string(shown_earned_);
+        co_await wait(0.05);
+    }
+    counting_earned_ = false;
+    Ref<GameObject> text = EarnCoinText->game_object().ref();
+    tween_scale(text, {1.2f, 1.2f, 1}, 0.5).ease(Ease::Linear);
+    co_await wait(0.5);
+    if (text) tween_scale(text, {1, 1, 1}, 0.5).ease(Ease::Linear);
+}
 
 void CoinHandler::OnClickNextBtn() { world().scenes().load(scene::SplashScene); }
 
@@ -323,25 +370,36 @@ Sequence CoinHandler::Flying_Star(Ref<GameObject> from) {
     co_await Fade_And_Remove(star, 0.4);
 }
 
+void CoinHandler::Add_Skill_Step() {
+    engine::Prefs& prefs = world().prefs();
+    float step = SkillBarSkillSet > 0 ? 1.0f / SkillBarSkillSet : 1.0f;
+    float value = prefs.get_float(pref::SkillBarValue) + step;
+    if (value >= kFullBar) {
+        // The count first, the emptying last: a game stopped in between keeps the star.
+        prefs.set_int(pref::SkillStarCount, prefs.get_int(pref::SkillStarCount) + 1);
+        value = 0;
+    }
+    prefs.set_float(pref::SkillBarValue, value);
+}
+
 Sequence CoinHandler::FillSkillBar(int steps) {
-    // A star that arrives while the bar is still moving waits its turn, so that it sees the
-    // step before it and every star counts.
+    // The bar moves one star at a time: a star that arrives while it is still moving waits its
+    // turn, so every star shows its own step.
     if (filling_) co_await engine::wait_until([this] { return !filling_; });
     filling_ = true;
 
-    engine::Prefs& prefs = world().prefs();
     float step = SkillBarSkillSet > 0 ? 1.0f / SkillBarSkillSet : 1.0f;
-    float value = prefs.get_float(pref::SkillBarValue);
     for (int i = 0; i < steps; ++i) {
-        tween_fill(SkillBar, value + step, step);
+        float target = shown_fill_ + step;
+        tween_fill(SkillBar, target, step);
         co_await wait(step / 2);
 
         SkillBar->color = {1, 137.0f / 255, 137.0f / 255, 1};
         co_await wait(step / 2);
 
-        prefs.set_float(pref::SkillBarValue, value + step);
+        shown_fill_ = target;
         SkillBar->color = {1, 1, 1, 1};
-        if (prefs.get_float(pref::SkillBarValue) >= kFullBar) {
+        if (shown_fill_ >= kFullBar) {
             start_sequence(CompleteSkillBar());
             co_await engine::wait_until([this] { return StopCorutine; });
             StopCorutine = false;
@@ -351,31 +409,34 @@ Sequence CoinHandler::FillSkillBar(int steps) {
 }
 
 Sequence CoinHandler::CompleteSkillBar() {
-    engine::Prefs& prefs = world().prefs();
-    prefs.set_int(pref::SkillStarCount, prefs.get_int(pref::SkillStarCount) + 1);
+    // The star was stored when it was earned; this shows it coming.
+    shown_stars_ += 1;
     Ref<GameObject> text = SkillStarText->game_object().ref();
+    SkillStarText->text = std::to_string(shown_stars_);
     text->set_active(true);
     tween_scale(text, {1.2f, 1.2f, 1}, 0.5).ease(Ease::Linear);
     play_own_sound(text);
     co_await wait(0.5);
 
     if (text) tween_scale(text, {1, 1, 1}, 0.5).ease(Ease::Linear);
-    prefs.set_float(pref::SkillBarValue, 0.0f);
-    ReSet_SkillBar();
+    kill_tweens(SkillBar->game_object());
+    shown_fill_ = 0;
+    SkillBar->fill_amount = 0;
     StopCorutine = true;
 }
 
 void CoinHandler::ReSet_SkillBar() {
     engine::Prefs& prefs = world().prefs();
-    int stars = prefs.get_int(pref::SkillStarCount);
-    if (stars != 0) {
-        SkillStarText->text = std::to_string(stars);
+    shown_stars_ = prefs.get_int(pref::SkillStarCount);
+    if (shown_stars_ != 0) {
+        SkillStarText->text = std::to_string(shown_stars_);
     } else {
         SkillStarText->game_object().set_active(false);
     }
     // A running fill tween would pull the bar back to its old target.
     kill_tweens(SkillBar->game_object());
-    SkillBar->fill_amount = prefs.get_float(pref::SkillBarValue);
+    shown_fill_ = prefs.get_float(pref::SkillBarValue);
+    SkillBar->fill_amount = shown_fill_;
 }
 
 const engine::Operations* CoinHandler::operations() const {
@@ -427,10 +488,11 @@ void CoinMethod::DestroyCoin() {
 Sequence CoinMethod::Destroy_Coin() {
     if (auto image = component<engine::Image>()) image->color.a = 0;
     if (GameObject* burst = transform().child(0)) play_burst(*burst);
-    co_await wait(0.1);
-
+    // Paid at the tap: a child who leaves the pop-up at once keeps the coin.
     Ref<GameObject> here = game_object().ref();
     if (auto& wallet = CoinHandler::Instance; wallet) wallet->GenerateCoinForBigCoin(here);
+    co_await wait(0.1);
+
     if (GameObject* root = transform().parent()) {
         Ref<GameObject> whole = root->ref();
         co_await wait(1);

@@ -35,12 +35,10 @@ constexpr double kNextCardDelay = 0.1;
 // on screen follows.
 void Pay_Coins(int amount) {
     if (auto* wallet = CoinHandler::Instance.try_get()) {
-        wallet->AddSimpleCoin(amount);
+        wallet->AddSimpleCoin(amount, "medal");
         return;
     }
-    engine::Prefs& prefs = engine::world().prefs();
-    std::int64_t sum = std::int64_t{prefs.get_int(pref::TotalCoin)} + amount;
-    prefs.set_int(pref::TotalCoin, static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT_MAX)));
+    Change_Balance(amount, "medal");
 }
 
 bool stored_flag(const std::string& key) { return engine::world().prefs().get_int(key) == 1; }
@@ -50,15 +48,23 @@ void set_text(const Ref<engine::Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
 
+// Progress in what the goal's description counts (dishes, points).
+std::string shown_progress(const Achievement* record, float progress) {
+    float per_step = record && record->PointsPerStep > 0 ? record->PointsPerStep : 1;
+    return short_number(progress / per_step);
+}
+
 }  // namespace
 
 const std::vector<Achievement>& Achievement_Records() {
+    // The progress a free-mode dish adds: its goals are counted in dishes.
+    constexpr float kFreeDish = 10;
     // Free mode adds 10 a dish, order mode the judges' marks (0 to 10), the recipe book ten
     // times its points bar: three, ten and thirty good dishes of a mode.
     static const std::vector<Achievement> records{
-        {"BronzeFree", "Little Cook", "Cook 3 dishes your way", "medal_locked", "medal_bronze", 20, 30},
-        {"SilverFree", "Happy Cook", "Cook 10 dishes your way", "medal_locked", "medal_silver", 50, 100},
-        {"GoldFree", "Star Cook", "Cook 30 dishes your way", "medal_locked", "medal_gold", 100, 300},
+        {"BronzeFree", "Little Cook", "Cook 3 dishes your way", "medal_locked", "medal_bronze", 20, 30, kFreeDish},
+        {"SilverFree", "Happy Cook", "Cook 10 dishes your way", "medal_locked", "medal_silver", 50, 100, kFreeDish},
+        {"GoldFree", "Star Cook", "Cook 30 dishes your way", "medal_locked", "medal_gold", 100, 300, kFreeDish},
         {"BronzeOrder", "Kind Waiter", "Win 30 points from the judges", "medal_locked", "medal_bronze", 20, 30},
         {"SilverOrder", "Best Waiter", "Win 100 points from the judges", "medal_locked", "medal_silver", 50, 100},
         {"GoldOrder", "Star Waiter", "Win 300 points from the judges", "medal_locked", "medal_gold", 100, 300},
@@ -191,12 +197,13 @@ Sequence AchievementUpdater::Show_Notification() {
     dictionaryToQue.erase(dictionaryToQue.begin());
 
     AchivementUnlockNotification& card = achivementUpdateNotification.get();
-    if (const Achievement* record = AchievementManager::Record(next.key)) {
+    const Achievement* record = AchievementManager::Record(next.key);
+    if (record) {
         if (card.iconImage) card.iconImage->sprite = record->IconComplete;
         set_text(card.descriptionText, record->Name);
     }
-    set_text(card.alreadyPoints, short_number(next.before));
-    set_text(card.addingPoints, "+" + short_number(next.added));
+    set_text(card.alreadyPoints, shown_progress(record, next.before));
+    set_text(card.addingPoints, "+" + shown_progress(record, next.added));
     card.game_object().set_active(true);
 }
 
@@ -287,15 +294,15 @@ void AchievementManager::InitaiteAchivement() {
             row.claimBtn->set_active(!claimed);
             if (!claimed && !getAllTargetProcess) PVX_GlobalConstant::notificationCount += 1;
             row.rewardImage->set_active(false);
-            row.curentProgress->text = short_number(record.TargetProgress);
+            row.curentProgress->text = shown_progress(&record, record.TargetProgress);
         } else {
             row.claimedImage->set_active(false);
             row.claimBtn->set_active(false);
             row.rewardImage->set_active(true);
             row.image->sprite = record.IconIncomplete;
-            row.curentProgress->text = short_number(x);
+            row.curentProgress->text = shown_progress(&record, x);
         }
-        row.target->text = short_number(record.TargetProgress);
+        row.target->text = shown_progress(&record, record.TargetProgress);
         row.rewardText->text = std::to_string(record.RewardPoints);
         row.currentp = x;
         row.targetP = record.TargetProgress;

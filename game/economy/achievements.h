@@ -24,6 +24,9 @@ struct Achievement {
     std::string IconComplete;
     int RewardPoints = 0;
     float TargetProgress = 0;
+    // What one of the things the description counts is worth in progress: a free dish adds 10,
+    // so "Cook 3 dishes" shows its 30 as 3. The list and the cards show progress in those.
+    float PointsPerStep = 1;
 };
 
 // The nine achievements of the game: bronze, silver and gold for each of the three modes.

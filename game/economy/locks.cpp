@@ -47,7 +47,7 @@ bool Spend_Coins(int price) {
     if (auto* wallet = CoinHandler::Instance.try_get()) {
         wallet->DetectCoin(price);
     } else {
-        prefs.set_int(pref::TotalCoin, prefs.get_int(pref::TotalCoin) - price);
+        Change_Balance(-price, "unlock");
     }
     return true;
 }
@@ -289,7 +289,7 @@ void WatchVideoBtn::CloseWatchVideoPopUp() {
     if (auto* popups = PopUpHandler::Instance.try_get()) popups->CloseWatchVideoPopUP();
 }
 void WatchVideoBtn::OnClickWatchVideoFor20Coin() {
-    if (auto* wallet = CoinHandler::Instance.try_get()) wallet->AddSimpleCoin(20);
+    if (auto* wallet = CoinHandler::Instance.try_get()) wallet->AddSimpleCoin(20, "video");
 }
 
 const engine::Operations* WatchVideoBtn::operations() const {

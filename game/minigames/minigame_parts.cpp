@@ -14,17 +14,17 @@
 namespace game {
 
 namespace {
-// The counter runs up 5 a second from 1, and settles on the whole count a moment after.
-constexpr float kRunUpPerSecond = 5;
-constexpr float kSettle = 0.2f;
+// The number starts on the round's whole pay, so the pop-up never says less than the counter
+// gained; it rests there a moment (too short to run on past it), blinks and comes back.
+constexpr float kSettle = 0.15f;
 }  // namespace
 
 void Round_Coins_Count_Up::on_enable() {
     int coins = Coins ? Coins() : 0;
     TextEnable& counter = Counter.get();
-    counter.startVal = coins > 0 ? 1 : 0;
+    counter.startVal = coins;
     counter.endVal = coins;
-    counter.i_wait = coins > 1 ? (coins - 1) / kRunUpPerSecond + kSettle : kSettle;
+    counter.i_wait = kSettle;
 }
 
 }  // namespace game

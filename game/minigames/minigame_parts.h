@@ -72,7 +72,7 @@ void wire_wallet(const Room& room, const EndPopup& won);
 
 namespace game {
 
-// Counts the round's coins up on the pop-up's coin text whenever the pop-up is shown.
+// Shows the round's coins on the pop-up's coin text, with its blink, whenever the pop-up is shown.
 class Round_Coins_Count_Up : public engine::Component {
 public:
     std::function<int()> Coins;

@@ -212,11 +212,11 @@ TEST(Options, ReadsEveryFlagOfTheContract) {
         "--headless",     "--trace", "--autoplay", "free",   "--monkey",      "9",   "--shape",        "3",
         "--seed",         "42",      "--prefs",    "p.json", "--max-seconds", "2.5", "--size=800x600", "--fullscreen",
         "--screenshots",  "shots",   "--scene",    "S",      "--assets",      "a",   "--ingredient",   "5",
-        "--ad-test-panel", "--page",  "5",          "--mistakes", "boil,onion"};
+        "--ad-test-panel", "--page",  "5",          "--mistakes", "boil,onion", "--hurry"};
     std::string error;
     auto o = app::parse_options(args, &error);
     ASSERT_TRUE(o) << error;
-    EXPECT_TRUE(o->headless && o->trace && o->fullscreen && o->ad_test_panel);
+    EXPECT_TRUE(o->headless && o->trace && o->fullscreen && o->ad_test_panel && o->hurry);
     EXPECT_EQ(o->autoplay, "free");
     EXPECT_EQ(o->monkey, 9u);
     EXPECT_EQ(o->shape, 3);
@@ -236,6 +236,7 @@ TEST(Options, ReadsEveryFlagOfTheContract) {
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->headless);
     EXPECT_FALSE(defaults->monkey);
+    EXPECT_FALSE(defaults->hurry);
     EXPECT_EQ(defaults->ingredient, 1);
     EXPECT_EQ(defaults->page, 1);
     EXPECT_EQ(defaults->mistakes, "");

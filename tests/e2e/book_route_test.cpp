@@ -121,7 +121,7 @@ TEST(BookRoute, AFailedBarIsFilledAgainByTheVideoAndTheDishGoesOn) {
                            "autoplay topping Topping_Btn_16", "book bar 0.55", "book bar 0.1", "book bar 0.05",
                            "book failed", "autoplay book watch the video", "book bar 0.505", "autoplay book refilled",
                            "book bar 0.455", "autoplay topping Topping_Btn_18", "autoplay next", "stars 2",
-                           "autoplay big coin", "autoplay counter next",
+                           "autoplay coin", "autoplay counter next",
                            test_support::scene_line(game::scene::SplashScene), "autoplay done"}));
     EXPECT_EQ(count(r.trace, "book failed"), 1);
     EXPECT_EQ(count(r.trace, "autoplay book watch the video"), 1);

@@ -109,7 +109,7 @@ const KitchenRun& run(const char* route, int n) {
 
 // The coins the route tapped on the level-complete shower.
 int big_coins_tapped(const KitchenRun& r) {
-    return static_cast<int>(std::count(r.trace.begin(), r.trace.end(), "autoplay big coin"));
+    return static_cast<int>(std::count(r.trace.begin(), r.trace.end(), "autoplay coin"));
 }
 
 // Both routes: the shape decides where the dough goes after the ingredients scene.
@@ -219,7 +219,7 @@ TEST(KitchenRoutes, EveryRouteCooksEveryShapeOrPageToTheLevelCompleteAndBack) {
                                            game::scene::Sauce_Making, game::scene::Sauce_On_Pasta,
                                            game::scene::Pasta_Toppings})
                 road.insert(road.end(), {test_support::load_line(scene), test_support::scene_line(scene)});
-            road.insert(road.end(), {"autoplay next", "stars 3", "autoplay stars next", "autoplay big coin",
+            road.insert(road.end(), {"autoplay next", "stars 3", "autoplay stars next", "autoplay coin",
                                      "autoplay counter next", test_support::load_line(game::scene::SplashScene),
                                      test_support::scene_line(game::scene::SplashScene), "autoplay done"});
             EXPECT_TRUE(r.traced_in_order(road)) << r.stuck_line();

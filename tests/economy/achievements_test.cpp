@@ -76,10 +76,11 @@ TEST_F(AchievementsTest, ThreeQuickDishesShowEveryProgressCardInTurn) {
     load("Menu");
     for (int dish = 0; dish < 3; ++dish) finish_free_dish();
 
-    // The third bronze step is the unlock announcement, not a progress card.
+    // The third bronze step is the unlock announcement, not a progress card. The cards count
+    // dishes, as the free-mode goals do.
     const std::vector<std::pair<std::string, std::string>> expected{
-        {"Little Cook", "0"}, {"Happy Cook", "0"}, {"Star Cook", "0"},   {"Little Cook", "10"},
-        {"Happy Cook", "10"}, {"Star Cook", "10"}, {"Happy Cook", "20"}, {"Star Cook", "20"},
+        {"Little Cook", "0"}, {"Happy Cook", "0"}, {"Star Cook", "0"},  {"Little Cook", "1"},
+        {"Happy Cook", "1"},  {"Star Cook", "1"},  {"Happy Cook", "2"}, {"Star Cook", "2"},
     };
     std::vector<std::pair<std::string, std::string>> seen;
     std::vector<double> at;
@@ -91,7 +92,7 @@ TEST_F(AchievementsTest, ThreeQuickDishesShowEveryProgressCardInTurn) {
             seen.emplace_back(text("Achievement_Update_Notification_Text"),
                               text("Achievement_Update_Notification_Already"));
             at.push_back(world.time());
-            EXPECT_EQ(text("Achievement_Update_Notification_Adding"), "+10");
+            EXPECT_EQ(text("Achievement_Update_Notification_Adding"), "+1");
         }
         was_shown = now;
     }
@@ -110,9 +111,10 @@ TEST_F(AchievementsTest, AClaimPaysItsRewardOnceAndLowersTheCounter) {
     open_list();
     EXPECT_TRUE(shown("Achievement_Row_2_Claim"));
     EXPECT_TRUE(shown("Achievement_Row_3_Reward"));
-    EXPECT_EQ(text("Achievement_Row_2_Progress"), "100");
+    EXPECT_EQ(text("Achievement_Row_2_Progress"), "10");
     claim(2);
     EXPECT_EQ(prefs().get_int("TotalCoin"), 57);
+    EXPECT_TRUE(traced("coin +50 medal"));
     EXPECT_EQ(prefs().get_int("isHappy Cook"), 1);
     EXPECT_TRUE(shown("Achievement_Row_2_Claimed"));
     EXPECT_FALSE(shown("Achievement_Row_2_Claim"));
@@ -126,6 +128,31 @@ TEST_F(AchievementsTest, AClaimPaysItsRewardOnceAndLowersTheCounter) {
     any_named("Achievement_Row_2")->component<game::AchievementItem>()->ClaimBtn();
     EXPECT_EQ(prefs().get_int("TotalCoin"), 77);
     EXPECT_EQ(badge(), "none");
+}
+
+// Each row counts in what its goal names: free-mode goals in dishes, the judges' and the
+// recipe book's in points.
+TEST_F(AchievementsTest, EachRowCountsWhatItsGoalNames) {
+    load("Menu");
+    finish_free_dish();
+    AchievementUpdater::Report("BronzeOrder", 7.5f);
+    open_list();
+    struct Row {
+        int row;
+        const char* description;
+        const char* progress;
+        const char* target;
+    };
+    for (Row r :
+         {Row{1, "Cook 3 dishes your way", "1", "3"}, Row{3, "Cook 30 dishes your way", "1", "30"},
+          Row{4, "Win 30 points from the judges", "7.5", "30"}, Row{7, "Win 30 recipe book points", "0", "30"}}) {
+        std::string row = "Achievement_Row_" + std::to_string(r.row);
+        EXPECT_EQ(text(row + "_Description"), r.description);
+        EXPECT_EQ(text(row + "_Progress"), r.progress) << row;
+        EXPECT_EQ(text(row + "_Target"), r.target) << row;
+    }
+    // The bar fills by the same count: a third of the way to three dishes.
+    EXPECT_NEAR(any_named("Achievement_Row_1_Bar_Fill")->component<engine::Image>()->fill_amount, 1.0f / 3, 1e-5);
 }
 
 TEST_F(AchievementsTest, ANewRunCountsTheUnclaimedAgainAndAReturnToTheMenuDoesNotCountTwice) {

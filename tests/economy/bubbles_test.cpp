@@ -101,9 +101,12 @@ TEST_F(BubblesTest, APoppedBubblePaysOnceAndAFullBalanceStaysFull) {
         const char* what;
         std::size_t kind;
         int balance_before, balance_after, earned;
+        float bar;
     };
-    for (Case c : {Case{"a coin bubble", 0, 10, 11, 1}, Case{"a pink coin bubble", 1, 0, 1, 1},
-                   Case{"a coin bubble on a full balance", 0, 999999, 999999, 1}, Case{"a heart bubble", 2, 10, 10, 0}}) {
+    // A full balance refuses the coin (the level's count with it) but not the skill star.
+    for (Case c : {Case{"a coin bubble", 0, 10, 11, 1, 0.1f}, Case{"a pink coin bubble", 1, 0, 1, 1, 0.1f},
+                   Case{"a coin bubble on a full balance", 0, 999999, 999999, 0, 0.1f},
+                   Case{"a heart bubble", 2, 10, 10, 0, 0}}) {
         SCOPED_TRACE(c.what);
         world.prefs().set_int(pref::TotalCoin, c.balance_before);
         world.prefs().set_float(pref::SkillBarValue, 0);
@@ -135,9 +138,42 @@ TEST_F(BubblesTest, APoppedBubblePaysOnceAndAFullBalanceStaysFull) {
         advance(3);
         EXPECT_EQ(balance(), c.balance_after);
         EXPECT_EQ(game::GameManager::Instance().TotalEarnCoin, c.earned);
-        EXPECT_FLOAT_EQ(world.prefs().get_float(pref::SkillBarValue), c.earned * 0.1f);
+        EXPECT_FLOAT_EQ(world.prefs().get_float(pref::SkillBarValue), c.bar);
         EXPECT_EQ(parts.coins.wallet->CoinText->text, std::to_string(c.balance_after));
         EXPECT_EQ(logged("Coin exceed Limit"), c.balance_before == 999999);
+    }
+}
+
+// A bubble tapped just before the child leaves the kitchen: the coin, the skill step and a star
+// the step completes are the child's from the tap, whatever the flying pictures were doing.
+TEST_F(BubblesTest, ABubbleTappedJustBeforeTheSceneChangesKeepsItsCoinAndItsSkillStep) {
+    struct Case {
+        double before_leaving;
+        float bar_before, bar_after;
+        int stars_after;
+    };
+    add_scene("Next_Kitchen", [](engine::World& w) { game::scenes::common::camera(w); });
+    for (Case c : {Case{0, 0, 0.1f, 0}, Case{0.5, 0, 0.1f, 0}, Case{0.99, 0.3f, 0.4f, 0}, Case{1.05, 0.9f, 0, 1}}) {
+        SCOPED_TRACE(c.before_leaving);
+        world.prefs().set_int(pref::TotalCoin, 3);
+        world.prefs().set_float(pref::SkillBarValue, c.bar_before);
+        world.prefs().set_int(pref::SkillStarCount, 0);
+        trace.clear();
+        load_coin_bubbles(0);
+        advance(2);
+        Ref<GameObject> bubble = first_bubble();
+        ASSERT_TRUE(bubble);
+        game::Player player(world);
+        player.tap_at(player.screen_point(*bubble));
+        // The balance is written and traced on the frame of the tap.
+        EXPECT_EQ(balance(), 4);
+        EXPECT_TRUE(traced("coin +1 tap"));
+        advance(c.before_leaving);
+        load("Next_Kitchen");
+        advance(3);
+        EXPECT_EQ(balance(), 4);
+        EXPECT_NEAR(world.prefs().get_float(pref::SkillBarValue), c.bar_after, 1e-5);
+        EXPECT_EQ(world.prefs().get_int(pref::SkillStarCount), c.stars_after);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/core_fixture.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
+#include "game/ads/rewarded.h"
 #include "game/core/coin_handler.h"
 #include "game/core/game_manager.h"
 #include "game/core/pop_up_handler.h"
@@ -140,11 +141,12 @@ TEST_F(CoinsTest, AFullBalanceRefusesFlyingCoinsButTakesSimpleOnes) {
     advance(4);
     EXPECT_EQ(balance(), 999999);
     EXPECT_TRUE(logged("Coin exceed Limit"));
-    EXPECT_EQ(GameManager::Instance().TotalEarnCoin, 1);
+    // The level's count is what was paid: nothing.
+    EXPECT_EQ(GameManager::Instance().TotalEarnCoin, 0);
     // The star still fills the bar.
     EXPECT_FLOAT_EQ(prefs().get_float(pref::SkillBarValue), 0.1f);
 
-    wallet().AddSimpleCoin(20);
+    wallet().AddSimpleCoin(20, "video");
     EXPECT_EQ(balance(), 1000019);
     EXPECT_TRUE(traced("pref TotalCoin=1000019"));
     EXPECT_EQ(text_of("Coin_Text"), "1000019");
@@ -156,11 +158,14 @@ TEST_F(CoinsTest, SpendingNeverTakesTheBalanceBelowNothing) {
     wallet().DetectCoin(100);
     EXPECT_EQ(balance(), 30);
     EXPECT_TRUE(logged("Not Enough Coin"));
+    EXPECT_FALSE(traced("coin -100 unlock"));
     wallet().DetectCoin(30);
     EXPECT_EQ(balance(), 0);
+    EXPECT_TRUE(traced("coin -30 unlock"));
+    EXPECT_EQ(text_of("Coin_Text"), "0");
 }
 
-TEST_F(CoinsTest, AShowerOfFiveTappedCountsToTenAndDoublingAddsTwenty) {
+TEST_F(CoinsTest, AShowerOfFiveTappedCountsWhatItPaidAndDoublingCountsOn) {
     prefs().set_int(pref::TotalCoin, 40);
     load_end_scene(5);
     parts.popups->Active_LevelComplete_CoinPopUp();
@@ -174,14 +179,25 @@ TEST_F(CoinsTest, AShowerOfFiveTappedCountsToTenAndDoublingAddsTwenty) {
     EXPECT_TRUE(shown("LevelComplete_CoinCounterPopUp"));
     EXPECT_FALSE(shown("Coin_Shower_Hand"));
     advance(5);
-    EXPECT_EQ(text_of("Earn_Coin_Text"), "10");
+    // "You earned 5": what the balance gained.
+    EXPECT_EQ(text_of("Earn_Coin_Text"), "5");
     EXPECT_EQ(balance(), 45);
     EXPECT_TRUE(shown("Counter_Next_Btn"));
 
+    // Twice the level's coins once more, and the counter counts on to the level's whole pay.
     named("Double_Coins_Btn").component<engine::Button>()->click();
-    EXPECT_EQ(balance(), 65);
+    EXPECT_EQ(balance(), 55);
+    EXPECT_TRUE(traced("coin +10 double"));
+    advance(2);
+    EXPECT_EQ(text_of("Earn_Coin_Text"), "15");
     // It doubles once.
     EXPECT_FALSE(shown("Double_Coins_Btn"));
+    // The counter's video: 50 more, counted on too.
+    named("Watch_Video_Coins_Btn").component<game::RewardVideoAdCaller_WJ>()->VideoWatches();
+    EXPECT_EQ(balance(), 105);
+    EXPECT_TRUE(traced("coin +50 video"));
+    advance(4);
+    EXPECT_EQ(text_of("Earn_Coin_Text"), "65");
 
     add_scene(game::scene::SplashScene, [](engine::World&) {});
     named("Counter_Next_Btn").component<engine::Button>()->click();

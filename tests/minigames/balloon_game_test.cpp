@@ -100,7 +100,31 @@ TEST_F(BalloonGame, ACoinBalloonPaysOneCoinIntoTheWalletAndTheRound) {
     int before = coins();
     player.tap_at(player.screen_point(*balloon));
     EXPECT_EQ(coins(), before + 1);
+    EXPECT_TRUE(traced("coin +1 tap"));
     EXPECT_EQ(handler().EarnCoin, 1);
+}
+
+// The win pop-up says what the round's coin balloons paid from the moment it opens (a blink aside).
+TEST_F(BalloonGame, TheWinPopUpShowsTheCoinsTheRoundPaid) {
+    player.advance(2.5);
+    int before = coins();
+    pops_to_goal() = 27;
+    for (int i = 0; i < 3; ++i) {
+        Ref<GameObject> balloon = wait_for_balloon();
+        balloon->transform().child(0)->set_active(true);
+        player.tap_at(player.screen_point(*balloon));
+    }
+    player.wait_until("the win", [&] { return shown("Level_Cmp_Pop_Up"); });
+    EXPECT_EQ(coins(), before + 3);
+    std::string said;
+    for (int frame = 0; frame < 90; ++frame) {
+        said = find("Level_Cmp_Pop_Up_Coins")->component<engine::Text>()->text;
+        if (!said.empty()) {
+            EXPECT_EQ(said, "3") << "frame " << frame;
+        }
+        player.frames(1);
+    }
+    EXPECT_EQ(said, "3");
 }
 
 // The thirtieth pop, alone or with another in the same second, wins at the next release.

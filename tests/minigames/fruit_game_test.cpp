@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/physics.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
@@ -76,11 +79,21 @@ TEST_F(FruitGame, TheThirtiethFruitWinsAtOnceWithThirtyCoinsAndClearsTheSky) {
     EXPECT_FALSE(shown("Level_Fail_Pop_Up"));
     EXPECT_FALSE(game::Fruit_Generator_Mini_Game::Fruit_Gene_Bool);
     EXPECT_EQ(coins(), before + 30);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "coin +1 catch"), 30);
     EXPECT_EQ(find("Count_Text")->component<engine::Text>()->text, "30");
     player.frames(1);
     EXPECT_EQ(falling(), 0);
-    // The pop-up counts the round's coins up to thirty.
-    player.advance(7.0);
+    // The pop-up says the round's thirty coins from the moment it opens (a blink aside).
+    std::string said;
+    for (int frame = 0; frame < 90; ++frame) {
+        said = find("Level_Cmp_Pop_Up_Coins")->component<engine::Text>()->text;
+        if (!said.empty()) {
+            EXPECT_EQ(said, "30") << "frame " << frame;
+        }
+        player.frames(1);
+    }
+    EXPECT_EQ(said, "30");
+    player.advance(5.0);
     EXPECT_EQ(find("Level_Cmp_Pop_Up_Coins")->component<engine::Text>()->text, "30");
 
     // The floor has gone with the win: a fruit that lands there changes nothing.

@@ -32,8 +32,8 @@ void Baloon_Pressed::on_pointer_down() {
 
     engine::GameObject* badge = transform().child(0);
     if (badge != nullptr && badge->active_self()) {
-        if (CoinHandler* wallet = CoinHandler::Instance.try_get()) wallet->AddSimpleCoin(1);
-        handler->EarnCoin += 1;
+        // The round's count is what the balance gained.
+        if (CoinHandler* wallet = CoinHandler::Instance.try_get()) handler->EarnCoin += wallet->AddSimpleCoin(1, "tap");
     }
     GameManager::Instance().G_Balloon_Count += 1;
     world().destroy(game_object());

@@ -83,7 +83,7 @@ void Basket_Collider::Catch_Fruit(engine::GameObject& fruit) {
     });
 
     Count_Text->text = std::to_string(count);
-    if (CoinHandler* wallet = CoinHandler::Instance.try_get()) wallet->AddSimpleCoin(1);
+    if (CoinHandler* wallet = CoinHandler::Instance.try_get()) wallet->AddSimpleCoin(1, "catch");
     int sounds = std::min<int>(kCatchSounds, static_cast<int>(Particle_S.size()));
     if (sounds > 0) Particle_S[world().random().range(0, sounds)]->play();
 

@@ -204,10 +204,13 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     counter_next->game_object().transform().set_local_scale({0, 0, 1});
     auto twice = ui_button(world, "Double_Coins_Btn", counter.card, "btn_double_coins", {{-140, -150}, {200, 100}});
 
-    // A video of the house network for 50 more coins: the child's own choice.
+    // A video of the house network for 50 more coins: the child's own choice. They are the
+    // level's too, so the counter counts them on.
     auto video = ui_button(world, "Watch_Video_Coins_Btn", counter.card, "btn_watch_video", {{235, 40}, {100, 100}});
     auto video_caller = video->game_object().add_component<RewardVideoAdCaller_WJ>();
-    video_caller->RewardInteger = 1;
+    video_caller->OnWatchVideoSuccess.push_back([wallet = out.coins.wallet] {
+        if (wallet) wallet->AddEarnedCoin(RewardVideoAdCaller_WJ::kCoinReward, "video");
+    });
     video->add_listener([caller = video_caller] {
         cue().Click_s();
         caller->CallRewardedVideo();
