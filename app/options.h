@@ -22,6 +22,7 @@ struct Options {
     int page = 1;               // the recipe page the book route cooks
     std::string mistakes;       // the steps where the book route first takes a wrong choice
     std::uint64_t seed = 1;
+    bool seed_given = false;  // --seed on the command line: the parental gate follows it too
     std::string prefs;       // empty: the user's data folder
     double max_seconds = 0;  // 0: no limit
     int width = 1280, height = 720;
