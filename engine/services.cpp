@@ -97,6 +97,28 @@ bool is_openable_url(std::string_view url, std::string* why) {
     return true;
 }
 
+std::string url_origin(std::string_view url) {
+    constexpr auto npos = std::string_view::npos;
+    if (!is_openable_url(url)) return "";
+    bool https = starts_with_nocase(url, "https://");
+    std::string_view rest = url.substr(https ? 8 : 7);
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (std::size_t at = authority.rfind('@'); at != npos) authority = authority.substr(at + 1);
+    // A bracketed IPv6 host holds colons of its own; the port comes after the bracket.
+    bool bracketed = authority.starts_with('[');
+    if (bracketed && authority.find(']') == npos) return "";
+    std::size_t colon = authority.find(':', bracketed ? authority.find(']') : 0);
+    std::string host(authority.substr(0, colon));
+    std::string_view port = colon == npos ? std::string_view() : authority.substr(colon + 1);
+    if (port.find_first_not_of("0123456789") != npos) return "";
+    // Leading zeros name the same port.
+    while (port.size() > 1 && port[0] == '0') port.remove_prefix(1);
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (host.empty()) return "";
+    std::string origin = https ? "https://" : "http://";
+    return origin + host + ":" + (port.empty() ? std::string(https ? "443" : "80") : std::string(port));
+}
+
 bool Services::open_url(const std::string& url) {
     std::string why;
     if (!is_openable_url(url, &why)) {
