@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/json_depth.h"
 #include "engine/log.h"
 
 extern char** environ;
@@ -292,6 +293,13 @@ bool RemoteConfig::load_file(const std::string& path) {
 }
 
 bool RemoteConfig::load_text(const std::string& text, const std::string& path) {
+    // Remote settings are plain values at the top; a body nested far deeper is broken or hostile.
+    constexpr int kMaxDepth = 8;
+    if (nested_deeper_than(text, kMaxDepth)) {
+        log_error("remote config: " + path + " is nested deeper than " + std::to_string(kMaxDepth) +
+                  " levels; using the defaults");
+        return false;
+    }
     auto root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         log_error("remote config: " + path + " is not a JSON object of settings; using the defaults");
