@@ -31,11 +31,20 @@ void Round_Coins_Count_Up::on_enable() {
     counter.i_wait = coins > 1 ? (coins - 1) / kRunUpPerSecond + kSettle : kSettle;
 }
 
-void Minigame_No_Banner::start() { request_hide_banner(); }
+void Minigame_No_Banner::start() {
+    hid_ = world().prefs().get_int(pref::BannerStatus) == 1;
+    request_hide_banner();
+}
 
 void Minigame_No_Banner::update() {
     // Whatever brought the banner back while the game runs, it goes again at once.
-    if (world().prefs().get_int(pref::BannerStatus) == 1) request_hide_banner();
+    if (world().prefs().get_int(pref::BannerStatus) != 1) return;
+    hid_ = true;
+    request_hide_banner();
+}
+
+void Minigame_No_Banner::on_destroy() {
+    if (hid_ && banners_enabled()) request_show_banner();
 }
 
 }  // namespace game

@@ -78,10 +78,15 @@ namespace game {
 
 // Keeps the banner away while a mini-game runs: they are played all over the screen, and what
 // rises or falls there must be in view from the moment it appears.
+// A banner that was up before comes back when the game is left.
 class Minigame_No_Banner : public engine::Component {
 public:
     void start() override;
     void update() override;
+    void on_destroy() override;
+
+private:
+    bool hid_ = false;
 };
 
 // Counts the round's coins up on the pop-up's coin text whenever the pop-up is shown.

@@ -22,8 +22,14 @@ protected:
             ++hidden;
             world.prefs().set_int(game::pref::BannerStatus, 0);
         };
+        game::ad_calls().show_banner = [this] { world.prefs().set_int(game::pref::BannerStatus, 1); };
+        game::ad_calls().banners_enabled = [] { return true; };
     }
-    ~MiniGameMenu() override { game::ad_calls().hide_banner = nullptr; }
+    ~MiniGameMenu() override {
+        game::ad_calls().hide_banner = nullptr;
+        game::ad_calls().show_banner = nullptr;
+        game::ad_calls().banners_enabled = nullptr;
+    }
     std::string next_scene() { return find("Next_Btn")->component<game::Next_Btn_Mini_Game>()->Scene_Name; }
 
     int hidden = 0;
@@ -57,6 +63,9 @@ TEST_F(MiniGameMenu, NoMiniGameIsPlayedUnderABanner) {
         world.prefs().set_int(game::pref::BannerStatus, 1);
         frame();
         EXPECT_FALSE(banner_shown());
+        // Left, the game gives the banner back to the scene that comes next.
+        load(game::scene::Main_Menu);
+        EXPECT_TRUE(banner_shown());
     }
 }
 
