@@ -84,7 +84,7 @@ Ref<GameObject> add_ad_layer(World& world) {
     // The whole strip is its button: a promotion of one of our games opens it.
     strip->raycast_target = true;
     on_click(strip->game_object().add_component<engine::Button>()->game_object().ref(),
-             call(house, &HouseAds::Open_Banner));
+             menu::click_then(call(house, &HouseAds::Open_Banner)));
     ui_image(world, "House_Banner_Picture", banner, "pasta_shape_1", {{-270, 0}, {64, 64}});
     // One line at the strip's size, the longest tip included.
     house->Banner_Text = ui_text(world, "House_Banner_Text", banner, "", {{35, 0}, {540, 60}}, 27);
