@@ -225,6 +225,9 @@ int run(const app::Options& o, Clock::time_point started) {
         desktop.set_pictures_off();
     }
     engine::World world(config);
+    // The gate asks from the system's entropy, so a child cannot learn its taps; a run that names
+    // its seed (and the monkey, whose seed replays exactly) asks the same questions again.
+    if (o.seed_given || o.monkey) world.guard_random().seed(o.seed);
     if (o.trace) world.set_trace(print_line);
     world.set_services(&desktop);
 

@@ -78,7 +78,9 @@ std::string usage() {
            "                      some of shape,boil,beef,carrot,corn,capsicum,onion,tomato\n"
            "  --hurry             the routes tap every coin and bubble they see and press every Next\n"
            "                      the moment it can be touched\n"
-           "  --seed N            the seed of every random draw\n"
+           "  --seed N            the seed of every random draw; the parental gate's question and\n"
+           "                      keys follow it only when it is given (or with --monkey), else\n"
+           "                      they come from the system's entropy, new on every start\n"
            "  --prefs PATH        the settings file (default: the user's data folder)\n"
            "  --max-seconds S     stop after S seconds of game time (exit 3)\n"
            "  --size WxH          window size (default 1280x720)\n"
@@ -174,6 +176,7 @@ std::optional<Options> parse_options(std::span<const std::string_view> args, std
             o.mistakes = v;
         } else if (arg == "--seed") {
             if (!value(&v) || !parse_number(v, &o.seed)) return fail("--seed needs a whole number of 0 or more");
+            o.seed_given = true;
         } else if (arg == "--prefs") {
             if (!value(&v) || v.empty()) return fail("--prefs needs a file path");
             o.prefs = v;

@@ -23,6 +23,7 @@ struct Options {
     std::string mistakes;       // the steps where the book route first takes a wrong choice
     bool hurry = false;         // the routes tap every coin and bubble and press Next at once
     std::uint64_t seed = 1;
+    bool seed_given = false;  // --seed on the command line: the parental gate follows it too
     std::string prefs;       // empty: the user's data folder
     double max_seconds = 0;  // 0: no limit
     int width = 1280, height = 720;

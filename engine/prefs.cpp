@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/json_depth.h"
 #include "engine/log.h"
 #include "engine/world.h"
 
@@ -294,6 +295,12 @@ std::optional<json> read_values(const std::string& path, std::string& problem) {
         problem = "cannot be read (" + errno_text() + ")";
         return std::nullopt;
     }
+    // A file is three levels deep (the file, its values, an entry); far deeper is no file of ours,
+    // and reading it would go as deep as it does.
+    if (nested_deeper_than(text.str(), Prefs::kMaxDepth)) {
+        problem = "is nested deeper than " + std::to_string(Prefs::kMaxDepth) + " levels";
+        return std::nullopt;
+    }
     json root = json::parse(text.str(), nullptr, false);
     if (root.is_discarded()) {
         problem = "does not parse as JSON";
@@ -344,8 +351,12 @@ void Prefs::load() {
         }
         std::string shown = entry.dump(-1, ' ', false, json::error_handler_t::replace);
         if (shown.size() > 80) shown = shown.substr(0, 77) + "...";
-        log_warning("prefs: " + path_ + ": skipped '" + key + "': " + shown + " is not an int, float or string value");
-        foreign_.insert_or_assign(key, entry.dump(-1, ' ', false, json::error_handler_t::replace));
+        // An entry of a type another version of the game writes (a "type" and a plain value) is
+        // kept for it; anything else is no setting at all and is not written back.
+        bool entry_shaped = type && type->is_string() && value && value->is_primitive();
+        log_warning("prefs: " + path_ + ": skipped '" + key + "': " + shown + " is not an int, float or string value" +
+                    (entry_shaped ? "" : "; not kept"));
+        if (entry_shaped) foreign_.insert_or_assign(key, entry.dump(-1, ' ', false, json::error_handler_t::replace));
     }
 }
 

@@ -20,6 +20,9 @@ class World;
 // File: { "format": 1, "values": { "TotalCoin": { "type": "int", "value": 12 }, ... } }
 class Prefs {
 public:
+    // How deep a file may nest; a deeper one is moved aside as broken.
+    static constexpr int kMaxDepth = 8;
+
     // An empty path keeps the values in memory only.
     Prefs(World& world, std::string path);
     Prefs(const Prefs&) = delete;
@@ -66,8 +69,8 @@ private:
     World& world_;
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;
-    // Entries of a type this build does not know (written by another version of the game):
-    // skipped for reading but written back, so they are not lost.
+    // Entries of a type this build does not know (written by another version of the game), each
+    // a type name and a plain value: skipped for reading but written back, so they are not lost.
     std::map<std::string, std::string, std::less<>> foreign_;  // key -> the entry's JSON text
     bool changed_ = false;                                     // a value changed this frame
     bool unsaved_ = false;  // some value is not yet on disk (a failed write leaves it set)

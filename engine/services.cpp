@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/json_depth.h"
 #include "engine/log.h"
 
 extern char** environ;
@@ -95,6 +96,28 @@ bool is_openable_url(std::string_view url, std::string* why) {
     std::string_view host = at == std::string_view::npos ? authority : authority.substr(at + 1);
     if (host.empty() || host[0] == ':') return refuse("it names no host");
     return true;
+}
+
+std::string url_origin(std::string_view url) {
+    constexpr auto npos = std::string_view::npos;
+    if (!is_openable_url(url)) return "";
+    bool https = starts_with_nocase(url, "https://");
+    std::string_view rest = url.substr(https ? 8 : 7);
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (std::size_t at = authority.rfind('@'); at != npos) authority = authority.substr(at + 1);
+    // A bracketed IPv6 host holds colons of its own; the port comes after the bracket.
+    bool bracketed = authority.starts_with('[');
+    if (bracketed && authority.find(']') == npos) return "";
+    std::size_t colon = authority.find(':', bracketed ? authority.find(']') : 0);
+    std::string host(authority.substr(0, colon));
+    std::string_view port = colon == npos ? std::string_view() : authority.substr(colon + 1);
+    if (port.find_first_not_of("0123456789") != npos) return "";
+    // Leading zeros name the same port.
+    while (port.size() > 1 && port[0] == '0') port.remove_prefix(1);
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (host.empty()) return "";
+    std::string origin = https ? "https://" : "http://";
+    return origin + host + ":" + (port.empty() ? std::string(https ? "443" : "80") : std::string(port));
 }
 
 bool Services::open_url(const std::string& url) {
@@ -270,6 +293,13 @@ bool RemoteConfig::load_file(const std::string& path) {
 }
 
 bool RemoteConfig::load_text(const std::string& text, const std::string& path) {
+    // Remote settings are plain values at the top; a body nested far deeper is broken or hostile.
+    constexpr int kMaxDepth = 8;
+    if (nested_deeper_than(text, kMaxDepth)) {
+        log_error("remote config: " + path + " is nested deeper than " + std::to_string(kMaxDepth) +
+                  " levels; using the defaults");
+        return false;
+    }
     auto root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         log_error("remote config: " + path + " is not a JSON object of settings; using the defaults");

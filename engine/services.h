@@ -58,6 +58,10 @@ public:
 };
 
 struct HttpOptions {
+    // The address whose scheme, host and port are the only ones the request may reach, on its
+    // first request and after every redirect (the setting it comes from); empty: the request's
+    // own address.
+    std::string host_of;
     double timeout_seconds = 10;
     // A longer body ends the request as a failure, so a hostile server cannot fill the memory.
     std::size_t max_bytes = 1 << 20;
@@ -113,6 +117,10 @@ struct Notification {
 // of the characters a URL may hold (no spaces, no control characters, nothing a shell or the
 // system opener could read as more than one link). `why`, when given, receives the reason.
 bool is_openable_url(std::string_view url, std::string* why = nullptr);
+// The scheme, host and port of an openable link, lower case with the scheme's own port when it
+// names none ("http://127.0.0.1:80"); empty for a link that is not openable. Two links reach
+// the same server only when these agree.
+std::string url_origin(std::string_view url);
 
 // The device and the world outside the game. The window backend or the test sets one on the
 // world; without one the world uses the desktop services.

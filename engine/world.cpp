@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -25,9 +26,17 @@ std::string describe(const GameObject* object, std::string_view what) {
     if (!what.empty()) s += " " + std::string(what);
     return s;
 }
+
+std::uint64_t entropy_seed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
 }  // namespace
 
-World::World(WorldConfig config) : screen_size_(config.screen_size), random_(config.seed) {
+World::World(WorldConfig config)
+    : screen_size_(config.screen_size),
+      random_(config.seed),
+      guard_random_(entropy_seed()) {
     // A new world is a new run: the game's class-wide slots start empty again.
     SlotBase::reset_all();
     g_current = this;

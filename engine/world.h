@@ -90,6 +90,10 @@ public:
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     Random& random() { return random_; }
+    // For what guards the grown-ups' ways out only (the parental gate's question and its keys):
+    // seeded from the system's entropy, so no two starts ask alike and the game's seed cannot
+    // tell a child what the gate will ask. A test or a replayed run seeds it to ask the same again.
+    Random& guard_random() { return guard_random_; }
     TweenService& tweens() { return *tweens_; }
     Physics& physics() { return *physics_; }
     PointerRouter& pointer() { return *pointer_; }
@@ -198,6 +202,7 @@ private:
 
     Input input_;
     Random random_;
+    Random guard_random_;
     std::unique_ptr<TweenService> tweens_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<PointerRouter> pointer_;

@@ -62,10 +62,13 @@ for t in "${targets[@]}"; do
   # tests/fuzz/lsan.supp names the one leak of a system library that a broken SVG sets off.
   unwind=1
   [ "$t" = sprites ] && unwind=0
+  # Inputs up to 256 KB: room for a value nested tens of thousands deep, as the deep-nesting
+  # seeds are (libFuzzer otherwise stays near the size of the largest seed).
   # A fixed seed makes a short run the same run every time.
   LSAN_OPTIONS="suppressions=tests/fuzz/lsan.supp:print_suppressions=0" \
     ASAN_OPTIONS="fast_unwind_on_malloc=$unwind:${ASAN_OPTIONS:-}" \
     build/fuzz/tests/fuzz/pk_fuzz_"$t" "$corpus" "tests/fuzz/$t" -dict="tests/fuzz/$t.dict" -runs="$runs" \
+    -max_len=262144 \
     -seed=1 -print_final_stats=1 -artifact_prefix="build/fuzz/artifacts/$t-" 2>"$log" || {
     tail -n 40 "$log" >&2
     echo "fuzz: $t found a failing input (log: $log)" >&2

@@ -225,12 +225,19 @@ std::shared_ptr<engine::HttpRequest> CrossPromoHandler::fetch_icon(std::size_t i
     bool online = services().network_reachable() && !icon_path(i).empty() && house_promotions_on();
     std::string url = online && _currentDesc && i < _currentDesc->Items.size() ? _currentDesc->Items[i].IconUrl : "";
     if (url.empty()) return engine::HttpRequest::failed("");
+    // Icons come from the descriptor's own server; a list that names another is not ours.
+    if (!is_on_host_of(url, configFileUrl)) {
+        engine::log_warning(std::string(prefix()) + "icon " + std::to_string(i) +
+                            " refused: its address is not on the descriptor's host");
+        return engine::HttpRequest::failed("");
+    }
     engine::log_line(std::string(prefix()) + "Path is " + url);
     return fetch(url, kMaxIconBytes);
 }
 
 std::shared_ptr<engine::HttpRequest> CrossPromoHandler::fetch(const std::string& url, std::size_t max_bytes) const {
     engine::HttpOptions options;
+    options.host_of = configFileUrl;
     options.timeout_seconds = kFetchTimeout;
     options.max_bytes = max_bytes;
     return services().http_get(url, options);

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/services.h"
+
 namespace game {
 
 namespace {
@@ -155,6 +157,11 @@ bool is_sane_png(std::string_view bytes, std::string* why) {
             return true;
         }
     }
+}
+
+bool is_on_host_of(std::string_view url, std::string_view setting) {
+    std::string origin = engine::url_origin(setting);
+    return !origin.empty() && engine::url_origin(url) == origin;
 }
 
 }  // namespace game

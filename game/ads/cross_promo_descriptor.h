@@ -46,6 +46,10 @@ bool is_plain_store_id(std::string_view id);
 // usable (no address set, an id that is not plain).
 std::string store_page_of(std::string_view store_app_page, std::string_view id);
 
+// Whether an address (an icon's) is on the server of the setting it came from: the same scheme,
+// host and port. Nothing is on the host of an empty or unusable setting.
+bool is_on_host_of(std::string_view url, std::string_view setting);
+
 // Icons are small square-ish pictures; anything larger is not an icon of ours.
 inline constexpr int kMaxIconSide = 1024;
 inline constexpr std::size_t kMaxIconBytes = 512 * 1024;

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/scenes.h"
 #include "engine/world.h"
+#include "game/core/scene_names.h"
+#include "game/minigames/shelf/controller.h"
 
 namespace game {
 
@@ -25,7 +28,7 @@ const char* ad_kind_name(AdKind kind) {
 
 const std::array<HouseAds::Promotion, 4>& HouseAds::promotions() {
     static const std::array<Promotion, 4> list{{
-        {"Stock the shelf in the shop game!", "shelf_board", "Play the shelf game!"},
+        {"Stock the shelf in the shop game!", "shelf_board", "Play the shelf game!", scene::Mini_Game_Place_Items},
         {"Cook every recipe in the book!", "recipe_1", "Try the recipe book!"},
         {"Turn the noodle machine!", "noodle_machine", "Make noodles with the machine!"},
         {"Cut pasta bows with the molds!", "pasta_shape_1", "New shape: pasta bows!"},
@@ -76,6 +79,7 @@ void HouseAds::show(AdKind kind) {
     switch (kind) {
         case AdKind::Banner:
             Banner_Text->text = promo.banner;
+            banner_scene_ = std::string(promo.scene);
             Banner->set_active(true);
             break;
         case AdKind::BigBanner:
@@ -162,6 +166,13 @@ void HouseAds::Close_Interstitial() {
     close_full_screen(AdKind::Interstitial, Interstitial);
 }
 
+void HouseAds::Open_Banner() {
+    if (banner_scene_.empty() || !Banner->active_self()) return;
+    engine::log_line("house ads: the banner opens " + banner_scene_);
+    if (banner_scene_ == scene::Mini_Game_Place_Items) Shelf_Mini_Game_Main::Played_Alone = true;
+    world().scenes().load(banner_scene_);
+}
+
 void HouseAds::Close_AppOpen() {
     engine::log_line("house ads: the app-open ad was closed");
     close_full_screen(AdKind::AppOpen, AppOpen);
@@ -183,6 +194,7 @@ const engine::Operations* HouseAds::operations() const {
         {"Close_Interstitial", &HouseAds::Close_Interstitial},
         {"Close_Rewarded", &HouseAds::Close_Rewarded},
         {"Close_AppOpen", &HouseAds::Close_AppOpen},
+        {"Open_Banner", &HouseAds::Open_Banner},
     });
     return &ops;
 }

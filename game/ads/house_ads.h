@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/object.h"
 #include "engine/ref.h"
@@ -69,6 +70,8 @@ public:
     void Close_Interstitial();
     void Close_Rewarded();
     void Close_AppOpen();
+    // A tap on the banner: a promotion of a game of ours opens that game.
+    void Open_Banner();
 
     const engine::Operations* operations() const override;
 
@@ -77,6 +80,8 @@ public:
         const char* title;
         const char* picture;
         const char* banner;
+        // The scene the banner opens when tapped; empty: it opens nothing.
+        std::string_view scene = {};
     };
     static const std::array<Promotion, 4>& promotions();
 
@@ -84,6 +89,7 @@ private:
     engine::Sequence Show_Close_Button(engine::Ref<engine::GameObject> button, double after);
     engine::Sequence Play_Rewarded();
     void later(std::function<void()> event);
+    std::string banner_scene_;
     void close_full_screen(AdKind kind, engine::Ref<engine::GameObject> card);
     std::size_t index(AdKind kind) const { return static_cast<std::size_t>(kind); }
 

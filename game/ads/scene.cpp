@@ -81,7 +81,10 @@ Ref<GameObject> add_ad_layer(World& world) {
     Ref<GameObject> banner = ui_group(world, "House_Banner", ui, kBanner);
     auto strip = ui_image(world, "House_Banner_Strip", banner, "panel_bg", {{0, 0}, kBanner.size});
     strip->preserve_aspect = false;
-    strip->raycast_target = false;
+    // The whole strip is its button: a promotion of one of our games opens it.
+    strip->raycast_target = true;
+    on_click(strip->game_object().add_component<engine::Button>()->game_object().ref(),
+             menu::click_then(call(house, &HouseAds::Open_Banner)));
     ui_image(world, "House_Banner_Picture", banner, "pasta_shape_1", {{-270, 0}, {64, 64}});
     // One line at the strip's size, the longest tip included.
     house->Banner_Text = ui_text(world, "House_Banner_Text", banner, "", {{35, 0}, {540, 60}}, 27);

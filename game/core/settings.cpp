@@ -3,9 +3,11 @@
 #include <fstream>
 #include <optional>
 #include <type_traits>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_depth.h"
 #include "engine/log.h"
 #include "engine/services.h"
 #include "engine/world.h"
@@ -59,6 +61,31 @@ void read_cap(const nlohmann::json* object, const char* key, T& into, const std:
         engine::log_error("settings: '" + std::string(key) + "' in " + path + " is not a cap; keeping the default");
 }
 
+// The file holds sections of plain values, two levels down; one nested far deeper is broken,
+// and reading it would go as deep as it does.
+constexpr int kMaxDepth = 8;
+
+// The file as a JSON object, or nothing with the reason.
+std::optional<nlohmann::json> read_document(const std::string& path, std::string& problem) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problem = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (engine::nested_deeper_than(text.str(), kMaxDepth)) {
+        problem = path + " is nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        problem = path + " is not a JSON object";
+        return std::nullopt;
+    }
+    return doc;
+}
+
 }  // namespace
 
 std::string rating_page(const Settings& s) {
@@ -67,16 +94,13 @@ std::string rating_page(const Settings& s) {
 
 Settings load_settings(const std::string& path) {
     Settings s;
-    std::ifstream in(path);
-    if (!in) {
-        engine::log_error("settings: cannot read " + path + "; using the defaults");
+    std::string problem;
+    std::optional<nlohmann::json> read = read_document(path, problem);
+    if (!read) {
+        engine::log_error("settings: " + problem + "; using the defaults");
         return s;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        engine::log_error("settings: " + path + " is not a JSON object; using the defaults");
-        return s;
-    }
+    const nlohmann::json& doc = *read;
     const nlohmann::json* links = section(doc, "links", path);
     read_text(links, "rates_us", s.rates_us, path);
     read_text(links, "moreGames", s.moreGames, path);
@@ -101,11 +125,11 @@ Settings load_settings(const std::string& path) {
 
 void load_remote_defaults(engine::RemoteConfig& into) {
     const std::string& path = settings_path();
-    std::ifstream in(path);
-    if (!in) return;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) return;
-    if (const nlohmann::json* defaults = section(doc, "remote_defaults", path))
+    // What is wrong with the file was said when the settings were read.
+    std::string problem;
+    std::optional<nlohmann::json> doc = read_document(path, problem);
+    if (!doc) return;
+    if (const nlohmann::json* defaults = section(*doc, "remote_defaults", path))
         into.load_text(defaults->dump(), path + " (remote_defaults)");
 }
 

@@ -1,6 +1,9 @@
 #include "game/minigames/minigame_parts.h"
 
 #include "engine/audio.h"
+#include "engine/prefs.h"
+#include "game/core/ad_calls.h"
+#include "game/core/pref_keys.h"
 #include "game/core/coin_handler.h"
 #include "game/core/home_btn.h"
 #include "game/core/next_btn_mini_game.h"
@@ -10,6 +13,7 @@
 #include "game/effects/ui_burst.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/menus/menu_parts.h"
+#include "game/minigames/shelf/controller.h"
 
 namespace game {
 
@@ -25,6 +29,22 @@ void Round_Coins_Count_Up::on_enable() {
     counter.startVal = coins;
     counter.endVal = coins;
     counter.i_wait = kSettle;
+}
+
+void Minigame_No_Banner::start() {
+    hid_ = world().prefs().get_int(pref::BannerStatus) == 1;
+    request_hide_banner();
+}
+
+void Minigame_No_Banner::update() {
+    // Whatever brought the banner back while the game runs, it goes again at once.
+    if (world().prefs().get_int(pref::BannerStatus) != 1) return;
+    hid_ = true;
+    request_hide_banner();
+}
+
+void Minigame_No_Banner::on_destroy() {
+    if (hid_ && banners_enabled()) request_show_banner();
 }
 
 }  // namespace game
@@ -60,6 +80,7 @@ Room room(World& world, RoomDef def) {
                                                .way_home = {.leave_to = scene::Main_Menu,
                                                             .question = "Leave the game?",
                                                             .hint = "Your coins are kept."}});
+    world.create("Minigame_No_Banner")->add_component<Minigame_No_Banner>();
     Room made;
     made.canvas = kitchen.canvas;
     made.coins = level_complete::add_coin_wallet(world, kWallet);
@@ -89,6 +110,12 @@ Ref<GameObject> game_button(World& world, std::string name, Ref<GameObject> pare
     loader->Scene_Name = std::string(scene_name);
     on_click(button, menu::click_then(call(loader, &Next_Btn_Mini_Game::Next_Mini_game)));
     button->add_component<ButtonEffect>();
+    return button;
+}
+
+Ref<GameObject> shelf_game_button(World& world, std::string name, Ref<GameObject> parent, Place place) {
+    Ref<GameObject> button = game_button(world, std::move(name), parent, "btn_game_shelf", place, scene::Mini_Game_Place_Items);
+    on_click(button, [] { Shelf_Mini_Game_Main::Played_Alone = true; });
     return button;
 }
 

@@ -64,6 +64,10 @@ EndButtons end_buttons(World& world, const std::string& name, Ref<GameObject> ca
 Ref<GameObject> game_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite,
                             common::Place place, std::string_view scene_name);
 
+// The shelf game's button: the shelf game played on its own, back to the main menu at its end
+// rather than on into the kitchen of a dish.
+Ref<GameObject> shelf_game_button(World& world, std::string name, Ref<GameObject> parent, common::Place place);
+
 // The wallet of a round that ends in `won`: the round's coin count is its earned-coins text,
 // and the pop-up's stars are where its big coins would land.
 void wire_wallet(const Room& room, const EndPopup& won);
@@ -71,6 +75,19 @@ void wire_wallet(const Room& room, const EndPopup& won);
 }  // namespace game::scenes::minigame
 
 namespace game {
+
+// Keeps the banner away while a mini-game runs: they are played all over the screen, and what
+// rises or falls there must be in view from the moment it appears.
+// A banner that was up before comes back when the game is left.
+class Minigame_No_Banner : public engine::Component {
+public:
+    void start() override;
+    void update() override;
+    void on_destroy() override;
+
+private:
+    bool hid_ = false;
+};
 
 // Shows the round's coins on the pop-up's coin text, with its blink, whenever the pop-up is shown.
 class Round_Coins_Count_Up : public engine::Component {

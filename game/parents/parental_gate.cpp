@@ -36,7 +36,7 @@ void ParentalGate::Ask(std::string what, std::function<void()> on_pass) {
     on_pass_ = std::move(on_pass);
     typed_ = 0;
     answer_.clear();
-    engine::Random& random = world().random();
+    engine::Random& random = world().guard_random();
     // Three different digits from 1 to 9, so no key is pressed twice.
     while (static_cast<int>(answer_.size()) < kDigits) {
         int d = random.range(1, 10);

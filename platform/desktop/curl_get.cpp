@@ -1,6 +1,8 @@
 #include <curl/curl.h>
 
+#include <cctype>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/desktop/desktop_platform.h"
@@ -27,8 +29,39 @@ std::size_t take_bytes(char* data, std::size_t size, std::size_t count, void* us
     return n;
 }
 
+// The scheme, host and port curl itself reads from an address, lower case with the scheme's
+// own port when none is named; empty when it reads no host.
+std::string origin_of(const std::string& url) {
+    std::string origin;
+    CURLU* parts = curl_url();
+    if (!parts) return origin;
+    char *scheme = nullptr, *host = nullptr, *port = nullptr;
+    if (curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        origin = std::string(scheme) + "://" + host + ":" + port;
+        for (char& c : origin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(parts);
+    return origin;
+}
+
+// A few hops are enough for a server that moved a file; more is a loop.
+constexpr int kMaxRedirects = 3;
+
 engine::HttpResponse fetch(const std::string& url, engine::HttpOptions options) {
     engine::HttpResponse response;
+    // Only the server of the setting is ever asked: the first address and every redirect must
+    // name its scheme, host and port.
+    std::string allowed = origin_of(options.host_of.empty() ? url : options.host_of);
+    if (allowed.empty() || origin_of(url) != allowed) {
+        response.error = "not fetched: the address is not on the host of its setting";
+        return response;
+    }
     CURL* curl = curl_easy_init();
     if (!curl) {
         response.error = "could not start a web request";
@@ -37,12 +70,11 @@ engine::HttpResponse fetch(const std::string& url, engine::HttpOptions options) 
     Transfer transfer;
     transfer.limit = options.max_bytes;
     long timeout_ms = static_cast<long>(options.timeout_seconds * 1000);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     // Plain web addresses only, on the first request and after every redirect.
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    // Redirects are followed here, one hop at a time, so that each is checked before it is asked.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout_ms);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
     // A worker thread must not take signals for curl's time-outs.
@@ -51,10 +83,33 @@ engine::HttpResponse fetch(const std::string& url, engine::HttpOptions options) 
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, take_bytes);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "PastaKitchen");
-    CURLcode rc = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    std::string target = url;
+    CURLcode rc = CURLE_OK;
+    for (int hop = 0;; ++hop) {
+        transfer.body.clear();
+        curl_easy_setopt(curl, CURLOPT_URL, target.c_str());
+        rc = curl_easy_perform(curl);
+        response.status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+        char* location = nullptr;
+        if (rc != CURLE_OK || response.status < 300 || response.status > 399 ||
+            curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+            break;
+        std::string next = location;
+        if (hop == kMaxRedirects) {
+            response.error = "more than " + std::to_string(kMaxRedirects) + " redirects; not followed";
+            break;
+        }
+        if (origin_of(next) != allowed) {
+            response.error = "redirected to another host; not followed";
+            break;
+        }
+        target = std::move(next);
+    }
     curl_easy_cleanup(curl);
-    if (transfer.too_big || rc == CURLE_FILESIZE_EXCEEDED) {
+    if (!response.error.empty()) {
+        // Said above.
+    } else if (transfer.too_big || rc == CURLE_FILESIZE_EXCEEDED) {
         response.error = "the answer is larger than " + std::to_string(options.max_bytes) + " bytes";
     } else if (rc != CURLE_OK) {
         response.error = curl_easy_strerror(rc);

@@ -258,6 +258,20 @@ TEST_F(CrossPromo, AnIconThatIsNotAPngIsNotKeptAndTheEmptyPanelCloses) {
     EXPECT_FALSE(any_named("Promo_Panel")->active_self());
 }
 
+TEST_F(CrossPromo, AnIconOnAnotherServerIsRefusedAndThatServerIsNeverAsked) {
+    ads_test::LoopbackServer other;
+    other.put("/a.png", tiny_png(64, 64));
+    server.put("/b.png", tiny_png(64, 64));
+    server.put("/promo.json", descriptor(1, {{"com.kitchen.cakes", other.url("/a.png")},
+                                             {"com.kitchen.soup", server.url("/b.png")}}));
+    open_panel();
+    EXPECT_FALSE(icon(0));
+    EXPECT_TRUE(icon(1));
+    EXPECT_TRUE(log.mentions("SelfCrossPromo: icon 0 refused: its address is not on the descriptor's host"));
+    EXPECT_EQ(other.requests(), 0);
+    EXPECT_EQ(std::count(services.fetched.begin(), services.fetched.end(), other.url("/a.png")), 0);
+}
+
 TEST_F(CrossPromo, EveryStoreButtonWaitsForAGrownUpAndOnlyAPlainIdReachesTheStore) {
     server.put("/a.png", tiny_png(64, 64));
     server.put("/promo.json", descriptor(1, {{"com.kitchen.cakes", server.url("/a.png")}}));

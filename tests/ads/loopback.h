@@ -19,6 +19,11 @@ public:
     LoopbackServer() {
         server_.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard<std::mutex> lock(mutex_);
+            ++requests_;
+            if (auto moved = moved_.find(req.path); moved != moved_.end()) {
+                res.set_redirect(moved->second);
+                return;
+            }
             auto it = files_.find(req.path);
             if (it == files_.end()) {
                 res.status = 404;
@@ -38,12 +43,24 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         files_[path] = std::move(body);
     }
+    // A request for `path` is answered with a redirect to `to`.
+    void move(const std::string& path, std::string to) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        moved_[path] = std::move(to);
+    }
+    // How many requests reached this server.
+    int requests() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return requests_;
+    }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
 private:
     httplib::Server server_;
     std::mutex mutex_;
     std::map<std::string, std::string> files_;
+    std::map<std::string, std::string> moved_;
+    int requests_ = 0;
     int port_ = 0;
     std::thread thread_;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/options.h"
@@ -40,6 +41,17 @@ TEST_F(CommandLine, TracesTheSceneLoadAndStopsAtMaxSecondsWithExitThree) {
     ASSERT_GE(lines.size(), 2u) << run.out;
     EXPECT_EQ(lines[0], "load Engine_Test_Scene");
     EXPECT_EQ(lines[1], "scene Engine_Test_Scene");
+}
+
+TEST_F(CommandLine, ASettingsFileNestedFiftyThousandDeepIsMovedAsideAndTheGameStarts) {
+    const std::string text = R"({"format": 1, "values": {"TotalCoin": )" + std::string(50000, '[') +
+                             std::string(50000, ']') + "}}";
+    std::ofstream(prefs()) << text;
+    AppRun run = headless({"--scene", "Engine_Test_Scene", "--max-seconds", "1"});
+    EXPECT_EQ(run.exit_code, 3) << run.err;
+    EXPECT_TRUE(run.has_line("scene Engine_Test_Scene")) << run.out;
+    std::ifstream aside(prefs() + ".corrupt-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text);
 }
 
 TEST_F(CommandLine, AnUnknownStartSceneIsRefusedAndTheFirstSceneComes) {
@@ -224,6 +236,7 @@ TEST(Options, ReadsEveryFlagOfTheContract) {
     EXPECT_EQ(o->page, 5);
     EXPECT_EQ(o->mistakes, "boil,onion");
     EXPECT_EQ(o->seed, 42u);
+    EXPECT_TRUE(o->seed_given);
     EXPECT_EQ(o->prefs, "p.json");
     EXPECT_DOUBLE_EQ(o->max_seconds, 2.5);
     EXPECT_EQ(o->width, 800);
@@ -237,6 +250,7 @@ TEST(Options, ReadsEveryFlagOfTheContract) {
     EXPECT_FALSE(defaults->headless);
     EXPECT_FALSE(defaults->monkey);
     EXPECT_FALSE(defaults->hurry);
+    EXPECT_FALSE(defaults->seed_given);
     EXPECT_EQ(defaults->ingredient, 1);
     EXPECT_EQ(defaults->page, 1);
     EXPECT_EQ(defaults->mistakes, "");

@@ -9,6 +9,7 @@
 #include "core_fixture.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
+#include "engine/services.h"
 #include "game/core/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/core/settings.h"
@@ -140,6 +141,24 @@ TEST_F(SettingsFile, AMissingBrokenOrWrongEntryKeepsTheDefaultsWithOneLine) {
     ASSERT_EQ(log.size(), 2u);
     EXPECT_NE(log[0].find("'links' in " + path.string()), std::string::npos) << log[0];
     EXPECT_NE(log[1].find("'remote_defaults' in " + path.string()), std::string::npos) << log[1];
+}
+
+TEST_F(SettingsFile, AFileNestedFarTooDeepKeepsEveryDefault) {
+    // Deep in a link or in the remote defaults, 50,000 levels down: read as broken, never walked.
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    for (const std::string& text :
+         {R"({"links": {"privacypolicy": "https://kids.example/p", "rates_us": )" + deep + "}}",
+          R"({"links": {"privacypolicy": "https://kids.example/p"}, "remote_defaults": {"Internet": )" + deep + "}}"}) {
+        log.clear();
+        game::set_settings_path(write(text));
+        EXPECT_EQ(game::settings().privacypolicy, "") << text.substr(0, 60);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("nested deeper than 8 levels"), std::string::npos) << log[0];
+        engine::RemoteConfig remote;
+        game::load_remote_defaults(remote);
+        EXPECT_EQ(remote.get_string("Internet", "unset"), "unset");
+    }
+    game::set_settings_path(PK_SOURCE_DIR "/assets/settings.json");
 }
 
 TEST_F(SettingsFile, ALinkThatIsNotAPlainWebAddressIsNeverOpened) {

@@ -149,6 +149,11 @@ TEST_F(PrefsFile, ACorruptFileIsMovedAsideAndTheGameStartsFromDefaults) {
         "",                                                            // empty
         "[1, 2, 3]",                                                   // not an object
         "{\"values\": 7}",                                             // no values object
+        // A value nested far too deep: reading it would go as deep, and writing it back would
+        // indent every level anew.
+        "{\"values\": {\"coins\": " + std::string(50000, '[') + std::string(50000, ']') + "}}",
+        "{\"values\": {\"coins\": {\"type\": \"int\", \"value\": 5}, \"x\": " + std::string(9, '{') +
+            std::string(9, '}') + "}}",
     };
     for (int n = 1; n <= static_cast<int>(std::size(bad)); ++n) {
         const std::string& text = bad[n - 1];
@@ -183,6 +188,7 @@ TEST_F(PrefsFile, AFileIsCheckedByTheRulesOfTheStartUpReadAndEachSaveIsCounted) 
         {R"({"format": 1, "values": {"coins": {"type": "int", "value": 5}}})", ""},
         {R"({"values": {"coins": )", "does not parse as JSON"},
         {"[1, 2]", "is not a preference file (no \"values\" object)"},
+        {R"({"values": {"coins": [[[[[[[1]]]]]]]}})", "is nested deeper than 8 levels"},
     };
     for (const Case& c : cases) {
         write_file(path, c.text);
@@ -206,7 +212,9 @@ TEST_F(PrefsFile, EntriesOfUnknownTypesAreSkippedAndKept) {
         "coins": {"type": "int", "value": 7},
         "sound": {"type": "bool", "value": true},
         "level": {"type": "int", "value": "three"},
-        "huge": {"type": "int", "value": 99999999999}
+        "huge": {"type": "int", "value": 99999999999},
+        "list": [1, 2, 3],
+        "boxed": {"type": "list", "value": [[1], [2]]}
     }})");
     LogCapture log;
     {
@@ -215,8 +223,8 @@ TEST_F(PrefsFile, EntriesOfUnknownTypesAreSkippedAndKept) {
         EXPECT_FALSE(w.prefs().has_key("sound"));
         EXPECT_FALSE(w.prefs().has_key("level"));
         EXPECT_FALSE(w.prefs().has_key("huge"));
-        EXPECT_EQ(log.lines.size(), 3u);
-        for (const char* key : {"'sound'", "'level'", "'huge'"}) {
+        EXPECT_EQ(log.lines.size(), 5u);
+        for (const char* key : {"'sound'", "'level'", "'huge'", "'list'", "'boxed'"}) {
             bool named = std::any_of(log.lines.begin(), log.lines.end(),
                                      [&](const std::string& l) { return l.find(key) != std::string::npos; });
             EXPECT_TRUE(named) << key;
@@ -231,6 +239,9 @@ TEST_F(PrefsFile, EntriesOfUnknownTypesAreSkippedAndKept) {
     EXPECT_EQ(values["sound"]["type"], "bool");
     EXPECT_EQ(values["level"]["value"], 3);
     EXPECT_EQ(values["coins"]["value"], 8);
+    // What holds no plain value is no setting of any version: it is not written back.
+    EXPECT_FALSE(values.contains("list"));
+    EXPECT_FALSE(values.contains("boxed"));
 }
 
 TEST_F(PrefsFile, AFailedWriteKeepsTheValuesAndTriesAgainAtTheNextChange) {

@@ -154,4 +154,8 @@ TEST(Services, RemoteConfigReadsTheSettingsFileAndFallsBackToDefaults) {
     EXPECT_EQ(log.lines.size(), 1u) << "a missing settings file is not an error";
     rc.set_int("show_banner", 1);
     EXPECT_EQ(rc.get_int("show_banner"), 1);
+    // A body nested far too deep (from the network or the settings file) changes nothing.
+    EXPECT_FALSE(rc.load_text(R"({"show_banner": 5, "x": )" + std::string(50000, '[') + std::string(50000, ']') + "}",
+                              "deep.json"));
+    EXPECT_EQ(rc.get_int("show_banner"), 1);
 }

@@ -2,12 +2,13 @@
 // another version of the game, or plain garbage. The input is the file; the store opens it.
 //
 // What must hold:
-// - a file that does not parse as a preference file is moved aside unchanged, with one log line
-//   naming both paths, and the store starts empty;
+// - a file that does not parse as a preference file, or nests deeper than the store reads, is
+//   moved aside unchanged, with one log line naming both paths, and the store starts empty;
 // - a file that parses gives every well-formed entry back with its type (reads of another type
-//   give the default) and skips the rest with a line each, keeping them for a later version;
+//   give the default) and skips the rest with a line each, keeping those shaped as another
+//   version's entries (a type name and a plain value) and dropping what holds no plain value;
 // - a write and a flush afterwards leave a file that parses again, holds the written values and
-//   everything that was read, and keeps the skipped entries as they were.
+//   everything that was read, and keeps the kept entries as they were.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -52,6 +53,21 @@ std::optional<Expected> expected_value(const json& entry) {
     }
     if (type == "string" && value.is_string()) return value.get<std::string>();
     return std::nullopt;
+}
+
+// Whether a value nests more than `levels` arrays and objects deep, looking no deeper than that.
+bool deeper_than(const json& j, int levels) {
+    if (!j.is_structured()) return false;
+    if (levels == 0) return true;
+    for (const auto& child : j)
+        if (deeper_than(child, levels - 1)) return true;
+    return false;
+}
+
+// An entry of a type this build does not know that another version may have written.
+bool another_versions_entry(const json& entry) {
+    return entry.is_object() && entry.contains("type") && entry["type"].is_string() && entry.contains("value") &&
+           entry["value"].is_primitive();
 }
 
 bool same_float(float a, float b) { return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0; }
@@ -100,17 +116,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz_support::write_file(path, text);
 
     // What the file holds, as a preference file.
+    // A parse and its value's end go no deeper than the text; anything else that walks the value
+    // (a copy, a comparison, a dump) waits until it is known to be shallow.
     json root = json::parse(text, nullptr, false);
-    const bool is_prefs_file =
-        !root.is_discarded() && root.is_object() && root.contains("values") && root["values"].is_object();
+    const bool is_prefs_file = !root.is_discarded() && !deeper_than(root, engine::Prefs::kMaxDepth) &&
+                               root.is_object() && root.contains("values") && root["values"].is_object();
     std::map<std::string, Expected> readable;
-    std::map<std::string, json> skipped;
+    std::map<std::string, json> skipped;  // kept for another version
+    std::size_t dropped = 0;
     if (is_prefs_file) {
         for (const auto& [key, entry] : root["values"].items()) {
             if (auto want = expected_value(entry))
                 readable[key] = *want;
-            else
+            else if (another_versions_entry(entry))
                 skipped[key] = entry;
+            else
+                ++dropped;
         }
     }
 
@@ -132,8 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(read_file(path) == text, "opening the store changed the file");
             for (const auto& [key, want] : readable) check_reads(p, key, want);
             for (const auto& [key, entry] : skipped) FUZZ_CHECK(!p.has_key(key), "skipped key '" + key + "' reads");
-            FUZZ_CHECK(log.lines.size() == skipped.size(), std::to_string(log.lines.size()) + " log lines for " +
-                                                               std::to_string(skipped.size()) + " skipped entries");
+            FUZZ_CHECK(log.lines.size() == skipped.size() + dropped,
+                       std::to_string(log.lines.size()) + " log lines for " +
+                           std::to_string(skipped.size() + dropped) + " skipped entries");
             for (const auto& [key, entry] : skipped)
                 FUZZ_CHECK(mentions(log.lines, "'" + key + "'"), "no line names the skipped key '" + key + "'");
         }

@@ -3,8 +3,8 @@
 //
 // What must hold:
 // - every field is the file's text when the file has one for it, else the compiled-in default;
-// - a file that is not a JSON object, a section that is not an object and an entry that is not
-//   text each log a line naming the file;
+// - a file that is not a JSON object or nests deeper than the reader reads, a section that is
+//   not an object and an entry that is not text each log a line naming the file;
 // - a link goes out only through the safe open-link, which opens plain http and https links and
 //   nothing else.
 #include <cctype>
@@ -42,6 +42,15 @@ bool plain_web_link(const std::string& url) {
     return host_at < url.size() && std::string("/?#:").find(url[host_at]) == std::string::npos;
 }
 
+// Whether a value nests more than `levels` arrays and objects deep, looking no deeper than that.
+bool deeper_than(const json& j, int levels) {
+    if (!j.is_structured()) return false;
+    if (levels == 0) return true;
+    for (const auto& child : j)
+        if (deeper_than(child, levels - 1)) return true;
+    return false;
+}
+
 struct Field {
     const char* section;
     const char* key;
@@ -68,8 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const game::Settings got = game::load_settings(path);
     const game::Settings defaults;
 
+    // A parse and its value's end go no deeper than the text; nothing else walks a deep value.
     json doc = json::parse(text, nullptr, false);
-    const bool broken = doc.is_discarded() || !doc.is_object();
+    const bool broken = doc.is_discarded() || deeper_than(doc, 8) || !doc.is_object();
     std::size_t faults = broken ? 1 : 0;
     if (!broken) {
         for (const char* section : {"links", "remote_defaults"})
@@ -90,6 +100,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(log.lines.size() == faults,
                std::to_string(log.lines.size()) + " log lines for " + std::to_string(faults) + " faults");
     for (const std::string& line : log.lines) FUZZ_CHECK(line.find(path) != std::string::npos, line);
+
+    // The remote defaults start the remote settings with every plain text of their section.
+    game::set_settings_path(path);
+    engine::RemoteConfig remote;
+    {
+        test_support::LogCapture remote_log;
+        game::load_remote_defaults(remote);
+    }
+    if (!broken && doc.contains("remote_defaults") && doc["remote_defaults"].is_object()) {
+        for (const auto& [key, value] : doc["remote_defaults"].items())
+            if (value.is_string())
+                FUZZ_CHECK(remote.get_string(key, "\x01unset") == value.get<std::string>(), "remote default '" + key + "'");
+    }
 
     // The menus hand the links to the safe open-link; only plain web links get through.
     engine::FakeServices services;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/audio.h"
@@ -67,6 +69,21 @@ TEST_F(BalloonGame, BalloonsRiseFromBelowTheScreenOneASecondAcrossTheSky) {
     }
     EXPECT_LT(lowest, -4.0f);
     EXPECT_GT(right - left, 0.5f);
+}
+
+// A balloon rises slowly enough to be seen and popped: its body is on screen, below the
+// bunting, for at least eight seconds before it ends the round.
+TEST_F(BalloonGame, ABalloonIsInViewForEightSecondsBeforeItReachesTheBunting) {
+    const float screen_bottom = world.main_camera()->screen_to_world({640, 720}, 10).y;
+    player.advance(1.05);
+    ASSERT_EQ(balloons().size(), 1u);
+    Ref<GameObject> first = balloons().front();
+    player.wait_until("the first balloon in view", [&] { return first->transform().position().y > screen_bottom; });
+    double in_view = world.time();
+    wait_for_game_over();
+    EXPECT_GE(world.time() - in_view, 8.0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "minigame balloon lost"), 1);
+    EXPECT_FALSE(traced("minigame balloon won"));
 }
 
 TEST_F(BalloonGame, APopCountsLightsItsColourAndSplashesWhereTheFingerWas) {
@@ -139,6 +156,7 @@ TEST_F(BalloonGame, TheThirtiethPopWinsAtTheNextTickAndClearsTheSky) {
 
         player.advance(1.0);
         EXPECT_TRUE(shown("Level_Cmp_Pop_Up")) << pops_in_a_second;
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "minigame balloon won"), pops_in_a_second);
         EXPECT_TRUE(balloons().empty());
         EXPECT_FALSE(shown("Baloon_GameOver_Line"));
         EXPECT_EQ(pops_to_goal(), 0);
@@ -216,6 +234,8 @@ TEST_F(BalloonGame, ARoundLostAtTheBuntingStaysLostWhenTheThirtiethPopCameJustBe
     player.advance(1.2);
     EXPECT_TRUE(shown("GameOver"));
     EXPECT_FALSE(shown("Level_Cmp_Pop_Up"));
+    EXPECT_TRUE(traced("minigame balloon lost"));
+    EXPECT_FALSE(traced("minigame balloon won"));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <cmath>
 
 #include "engine/physics.h"
+#include "engine/render.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
 #include "game/core/pref_keys.h"
@@ -57,13 +59,53 @@ protected:
     }
 };
 
-TEST_F(FruitGame, ItemsDropFromAboveTheScreenEveryOneAndAHalfSeconds) {
+TEST_F(FruitGame, ItemsDropInViewEveryOneAndAHalfSeconds) {
     player.advance(1.45);
     EXPECT_EQ(falling(), 0);
     player.advance(0.1);
     EXPECT_EQ(falling(), 1);
     player.advance(1.5);
     EXPECT_EQ(falling(), 2);
+}
+
+// What a young child can follow: the first drop is a fruit where the hint hand shows the basket
+// going, every drop appears in view below the counters, the next falls within three units of the
+// last, and a fruit takes over two and a half seconds from the trees to the basket.
+TEST_F(FruitGame, DropsAreFruitFirstInViewNearTheLastAndSlowToFall) {
+    const float camera_top = world.main_camera()->screen_to_world({640, 0}, 10).y;
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        world.random().seed(seed);
+        load("Mini_Game_Fruit_Catch");
+        // Nothing is caught or lost here: the drops just fall.
+        find("Basket_Collider")->set_active(false);
+        find("End_Collider")->set_active(false);
+        float last_x = 0;
+        Ref<GameObject> first;
+        for (int drop = 0; drop < 14; ++drop) {
+            player.advance(drop == 0 ? 1.55 : 1.5);
+            Ref<GameObject> item = dropper().instatiate_fruit;
+            ASSERT_TRUE(item);
+            engine::Vec3 at = item->transform().position();
+            EXPECT_LT(at.y + 0.4f, camera_top - 1.0f) << "drop " << drop;
+            if (drop == 0) {
+                first = item;
+                EXPECT_EQ(item->tag, "Fruits");
+                // Near the basket, within the stretch its hint hand glides along.
+                EXPECT_LE(std::abs(at.x - find("Basket")->transform().position().x), 2.0f);
+            } else {
+                EXPECT_LE(std::abs(at.x - last_x), 3.0f + 1e-4f) << "drop " << drop;
+            }
+            last_x = at.x;
+        }
+    }
+    load("Mini_Game_Fruit_Catch");
+    player.advance(1.55);
+    Ref<GameObject> fruit = dropper().instatiate_fruit;
+    player.advance(2.5);
+    EXPECT_EQ(basket().count, 0);
+    EXPECT_FALSE(shown("Level_Fail_Pop_Up"));
+    EXPECT_GT(fruit->transform().position().y, find("Basket")->transform().position().y + 0.5f);
 }
 
 TEST_F(FruitGame, TheThirtiethFruitWinsAtOnceWithThirtyCoinsAndClearsTheSky) {
@@ -77,6 +119,7 @@ TEST_F(FruitGame, TheThirtiethFruitWinsAtOnceWithThirtyCoinsAndClearsTheSky) {
     player.wait_until("the thirtieth catch", [&] { return basket().count == 30; });
     EXPECT_TRUE(shown("Level_Cmp_Pop_Up"));
     EXPECT_FALSE(shown("Level_Fail_Pop_Up"));
+    EXPECT_TRUE(traced("minigame fruit won"));
     EXPECT_FALSE(game::Fruit_Generator_Mini_Game::Fruit_Gene_Bool);
     EXPECT_EQ(coins(), before + 30);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "coin +1 catch"), 30);
@@ -100,6 +143,7 @@ TEST_F(FruitGame, TheThirtiethFruitWinsAtOnceWithThirtyCoinsAndClearsTheSky) {
     drop_on_floor(kApple);
     EXPECT_TRUE(shown("Level_Cmp_Pop_Up"));
     EXPECT_FALSE(shown("Level_Fail_Pop_Up"));
+    EXPECT_FALSE(traced("minigame fruit lost"));
 }
 
 TEST_F(FruitGame, ABombAfterTwentyNineFruitsFailsAndTheCoinsStay) {
@@ -108,6 +152,7 @@ TEST_F(FruitGame, ABombAfterTwentyNineFruitsFailsAndTheCoinsStay) {
     for (int i = 0; i < 29; ++i) drop_in_basket(kApple);
     drop_in_basket(kBomb);
     EXPECT_TRUE(shown("Level_Fail_Pop_Up"));
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "minigame fruit lost"), 1);
     EXPECT_FALSE(shown("Level_Cmp_Pop_Up"));
     EXPECT_EQ(coins(), before + 29);
     EXPECT_FALSE(find("Basket")->component<engine::BoxCollider>()->enabled());
@@ -131,6 +176,10 @@ TEST_F(FruitGame, ABombOnTheFloorChangesNothingAndAFruitThereFails) {
     engine::Vec3 at = fruit->transform().position();
     player.advance(0.5);
     EXPECT_EQ(fruit->transform().position(), at);
+    // Another fruit landing after it ends nothing more: the round was lost once.
+    drop_on_floor(kApple);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "minigame fruit lost"), 1);
+    EXPECT_FALSE(traced("minigame fruit won"));
 }
 
 TEST_F(FruitGame, TheBasketStopsOnItsBoundsAndStaysWhereItIsLetGo) {

@@ -85,9 +85,11 @@ TEST_F(ShelfGame, TheNextButtonComesExactlyAtTheFourthPlacement) {
     for (int i = 0; i < 3; ++i) place(places[i]);
     player.advance(2.0);
     EXPECT_EQ(next_x(), parked);
+    EXPECT_FALSE(traced("minigame shelf won"));
 
     place(places[3]);
     EXPECT_EQ(game::Placed_Item_Coll::count, 4);
+    EXPECT_TRUE(traced("minigame shelf won"));
     player.advance(1.6);
     EXPECT_EQ(next_x(), -620);
 

@@ -69,9 +69,10 @@ constexpr Place kRateBtn{{-235, -85}, {130, 130}, {1, 1}};
 constexpr Place kMenuBtn{{90, -85}, {130, 130}, {0, 1}};
 constexpr float kFoldStep = 145;
 // The row of mini-games, under the Play button.
-constexpr Place kGamesRow{{0, -238}, {330, 150}};
-constexpr Place kBalloonGame{{-80, 0}, {140, 140}};
-constexpr Place kFruitGame{{80, 0}, {140, 140}};
+constexpr Place kGamesRow{{0, -238}, {490, 150}};
+constexpr Place kBalloonGame{{-160, 0}, {140, 140}};
+constexpr Place kFruitGame{{0, 0}, {140, 140}};
+constexpr Place kShelfGame{{160, 0}, {140, 140}};
 // The spin wheel stands over the empty plate on the left of the counter.
 constexpr Vec3 kWheel{-4.2f, 0.55f, 0};
 constexpr Vec3 kWheelPointer{-4.2f, 1.72f, -0.1f};
@@ -177,6 +178,7 @@ void build_main_menu(World& world) {
     minigame::game_button(world, "Balloon_Game_Btn", games, "btn_game_balloon", kBalloonGame,
                           scene::Mini_Game_Balloon_Pop);
     minigame::game_button(world, "Fruit_Game_Btn", games, "btn_game_fruit", kFruitGame, scene::Mini_Game_Fruit_Catch);
+    minigame::shelf_game_button(world, "Shelf_Game_Btn", games, kShelfGame);
 
     // The menu button unfolds the outside links; with none set it has nothing to show.
     if (!settings().moreGames.empty() || !settings().privacypolicy.empty())

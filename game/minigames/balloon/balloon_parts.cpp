@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/minigames/balloon/controller.h"
+#include "game/minigames/round_end.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ void Baloon_GameOver::on_trigger_enter_2d(engine::GameObject& other) {
     // The first balloon ends the round; others arriving before the panel fills change nothing.
     if (other.tag != "Player" || over_) return;
     over_ = true;
+    trace_round_end(world(), "balloon", false);
     GameOver->set_active(true);
     if (Baloon_Handler* handler = Baloon_Handler::instance.try_get()) handler->isBaloon = false;
     GameOverbg->set_active(true);

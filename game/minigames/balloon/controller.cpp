@@ -6,6 +6,7 @@
 #include "engine/tween.h"
 #include "game/core/game_manager.h"
 #include "game/core/hidden_button_access.h"
+#include "game/minigames/round_end.h"
 
 namespace game {
 
@@ -108,6 +109,8 @@ void Baloon_Generator::Level_Complete() {
     // A round that already ended at the line stays over: it never turns into a win as well.
     Baloon_Handler* handler = Baloon_Handler::instance.try_get();
     if (handler && !handler->isBaloon) return;
+    if (handler) handler->isBaloon = false;
+    trace_round_end(world(), "balloon", true);
     Baloon_Gene_Bool = false;
     Collider_Game_over->set_active(false);
     Level_Cmp_Pop_Up->set_active(true);

@@ -39,7 +39,9 @@ constexpr engine::Vec2 kLineBox{16, 0.3f};
 // A balloon's touch area (its body, not its string) and how fast it rises.
 constexpr engine::Vec2 kBalloonBox{1.1f, 1.3f};
 constexpr engine::Vec2 kBalloonBoxOffset{0, 0.12f};
-constexpr float kRiseSpeed = 1.1f;
+// Half the speed they once had: each balloon is in view for about nine seconds before it
+// reaches the bunting, so a child who pops one a second has room to miss and try again.
+constexpr float kRiseSpeed = 0.55f;
 constexpr engine::Vec3 kBadge{0, 0.15f, -0.01f};
 constexpr engine::Vec3 kBadgeSize{0.5f, 0.5f, 1};
 // A gentle sideways sway as each balloon sets off (local x, relative to where it was let go).

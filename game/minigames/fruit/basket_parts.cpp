@@ -5,6 +5,7 @@
 #include "game/core/coin_handler.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/minigames/fruit/controller.h"
+#include "game/minigames/round_end.h"
 
 namespace game {
 
@@ -88,6 +89,7 @@ void Basket_Collider::Catch_Fruit(engine::GameObject& fruit) {
     if (sounds > 0) Particle_S[world().random().range(0, sounds)]->play();
 
     if (count != kFruitsToWin) return;
+    trace_round_end(world(), "fruit", true);
     show_end(true);
     cue().New_P_Ballon();
     cue().Celebration_s();
@@ -105,6 +107,7 @@ void Basket_Collider::Catch_Bomb(engine::GameObject& bomb) {
     Blast_p->play();
 
     Fruit_Generator_Mini_Game::Fruit_Gene_Bool = false;
+    trace_round_end(world(), "fruit", false);
     show_end(false);
     if (Fruit_Mini_Game_Main* main = Fruit_Mini_Game_Main::_inst.try_get()) main->Ohh_No_s->play();
     Destroy_Generate_item();
@@ -124,9 +127,12 @@ void Basket_Collider::Destroy_Item() {
 
 void End_Collider::on_trigger_enter_2d(engine::GameObject& other) {
     if (other.tag != "Fruits") return;
+    // Fruit still falling after the round was lost lands the same way, and the round ends once.
+    bool already_over = Basket_Collider::Round_Over();
     switch_off_box(*Basket);
     stop_falling(other);
     Fruit_Generator_Mini_Game::Fruit_Gene_Bool = false;
+    if (!already_over) trace_round_end(world(), "fruit", false);
     show_end(false);
 }
 

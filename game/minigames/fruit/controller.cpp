@@ -31,10 +31,18 @@ engine::Sequence Fruit_Generator_Mini_Game::Drop_Tick() {
     co_await engine::wait(kDropEvery);
 
     engine::Random& random = world().random();
-    Fruit_X_Pose = random.range(Min_val, Max_val);
     int templates = std::min<int>(kTemplates, static_cast<int>(Fruits_Array.size()));
-    if (templates > 0) {
-        Fruit = Fruits_Array[random.range(0, templates)];
+    bool first = !dropped_ && First_Drop;
+    if (first) {
+        Fruit_X_Pose = std::clamp(First_Drop_X, Min_val, Max_val);
+    } else if (Max_Step > 0 && dropped_) {
+        Fruit_X_Pose = random.range(std::max(Min_val, Fruit_X_Pose - Max_Step), std::min(Max_val, Fruit_X_Pose + Max_Step));
+    } else {
+        Fruit_X_Pose = random.range(Min_val, Max_val);
+    }
+    if (first || templates > 0) {
+        dropped_ = true;
+        Fruit = first ? First_Drop : Fruits_Array[random.range(0, templates)];
         instatiate_fruit = world().instantiate(Fruit);
         instatiate_fruit->transform().set_position({Fruit_X_Pose, transform().position().y, 0});
         instatiate_fruit->set_active(true);

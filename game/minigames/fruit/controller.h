@@ -29,11 +29,17 @@ public:
 };
 
 // Drops a fruit or a bomb every 1.5 s from its own height, somewhere between Min_val and Max_val.
+// A young child's basket follows a finger only so fast: with Max_Step set, each drop falls within
+// that distance of the one before. The first drop can be set apart (First_Drop at First_Drop_X):
+// a fruit where the hint hand shows the basket going, never a bomb.
 class Fruit_Generator_Mini_Game : public engine::Component {
 public:
     static engine::Slot<bool> Fruit_Gene_Bool;
 
     float Min_val = -5, Max_val = 5;
+    float Max_Step = 0;  // 0: anywhere in the range
+    engine::Prefab First_Drop;
+    float First_Drop_X = 0;
     // Fruits (tag "Fruits") and bombs (tag "bomb"); the first 14 are dropped.
     std::vector<engine::Prefab> Fruits_Array;
     engine::Prefab Fruit;
@@ -44,6 +50,7 @@ public:
 
 private:
     engine::Sequence Drop_Tick();
+    bool dropped_ = false;
 };
 
 }  // namespace game

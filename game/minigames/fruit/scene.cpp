@@ -27,10 +27,15 @@ namespace {
 using namespace common;
 using engine::AnimProperty;
 
-// World layout: the drops start above the screen (a 4:3 screen too), the basket slides along
+// World layout: the drops appear in the trees, in view below the counters on every screen shape
+// (from above the screen they would fall a second and a half unseen), the basket slides along
 // the grass and the floor lies just below the 16:9 screen.
-constexpr float kDropY = 5.3f;
+constexpr float kDropY = 2.1f;
 constexpr float kDropMinX = -5.2f, kDropMaxX = 5.2f;
+// Each drop falls within this of the one before, so that the basket never has to cross the
+// whole orchard in the time between two drops; the first falls where the hint hand glides to.
+constexpr float kDropStep = 3.0f;
+constexpr float kFirstDropX = 1.5f;
 constexpr float kBasketY = -2.45f;
 constexpr float kBasketMinX = -5.3f, kBasketMaxX = 5.3f;
 constexpr engine::Vec3 kBasketBox{2.3f, 1.4f, 4};
@@ -39,8 +44,9 @@ constexpr engine::Vec2 kCatchOffset{0, 0.35f};
 constexpr float kFloorY = -4.0f;
 constexpr engine::Vec2 kFloorBox{20, 0.4f};
 constexpr engine::Vec2 kItemBox{0.8f, 0.8f};
-// How strongly the drops fall (of the world's gravity): slow enough for a small child.
-constexpr float kFall = 0.13f;
+// How strongly the drops fall (of the world's gravity): from the trees to the basket in about
+// three seconds, time for a small child to see a fruit and bring the basket under it.
+constexpr float kFall = 0.085f;
 constexpr int kItemOrder = 15;
 constexpr int kBasketOrder = 20;
 
@@ -145,7 +151,10 @@ void build_Mini_Game_Fruit_Catch(World& world) {
     auto dropper = generator->add_component<Fruit_Generator_Mini_Game>();
     dropper->Min_val = kDropMinX;
     dropper->Max_val = kDropMaxX;
+    dropper->Max_Step = kDropStep;
     for (const Drop& drop : kDrops) dropper->Fruits_Array.push_back(drop_template(drop));
+    dropper->First_Drop = drop_template(kDrops[0]);
+    dropper->First_Drop_X = kFirstDropX;
 
     // --- the end pop-ups ---
     Ref<GameObject> popups = room.coins.popups_layer;
@@ -171,8 +180,8 @@ void build_Mini_Game_Fruit_Catch(World& world) {
     Ref<GameObject> hint = kit::hint(world, {.name = "Hand_Basket",
                                              .shown = true,
                                              .motion = kit::Motion::Glide,
-                                             .at = {-1.5f, kBasketY + 0.1f, -3},
-                                             .to = {1.5f, kBasketY + 0.1f, -3}});
+                                             .at = {-kFirstDropX, kBasketY + 0.1f, -3},
+                                             .to = {kFirstDropX, kBasketY + 0.1f, -3}});
     drag->Hand = hint;
     kit::point_at(hint, basket);
     // Once the basket has been moved, the child knows: the hand goes for the rest of the round.

@@ -5,10 +5,13 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/core/hidden_button_access.h"
+#include "game/core/next_btn_mini_game.h"
+#include "game/core/scene_names.h"
 
 namespace game {
 
 engine::Slot<engine::Ref<Shelf_Mini_Game_Main>> Shelf_Mini_Game_Main::_inst;
+engine::Slot<bool> Shelf_Mini_Game_Main::Played_Alone{false};
 
 void Shelf_Mini_Game_Main::start() {
     // Every visit shows one of the five shelves, drawn from the game's seeded random service
@@ -25,6 +28,9 @@ void Shelf_Mini_Game_Main::start() {
     }
 
     if (!_inst) _inst = ref<Shelf_Mini_Game_Main>();
+    if (Played_Alone && Next_Btn)
+        if (auto next = Next_Btn->component<Next_Btn_Mini_Game>()) next->Scene_Name = std::string(scene::Main_Menu);
+    Played_Alone = false;
 
     Show_Achievements_Button();
 }

@@ -10,6 +10,7 @@
 #include "game/interaction/next_slide.h"
 #include "game/minigames/shelf/controller.h"
 #include "game/minigames/shelf/drag_shelf_mini_game.h"
+#include "game/minigames/round_end.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void Placed_Item_Coll::on_trigger_enter(engine::GameObject& other) {
     cue().Part_s();
 
     if (count == 4) {
+        trace_round_end(world(), "shelf", true);
         Shelf_Mini_Game_Main* main = Shelf_Mini_Game_Main::_inst.try_get();
         if (main == nullptr) return;
         if (main->Next_Btn) slide_in_next(main->Next_Btn);

@@ -18,6 +18,7 @@
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/hint_at_once.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/minigames/minigame_parts.h"
 #include "game/minigames/shelf/controller.h"
 #include "game/minigames/shelf/drag_shelf_mini_game.h"
 #include "game/minigames/shelf/placed_item_coll.h"
@@ -100,6 +101,7 @@ Ref<GameObject> build_layout(World& world, int index, const ShelfLayout& layout,
 void build_Mini_Game_Place_Items(World& world) {
     kit::Kitchen room =
         kit::kitchen(world, {.background = "shelf_bg", .background_name = "Shelf_Bg", .table_sprite = ""});
+    world.create("Minigame_No_Banner")->add_component<Minigame_No_Banner>();
     common::sprite(world, "Shelf_Board", "shelf_board", {0, kBoardY, 10}, layers::Backdrop);
     common::sprite(world, "Shop_Basket", "shop_basket", {0, kBasketY, 10}, kBasketOrder);
     kit::prompt(world, {.name = "vo_put_the_groceries", .clip = "vo_put_the_groceries_on_the_shelf", .on_show = true});
