@@ -151,29 +151,32 @@ TEST_F(Toppings, APieceBesideThePastaVanishesButItsRecordStays) {
     }
 }
 
-// Buttons 13 and 16 set no cut kind: they show the red onion and the whole tomato, because every
-// picture change leaves the cut kind at 0.
-TEST_F(Toppings, TheRedOnionAndTheWholeTomatoComeWithCutKindZero) {
+// Buttons 13 and 16 are the red onion and the whole tomato, in the pop-up and on the dish alike,
+// whatever was chosen before them: a whole meat leaves its cut kind behind.
+TEST_F(Toppings, TheRedOnionAndTheWholeTomatoComeWhateverCameBefore) {
     struct Case {
-        int before, btn;
+        std::vector<int> before;
+        int btn;
         std::vector<Ref<GameObject>> game::Shape_Select_Small_Grid_Topping::*pieces;
         std::string picture;
     };
     const Case cases[] = {
-        {14, 13, &game::Shape_Select_Small_Grid_Topping::Onion_sprite_in_Anim_Object, "onion_red"},
-        {17, 16, &game::Shape_Select_Small_Grid_Topping::Tomato_sprite_in_Anim_Object, "tomato_full"},
-        {15, 13, &game::Shape_Select_Small_Grid_Topping::Onion_sprite_in_Anim_Object, "onion_red"},
+        {{14}, 13, &game::Shape_Select_Small_Grid_Topping::Onion_sprite_in_Anim_Object, "onion_red"},
+        {{17}, 16, &game::Shape_Select_Small_Grid_Topping::Tomato_sprite_in_Anim_Object, "tomato_full"},
+        {{15}, 13, &game::Shape_Select_Small_Grid_Topping::Onion_sprite_in_Anim_Object, "onion_red"},
+        {{14, 1}, 13, &game::Shape_Select_Small_Grid_Topping::Onion_sprite_in_Anim_Object, "onion_red"},
+        {{17, 3}, 16, &game::Shape_Select_Small_Grid_Topping::Tomato_sprite_in_Anim_Object, "tomato_full"},
     };
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.btn);
-        choices().Active_Array(c.before);
-        EXPECT_EQ(game::GameManager::Instance().G_Topping_Shape, 0);
+        for (int btn : c.before) choices().Active_Array(btn);
         EXPECT_NE((choices().*c.pieces)[0]->component<engine::SpriteRenderer>()->sprite, c.picture);
         choices().Active_Array(c.btn);
         for (const auto& piece : choices().*c.pieces)
             EXPECT_EQ(piece->component<engine::SpriteRenderer>()->sprite, c.picture);
         EXPECT_EQ(source().Select_Prefab->component<engine::SpriteRenderer>()->sprite, c.picture);
+        EXPECT_EQ(game::GameManager::Instance().G_Topping_Shape, 0);
     }
 }
 

@@ -32,8 +32,8 @@ void copy_picture(const Object& to, const Object& from) {
     to->component<engine::SpriteRenderer>()->sprite = from->component<engine::SpriteRenderer>()->sprite;
 }
 
-// One button of the topping grids: the cut kind it sets (-1: the current one is used), what it
-// prepares, the pop-up it opens and the category it records.
+// One button of the topping grids: the cut kind it sets, what it prepares, the pop-up it opens
+// and the category it records.
 struct Choice {
     int cut;
     Shape_Select_Small_Grid_Topping::Preparation preparation;
@@ -43,14 +43,15 @@ struct Choice {
 
 using P = Shape_Select_Small_Grid_Topping::Preparation;
 // Buttons 1 to 18. The red onion (13) and the whole tomato (16) are the pictures of cut kind 0,
-// which every picture change leaves behind.
+// set by their buttons: a whole meat leaves kind 1 behind, which would show a white onion or a
+// half tomato in the pop-up while the red onion or the whole tomato went on the dish.
 constexpr Choice kChoices[] = {
     {1, P::Meat, 0, 1},           {2, P::Meat, 0, 1},           {1, P::Second_Meat, 2, 1},
     {2, P::Second_Meat, 2, 1},    {1, P::Corn, 4, 3},           {2, P::Corn, 4, 3},
     {1, P::Carrot, 6, 2},         {2, P::Carrot, 6, 2},         {1, P::Green_Capsicum, 7, 4},
     {2, P::Green_Capsicum, 7, 4}, {1, P::Red_Capsicum, 7, 4},   {2, P::Red_Capsicum, 7, 4},
-    {-1, P::Onion, 8, 5},         {1, P::Onion, 8, 5},          {2, P::Onion, 8, 5},
-    {-1, P::Tomato, 9, 6},        {1, P::Tomato, 9, 6},         {2, P::Tomato, 9, 6},
+    {0, P::Onion, 8, 5},         {1, P::Onion, 8, 5},          {2, P::Onion, 8, 5},
+    {0, P::Tomato, 9, 6},        {1, P::Tomato, 9, 6},         {2, P::Tomato, 9, 6},
 };
 
 }  // namespace
@@ -81,7 +82,7 @@ void Shape_Select_Small_Grid_Topping::Active_Array(int btn) {
     if (btn < 1 || btn > static_cast<int>(std::size(kChoices))) return;
     const Choice& choice = kChoices[btn - 1];
     GameManager& game = GameManager::Instance();
-    if (choice.cut >= 0) game.G_Topping_Shape = choice.cut;
+    game.G_Topping_Shape = choice.cut;
     Prepare(choice.preparation);
     if (static_cast<std::size_t>(choice.pop_up) < Pop_Up.size()) Pop_Up[choice.pop_up]->set_active(true);
     game.G_Select_Order_Ingrediants = choice.category;
