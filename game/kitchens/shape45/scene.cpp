@@ -49,6 +49,8 @@ constexpr Vec3 kTrayAway{-8, -0.281f, 0};
 constexpr Vec3 kOnTray{0.55f, -1.0f, 0};
 constexpr float kSlide = 1.0f;
 constexpr Vec3 kShapeBtn{3.3f, 0.1f, -1};
+// Where the first shaped piece waits, on the board above the tray's left end.
+constexpr Vec3 kShapedAside{-2.85f, 1.45f, 0.1f};
 constexpr float kShapingSeconds = 3.0f;
 // The penne's strips, later its tubes, lie across the board above the tray.
 constexpr float kStripY[] = {1.35f, 0.35f};
@@ -66,6 +68,7 @@ constexpr float kNextY = 200;
 const std::vector<std::string> kMolds{"", "", "", "mold_shape_4", "mold_shape_5"};
 const std::vector<std::string> kPieces{"", "", "", "cut_piece_4", "cut_piece_5"};
 const std::vector<std::string> kShaping{"", "", "", "fusilli_shape_1", "penne_shape_1"};
+const std::vector<std::string> kShaped{"", "", "", "fusilli_shape_3", "penne_shape_3"};
 
 Ref<Pasta_Shape_Look> look(const Ref<GameObject>& o, std::vector<std::string> sprites) {
     auto l = o->add_component<Pasta_Shape_Look>();
@@ -185,6 +188,13 @@ void shaping_piece(World& world, K& c) {
     piece->set_active(false);
     c.Active_Dough_1_For_Shape = piece;
     c.Active_Dough_1_For_Shape_5 = piece;
+
+    // The first piece, shaped, waits up on the board while the second is worked.
+    Ref<GameObject> done = sprite(world, "Shaped_Dough_1", "fusilli_shape_3", kOnTray + kShapedAside, layers::Item + 3);
+    done->transform().set_local_scale({0.55f, 0.55f, 1});
+    look(done, kShaped);
+    done->set_active(false);
+    c.Shaped_Dough_1 = done;
 }
 
 // Penne's strips: one at a time, each swiped away rolls up into a tube. The second comes with
