@@ -16,8 +16,9 @@ namespace {
 
 using Object = engine::Ref<engine::GameObject>;
 
-// Where the plate waits while a grid or a pop-up has the middle of the table.
-constexpr float kPlateAway = 25;
+// Where the plate waits while a preparation pop-up has the left of the table: to the right, in
+// view, so the dish never leaves the screen.
+constexpr float kPlateAside = 2;
 
 bool in_list(const std::vector<Object>& list, int btn) {
     return btn >= 1 && static_cast<std::size_t>(btn) <= list.size();
@@ -59,9 +60,8 @@ constexpr Choice kChoices[] = {
 void Topping_Scene_Main_Grid_Script::Grid_Btn(int btn) {
     cue().Click_s();
     show_only(Active_Grid, btn);
-    Topping_Main_Scene& scene = Topping_Main_Scene::_inst.get();
-    engine::tween_local_move(scene.Topping_Plate, {kPlateAway, 0, 0}, 0);
-    scene.Plate_Hand->set_active(false);
+    // The plate stays where it is: the grid opens beside it.
+    Topping_Main_Scene::_inst.get().Plate_Hand->set_active(false);
 }
 
 void Topping_Scene_Main_Grid_Script::fields(engine::FieldList& f) const { f.add("Active_Grid", Active_Grid); }
@@ -75,7 +75,7 @@ void Shape_Select_Small_Grid_Topping::Active_Array(int btn) {
 
     Topping_Main_Scene& scene = Topping_Main_Scene::_inst.get();
     scene.Dell_Btn->set_active(false);
-    engine::tween_local_move_x(Topping_Plate, kPlateAway, 0);
+    engine::tween_local_move_x(Topping_Plate, kPlateAside, 0);
     Plate_Hand->set_active(false);
     scene.Main_Grid->set_active(false);
 
