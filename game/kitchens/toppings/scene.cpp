@@ -12,6 +12,7 @@
 #include "game/core/boiling_ingredients.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
+#include "game/effects/motion_effects.h"
 #include "game/interaction/hint_at_once.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/world_tap_button.h"
@@ -44,6 +45,9 @@ constexpr Vec2 kPastaArea{3.2f, 1.6f};
 // them (grids.cpp moves it 2 to the right), so the dish stays in view.
 constexpr Vec3 kPopUp{-2.2f, 0.3f, 0};
 constexpr float kPopUpScale = 0.65f;
+// Where the glint sits on the plate's rim, and its order (over the rim, under any piece).
+constexpr Vec3 kGlint{-1.55f, 0.55f, -0.05f};
+constexpr int kGlintOrder = 10;
 // World orders: the plate, its sauce and pasta, the boiling ingredient; pieces start above 50.
 constexpr int kPlateOrder = 2, kSauceOrder = 3, kPastaOrder = 4, kIngredientOrder = 7;
 constexpr int kBowlOrder = 8, kBowlPieceOrder = 9;
@@ -157,6 +161,9 @@ Plate plate(World& world) {
     box->size = kPastaArea;
     box->is_trigger = true;
     p.pieces = common::group(world, "Topping_Pieces", {0, 0, 0}, p.dish);
+    // A glint on the plate's rim comes and goes.
+    auto glint = common::sprite(world, "Plate_Glint", "particle_shine", kDish + kGlint, kGlintOrder, p.root);
+    scaled(glint, 0.45f)->add_component<BlinkEffect>();
     p.hand = kit::hint(world, {.name = "Plate_Hand", .parent = p.root, .motion = kit::Motion::Glide,
                                .at = {kSource.x, kSource.y + 0.4f, -3}, .to = {kDish.x, kDish.y, -3}});
     kit::prompt(world, {.name = "vo_put_it_on_the_pasta", .clip = "vo_put_it_on_the_pasta", .parent = p.hand, .on_show = true});
