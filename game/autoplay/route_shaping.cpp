@@ -79,6 +79,8 @@ void play_shape45(Player& player) {
     cut_at(player, "Active_Dough_1");
     player.wait_until("first cut", [&] { return shown(world, "Hand_Mold_Drag"); });
     cut_at(player, "Active_Dough_2");
+    // The first piece shaped waits up the tray, and the second comes to be shaped.
+    shape_piece(player, "first piece shaped", [&] { return shown(world, "Shaped_Dough_1"); });
     if (GameManager::Instance().G_Pasta_Shape == 5) {
         shape_piece(player, "penne shaped", [&] { return shown(world, "Active_Dough_2_For_Shape"); });
         for (const char* strip : {"Dough_Strip_1", "Dough_Strip_2"}) {
@@ -90,7 +92,7 @@ void play_shape45(Player& player) {
         player.wait_for("Knife_Indication");
         for (int n = 1; n <= 2; ++n) cut_with(player, "Penne_Knife", n, "cut tube " + std::to_string(n), kAcrossTheTube);
     } else {
-        // The first completion takes the sliding away from the piece.
+        // The last completion takes the sliding away from the piece.
         Ref<GameObject> piece = wait_ready(player, "Active_Dough_1_For_shape");
         shape_piece(player, "fusilli shaped",
                     [piece] { return !piece || !piece->component<Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX>(); });

@@ -8,6 +8,7 @@
 #include "game/core/sound_halper.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/economy/locks.h"
+#include "game/effects/motion_effects.h"
 #include "game/menus/menu_parts.h"
 #include "game/serving/level_complete/popups.h"
 
@@ -46,7 +47,9 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
     Ref<GameObject> shop_canvas = canvas(world, "Coin_Shop_Canvas", layers::Canvas_Popups + 1);
     Popup shop = ui_popup(world, "Coin_Shop_Pop_Up", shop_canvas, "panel_bg", kCard);
     ui_text(world, "Coin_Shop_Title", shop.card, "More coins!", {{0, 170}, {600, 90}}, 60, color::tomato, true);
-    ui_image(world, "Coin_Shop_Coins", shop.card, "coin_big", {{-140, -20}, {180, 180}});
+    ui_image(world, "Coin_Shop_Coins", shop.card, "coin_big", {{-140, -20}, {180, 180}})
+        ->game_object()
+        .add_component<ShopItemEffect>();
     ui_text(world, "Coin_Shop_Amount", shop.card, "+50", {{-140, -150}, {200, 70}}, 50, color::pasta, true);
     video_button(world, "Coin_Shop_Watch_Video_Btn", shop.card, {{150, -30}, {200, 200}}, 1);
     ui_button(world, "Coin_Shop_Close_Btn", shop.card, "btn_close", kClose,

@@ -107,12 +107,13 @@ engine::Sequence TreeEffectForThree::Take_Turns() {
 
 // --- scales ---
 
+// As the jelly's: the first squash goes there and back once, then the second keeps on.
 void ShopItemEffect::start() {
     float z = transform().local_scale().z;
     tween_scale(game_object(), {0.9f, 1, z}, 0.3)
         .ease(Ease::OutElastic)
         .delay(world().random().range(0.2f, 1.0f))
-        .loops(-1, LoopType::Yoyo)
+        .loops(2, LoopType::Yoyo)
         .on_complete([self = ref<ShopItemEffect>()] {
             if (self) self->scaleeffect();
         });

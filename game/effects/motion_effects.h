@@ -50,7 +50,8 @@ private:
     engine::Sequence Take_Turns();
 };
 
-// A shop item's squash, like the jelly's but each half starts after a little wait of its own.
+// A shop item's squash, like the jelly's (once wider and back, then taller and thinner for ever),
+// but each half starts after a little wait of its own.
 class ShopItemEffect : public engine::Component {
 public:
     void start() override;

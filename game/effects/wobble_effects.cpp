@@ -13,11 +13,13 @@ void niddle::start() {
     tween_rotate(game_object(), {0, 0, 5}, 0.7).ease(Ease::Linear).loops(-1, LoopType::Yoyo);
 }
 
+// The first squash goes there and back once and hands over to the second, which keeps on: a
+// first half that looped for ever would never finish, and the jelly would only ever squash wide.
 void jellyeffect::start() {
     float z = transform().local_scale().z;
     tween_scale(game_object(), {0.9f, 1, z}, 0.3)
         .ease(Ease::OutElastic)
-        .loops(-1, LoopType::Yoyo)
+        .loops(2, LoopType::Yoyo)
         .on_complete([self = ref<jellyeffect>()] {
             if (self) self->scaleeffect();
         });

@@ -13,7 +13,7 @@ public:
     void start() override;
 };
 
-// A jelly's squash: wider and lower, then taller and thinner, for ever.
+// A jelly's squash: once wider and back, then taller and thinner, for ever.
 class jellyeffect : public engine::Component {
 public:
     void start() override;

@@ -2,15 +2,18 @@
 // the camera fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/core_fixture.h"
 #include "engine/render.h"
 #include "game/core/scene_parts.h"
+#include "game/effects/motion_effects.h"
 #include "game/effects/multi_rez.h"
 #include "game/effects/panel_effects.h"
 #include "game/effects/rotation_manager.h"
 #include "game/effects/scene_effects.h"
+#include "game/effects/wobble_effects.h"
 
 namespace {
 
@@ -254,6 +257,41 @@ TEST_F(Effects, AScrollingBackgroundWrapsEveryOneOverSpeedSecondsAndPutsItsOffse
     EXPECT_LT(sprite->texture_offset.x, 0.25f * (world.time() - start));
     picture->set_active(false);
     EXPECT_EQ(sprite->texture_offset.x, 0.5f);
+}
+
+// A squash goes wide first and then, for good, tall: both halves are seen within a few seconds
+// and the second keeps going.
+TEST_F(Effects, AJellyAndAShopItemSquashWideThenTallForEver) {
+    struct Case {
+        const char* name;
+        void (*add)(GameObject&);
+    };
+    const Case cases[] = {
+        {"jellyeffect", [](GameObject& o) { o.add_component<game::jellyeffect>(); }},
+        {"ShopItemEffect", [](GameObject& o) { o.add_component<game::ShopItemEffect>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref<GameObject> item;
+        add_scene(c.name, [&item, &c](engine::World& w) {
+            item = w.create("Item");
+            c.add(*item);
+        });
+        load(c.name);
+        auto lowest = [&](double seconds, float engine::Vec3::*axis) {
+            float least = 1;
+            for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+                frame();
+                least = std::min(least, item->transform().local_scale().*axis);
+            }
+            return least;
+        };
+        EXPECT_LT(lowest(2.0, &engine::Vec3::x), 0.95f);
+        EXPECT_LT(lowest(4.0, &engine::Vec3::y), 0.95f);
+        // Still squashing tall long after.
+        advance(20);
+        EXPECT_LT(lowest(3.0, &engine::Vec3::y), 0.95f);
+    }
 }
 
 }  // namespace

@@ -383,8 +383,8 @@ struct Tomato_Board {
 
 }  // namespace
 
-// The first move of a swipe takes the part away for good; whatever the swipe brings comes 0.7 s
-// later, and the finger that swiped it replays the swish for as long as it moves.
+// The first move of a swipe takes the part away for good with one swish; whatever the swipe
+// brings comes 0.7 s later, however long the finger goes on moving.
 TEST(VegetableCutting, ASwipedPartIsGoneForGoodAndBringsWhatFollows) {
     struct Case {
         const char* part;
@@ -411,7 +411,7 @@ TEST(VegetableCutting, ASwipedPartIsGoneForGoodAndBringsWhatFollows) {
         EXPECT_EQ(b.stalk->component<BoxCollider>()->size, (Vec3{0, 0, 0}));
         EXPECT_TRUE(b.anim->active_self());
         EXPECT_FALSE(b.hand->active_self());
-        EXPECT_EQ(b.swishes(), 5);
+        EXPECT_EQ(b.swishes(), 1);
         b.k.advance(0.6);
         EXPECT_FALSE(b.knife->active_self());
         EXPECT_EQ(b.tomato->component<BoxCollider>()->size, (Vec3{0, 0, 0}));
@@ -422,7 +422,7 @@ TEST(VegetableCutting, ASwipedPartIsGoneForGoodAndBringsWhatFollows) {
         EXPECT_EQ(b.hand->active_self(), !c.berry);
         EXPECT_EQ(b.tomato->component<BoxCollider>()->size, (c.berry ? Vec3{0, 0, 0} : Vec3{1.8f, 1.9f, 0}));
         b.k.move_to({2, 2, 0});
-        EXPECT_EQ(b.swishes(), 6);
+        EXPECT_EQ(b.swishes(), 1);
         b.k.release();
 
         // A new press where the stalk went no longer reaches it.
@@ -431,8 +431,35 @@ TEST(VegetableCutting, ASwipedPartIsGoneForGoodAndBringsWhatFollows) {
         b.k.move_to({-2, 0, 0});
         b.k.release();
         EXPECT_EQ(b.stalk->transform().position(), left_at);
-        EXPECT_EQ(b.swishes(), 6);
+        EXPECT_EQ(b.swishes(), 1);
     }
+}
+
+// A long skin swipe, let go, and the onion touched at once: the touch lays it down and takes its
+// hint away for good; nothing left over from the swipe makes it touchable again or brings the hand
+// back.
+TEST(VegetableCutting, TheTouchAfterALongSwipeStaysDone) {
+    Tomato_Board b;
+    b.swipe_on_stalk<game::Tomato_Flower_Swipe>()->Next_Item_BoxCollider = b.tomato;
+    auto turn = b.tomato->add_component<game::Tomato_Rotate_Swipe>();
+    turn->Rotate_Z = -30;
+    turn->Hand = b.hand;
+    turn->Swipe_s = b.stalk->component<AudioSource>();
+    turn->Knife_Main = b.knife;
+    turn->Knife_Indication = b.knife_hint;
+    b.k.frames(2);
+
+    b.k.press_at({0, 1, 0});
+    b.k.move_along({0, 1, 0}, {3, 2.5f, 0}, 60);
+    b.k.release();
+    ASSERT_EQ(b.tomato->component<BoxCollider>()->size, (Vec3{1.8f, 1.9f, 0}));
+
+    b.k.tap_at({0.2f, -0.6f, 0});
+    EXPECT_TRUE(b.knife->active_self());
+    b.k.advance(1.5);
+    EXPECT_EQ(b.tomato->component<BoxCollider>()->size, (Vec3{0, 0, 0}));
+    EXPECT_FALSE(b.hand->active_self());
+    EXPECT_EQ(b.swishes(), 2);
 }
 
 // The tomato turns over at the touch and the knife comes; it does not follow the finger.

@@ -84,6 +84,7 @@ struct Shaping_Scene {
         c->Next_Btn = next;
 
         c->Active_Dough_2_For_Shape = strips();
+        c->Shaped_Dough_1 = k.plain("Shaped_Dough_1", false);
         for (int i = 0; i < 2; ++i) c->All_Things_Shape_4.push_back(k.plain("Shape_4_" + std::to_string(i), false));
         for (int i = 0; i < 5; ++i) c->All_Things_Shape_5.push_back(k.plain("Shape_5_" + std::to_string(i), false));
         c->All_Things_Shape_5[2]->add_component<game::Penne_Stage_Start>()->Cut_Tasks = true;
@@ -114,6 +115,7 @@ struct Shaping_Scene {
     // Fusilli for shape 4, penne for shape 5: the look picks the clip, whose end says which it was.
     Ref<GameObject> shaping_piece() {
         auto piece = k.item("Active_Dough_1_For_shape", kOnTray);
+        piece->component<SpriteRenderer>()->sprite = "flat";
         auto animator = piece->add_component<Animator>();
         for (auto [state, event] :
              {std::pair{"fusilli", "Complete_Anim"}, std::pair{"penne", "Complete_Anim_For_Shape_5"}}) {
@@ -290,24 +292,46 @@ TEST(ShapesFourAndFive, ReleasingTheShapingButtonPausesTheShapingWhereItWas) {
     EXPECT_EQ(s.next_x(), 300);
 }
 
-// The last stage of the shaping: fusilli bring the Next button once, penne make way for the strips.
-TEST(ShapesFourAndFive, ShapingDoneEndsFusilliAndMovesPenneOnToTheStrips) {
+// Both cut pieces are shaped, one after the other: the first, once shaped, waits aside and the
+// second comes onto the tray flat, to be slid or held into shape the same way. Then fusilli bring
+// the Next button, once, and penne make way for the strips.
+TEST(ShapesFourAndFive, BothPiecesAreShapedThenFusilliEndAndPenneGoOnToTheStrips) {
     for (int shape : {4, 5}) {
         SCOPED_TRACE(shape);
         Shaping_Scene s(shape);
         s.shaping->set_active(true);
         s.c->Hand_Shape_Btn->set_active(true);
         s.k.frames(1);
+        auto slide = [&] { return s.shaping->component<game::Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX>(); };
 
+        // The first piece: it is shaped and set aside, and the second is carried to the tray.
+        s.shaping->component<SpriteRenderer>()->sprite = "shaped";
+        s.hold_shape_btn(kShapingSeconds + 0.1);
+        EXPECT_TRUE(s.shown(s.c->Shaped_Dough_1));
+        EXPECT_FALSE(s.shown(s.shaping));
+        EXPECT_FALSE(s.shown(s.c->Active_Dough_2_For_Shape));
+        s.k.advance(0.6);
+        EXPECT_FALSE(s.shown(s.piece_2));
+        EXPECT_TRUE(s.shown(s.shaping));
+        EXPECT_EQ(s.shaping->transform().local_position(), kOnTray);
+        EXPECT_EQ(s.shaping->component<SpriteRenderer>()->sprite, "flat");
+        EXPECT_LT(s.shaped(), 0.05f);
+        EXPECT_TRUE(slide());
+        EXPECT_TRUE(s.shown(s.c->Hand_Shape_Btn));
+        EXPECT_TRUE(s.shown(s.c->Hand_Shape_Btn_Child));
+        EXPECT_EQ(s.next_x(), 300);
+
+        // The second piece, shaped: the end of the step.
         s.hold_shape_btn(kShapingSeconds + 0.3);
         s.k.advance(1.6);
         EXPECT_FALSE(s.shown(s.c->Hand_Shape_Btn_Child));
-        EXPECT_FALSE(s.shaping->component<game::Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX>());
+        EXPECT_FALSE(slide());
         if (shape == 4) {
             EXPECT_EQ(s.next_x(), -620);
             EXPECT_TRUE(s.shown(s.shaping));
+            EXPECT_TRUE(s.shown(s.c->Shaped_Dough_1));
             EXPECT_FALSE(s.shown(s.c->Active_Dough_2_For_Shape));
-            // A second completion leaves the Next button where it is.
+            // A later completion leaves the Next button where it is.
             s.next->component<RectTransform>()->anchored_position.x = 300;
             send_message(*s.shaping, "Complete_Anim");
             s.k.advance(1.6);
@@ -315,6 +339,7 @@ TEST(ShapesFourAndFive, ShapingDoneEndsFusilliAndMovesPenneOnToTheStrips) {
         } else {
             EXPECT_EQ(s.next_x(), 300);
             EXPECT_FALSE(s.shown(s.shaping));
+            EXPECT_FALSE(s.shown(s.c->Shaped_Dough_1));
             EXPECT_TRUE(s.shown(s.c->Active_Dough_2_For_Shape));
         }
     }

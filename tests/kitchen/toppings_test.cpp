@@ -151,29 +151,32 @@ TEST_F(Toppings, APieceBesideThePastaVanishesButItsRecordStays) {
     }
 }
 
-// Buttons 13 and 16 set no cut kind: they show the red onion and the whole tomato, because every
-// picture change leaves the cut kind at 0.
-TEST_F(Toppings, TheRedOnionAndTheWholeTomatoComeWithCutKindZero) {
+// Buttons 13 and 16 are the red onion and the whole tomato, in the pop-up and on the dish alike,
+// whatever was chosen before them: a whole meat leaves its cut kind behind.
+TEST_F(Toppings, TheRedOnionAndTheWholeTomatoComeWhateverCameBefore) {
     struct Case {
-        int before, btn;
+        std::vector<int> before;
+        int btn;
         std::vector<Ref<GameObject>> game::Shape_Select_Small_Grid_Topping::*pieces;
         std::string picture;
     };
     const Case cases[] = {
-        {14, 13, &game::Shape_Select_Small_Grid_Topping::Onion_sprite_in_Anim_Object, "onion_red"},
-        {17, 16, &game::Shape_Select_Small_Grid_Topping::Tomato_sprite_in_Anim_Object, "tomato_full"},
-        {15, 13, &game::Shape_Select_Small_Grid_Topping::Onion_sprite_in_Anim_Object, "onion_red"},
+        {{14}, 13, &game::Shape_Select_Small_Grid_Topping::Onion_sprite_in_Anim_Object, "onion_red"},
+        {{17}, 16, &game::Shape_Select_Small_Grid_Topping::Tomato_sprite_in_Anim_Object, "tomato_full"},
+        {{15}, 13, &game::Shape_Select_Small_Grid_Topping::Onion_sprite_in_Anim_Object, "onion_red"},
+        {{14, 1}, 13, &game::Shape_Select_Small_Grid_Topping::Onion_sprite_in_Anim_Object, "onion_red"},
+        {{17, 3}, 16, &game::Shape_Select_Small_Grid_Topping::Tomato_sprite_in_Anim_Object, "tomato_full"},
     };
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.btn);
-        choices().Active_Array(c.before);
-        EXPECT_EQ(game::GameManager::Instance().G_Topping_Shape, 0);
+        for (int btn : c.before) choices().Active_Array(btn);
         EXPECT_NE((choices().*c.pieces)[0]->component<engine::SpriteRenderer>()->sprite, c.picture);
         choices().Active_Array(c.btn);
         for (const auto& piece : choices().*c.pieces)
             EXPECT_EQ(piece->component<engine::SpriteRenderer>()->sprite, c.picture);
         EXPECT_EQ(source().Select_Prefab->component<engine::SpriteRenderer>()->sprite, c.picture);
+        EXPECT_EQ(game::GameManager::Instance().G_Topping_Shape, 0);
     }
 }
 
@@ -193,7 +196,7 @@ TEST_F(Toppings, AMeatChoiceReturnsThePlateAfterItsCut) {
         EXPECT_EQ(shown("Beef_Cutting_Pop_up"), c.cutting);
         EXPECT_EQ(game::GameManager::Instance().G_Topping_Shape, c.cutting ? 0 : 1);
         player.advance(c.plate_leaves - 0.05);
-        EXPECT_EQ(plate_x(), 25);
+        EXPECT_EQ(plate_x(), 2);
         player.advance(0.6);
         EXPECT_EQ(plate_x(), 0);
         EXPECT_EQ(shown("Main_Grid"), c.grid_back <= c.plate_leaves + 0.55);
@@ -202,6 +205,66 @@ TEST_F(Toppings, AMeatChoiceReturnsThePlateAfterItsCut) {
         EXPECT_TRUE(shown("Plate_Hand"));
         EXPECT_FALSE(shown("Beef_Cutting_Pop_up"));
     }
+}
+
+// The dish never leaves the screen, and a hand shows the way from the first moments: to a
+// category, then to a topping of the open grid. While the topping is prepared the dish waits
+// beside its pop-up, and the bowl gives nothing; Next with a grid open ends on the dish.
+TEST_F(Toppings, TheDishStaysInViewAndAHandShowsTheWayFromTheStart) {
+    auto dish_in_view = [&] {
+        Ref<GameObject> dish = find("Topping_Pasta_All_Items");
+        if (!dish) return false;
+        // The plate is 4.4 wide; the screen shows x from -6.4 to 6.4.
+        float x = dish->transform().position().x;
+        return x - 2.2f >= -6.4f && x + 2.2f <= 6.4f;
+    };
+    open();
+    player.advance(0.5);
+    EXPECT_TRUE(shown("Category_Hint_Hand"));
+    EXPECT_TRUE(dish_in_view());
+
+    player.tap("Category_Btn_1");
+    EXPECT_TRUE(dish_in_view());
+    EXPECT_FALSE(shown("Category_Hint_Hand"));
+    player.advance(0.5);
+    EXPECT_TRUE(shown("Topping_Hint_1_Hand"));
+
+    player.tap("Topping_Btn_1");
+    for (int i = 0; i < 8; ++i) {
+        player.advance(0.25);
+        EXPECT_TRUE(dish_in_view()) << i;
+    }
+    // The card lies left of the plate, clear of it.
+    float card_right = find("Beef_Bake_Pop_Up")->transform().position().x + 4 * find("Beef_Bake_Pop_Up")->transform().lossy_scale().x;
+    EXPECT_LT(card_right, find("Topping_Pasta_All_Items")->transform().position().x - 2.2f);
+    player.press("Topping_Source");
+    player.release();
+    EXPECT_TRUE(source().Pop_Topping_List.empty());
+    cook_meat();
+    player.wait_until("plate back", [&] { return plate_x() == 0 && shown("Main_Grid"); });
+    EXPECT_TRUE(dish_in_view());
+    place();
+    EXPECT_EQ(source().Pop_Topping_List.size(), 1u);
+    // With pieces on the dish the first category's hand has done its work.
+    player.advance(0.5);
+    EXPECT_FALSE(shown("Category_Hint_Hand"));
+
+    player.tap("Category_Btn_2");
+    player.advance(1.6);
+    player.tap("Next_Btn");
+    player.frames(2);
+    EXPECT_TRUE(shown("Level_Cmp_Pop_Up"));
+    EXPECT_TRUE(dish_in_view());
+}
+
+// In the book the recipe book's hand leads: the scene's own category hand stays away.
+TEST_F(Toppings, InTheBookTheCategoryHandLeavesTheWayToTheBooksHand) {
+    open(Mode::Book);
+    player.advance(0.5);
+    EXPECT_FALSE(shown("Category_Hint_Hand"));
+    player.tap("Category_Btn_1");
+    player.advance(0.5);
+    EXPECT_FALSE(shown("Topping_Hint_1_Hand"));
 }
 
 // The first piece brings the Next button in: to the top of the screen, lower in the book where

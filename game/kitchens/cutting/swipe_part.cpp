@@ -48,7 +48,12 @@ void Flower_Swipe_Core::on_pointer_down() {
     ActionDownEvent.invoke();
 }
 
-void Flower_Swipe_Core::on_pointer_drag() { start_sequence(Swipe_Frame()); }
+// Once the part has gone, later drag frames of the same press leave it alone: a swipe that
+// replayed itself would re-arm, 0.7 s after the finger let go, whatever the child touched next.
+void Flower_Swipe_Core::on_pointer_drag() {
+    if (!count_bool) return;
+    start_sequence(Swipe_Frame());
+}
 
 void Flower_Swipe_Core::on_pointer_up() { ActionUpEvent.invoke(); }
 

@@ -41,9 +41,8 @@ protected:
 };
 
 // A vegetable part that is swiped away: it follows the finger, and the first frame in which it
-// moves it vanishes into its animation with a swish. Every drag frame starts a short sequence, so
-// the swish plays again for every frame in which the finger still moves it; it can never be
-// pressed again. What the swipe brings next is the member's own line.
+// moves it vanishes into its animation with a swish, once; it can never be pressed again. What
+// the swipe brings next is the member's own line, 0.7 s later.
 class Flower_Swipe_Core : public Swipe_Part {
 public:
     // The animation shown when the part is swiped.

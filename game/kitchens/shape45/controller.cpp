@@ -56,6 +56,8 @@ void Glaze_Donut_Making_3_KX::start() {
         engine::set_active(entry(*things, 1, name), true);
     }
     count = 0;
+    shaping_home_ = Active_Dough_1_For_Shape->transform().local_position();
+    if (auto sprite = Active_Dough_1_For_Shape->component<engine::SpriteRenderer>()) shaping_picture_ = sprite->sprite;
 }
 
 const std::vector<Glaze_Donut_Making_3_KX::Object>* Glaze_Donut_Making_3_KX::Shape_Things() const {
@@ -81,6 +83,7 @@ void Glaze_Donut_Making_3_KX::fields(engine::FieldList& f) const {
         .add("Active_Dough_1_For_Shape", Active_Dough_1_For_Shape)
         .add("Active_Dough_1_For_Shape_5", Active_Dough_1_For_Shape_5)
         .add("Active_Dough_2_For_Shape", Active_Dough_2_For_Shape)
+        .add("Shaped_Dough_1", Shaped_Dough_1)
         .add("Hand_Shape_Btn", Hand_Shape_Btn)
         .add("Hand_Shape_Btn_Child", Hand_Shape_Btn_Child)
         .add("Trey", Trey)
@@ -163,9 +166,36 @@ void Glaze_Donut_Making_3_KX::Knife_Indication_Active() {
     engine::set_active(entry(All_Things_Shape_5, 4, "All_Things_Shape_5"), true);
 }
 
+bool Glaze_Donut_Making_3_KX::Second_Piece_Waiting() const { return !second_piece_ && Active_Dough_2->active_self(); }
+
+void Glaze_Donut_Making_3_KX::First_Piece_Shaped() {
+    if (!Second_Piece_Waiting()) return;
+    second_piece_ = true;
+    start_sequence(Second_Piece_Comes());
+}
+
+engine::Sequence Glaze_Donut_Making_3_KX::Second_Piece_Comes() {
+    Hand_Shape_Btn_Child->set_active(false);
+    Hand_Shape_Btn->set_active(false);
+    run_shaping(Active_Dough_1_For_Shape, false);
+    Active_Dough_1_For_Shape->set_active(false);
+    Shaped_Dough_1->set_active(true);
+    // Onto the tray, where the first piece was set down.
+    tween_local_move(Active_Dough_2, {0.25f, -0.41f, 0}, 0.5);
+    co_await wait(0.5);
+
+    Active_Dough_Second();
+}
+
 void Glaze_Donut_Making_3_KX::Active_Dough_Second() {
     Active_Dough_2->set_active(false);
-    Active_Dough_1_For_Shape->set_active(true);
+    Object piece = Active_Dough_1_For_Shape;
+    piece->transform().set_local_position(shaping_home_);
+    if (auto animator = piece->component<engine::Animator>()) animator->restart();
+    if (auto sprite = piece->component<engine::SpriteRenderer>(); sprite && !shaping_picture_.empty())
+        sprite->sprite = shaping_picture_;
+    run_shaping(piece, false);
+    piece->set_active(true);
     Hand_Shape_Btn_Child->set_active(true);
     Hand_Shape_Btn->set_active(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/audio.h"
@@ -14,8 +15,9 @@ namespace game {
 // Step controller of "4b_Pasta_Dough_Shape45", where the rolled dough becomes fusilli (shape 4)
 // or penne (shape 5). The child carries the cutter onto the sheet and presses it, twice; a tray
 // slides in and the first piece turns into a shaping piece, which the child slides sideways or
-// shapes by holding the button. Fusilli are done then. Penne go on: two dough strips are swiped
-// into tubes and the knife cuts them; the Next button comes after the second cut.
+// shapes by holding the button; then the second piece comes onto the tray and is shaped the same
+// way. Fusilli are done then. Penne go on: the two pieces become dough strips, which are swiped
+// into tubes, and the knife cuts them; the Next button comes after the second cut.
 class Glaze_Donut_Making_3_KX : public engine::Component, public Shape_Knife_Step_Controller {
 public:
     using Object = engine::Ref<engine::GameObject>;
@@ -41,6 +43,8 @@ public:
     Object Active_Dough_1_For_Shape;
     // Shape 5's first shaping piece, and what is shown once it is done.
     Object Active_Dough_1_For_Shape_5, Active_Dough_2_For_Shape;
+    // The first piece once shaped: it waits on the board while the second piece is worked.
+    Object Shaped_Dough_1;
     // The hint on the shaping button, and the pointing hand inside it.
     Object Hand_Shape_Btn, Hand_Shape_Btn_Child;
     Object Trey;
@@ -70,7 +74,12 @@ public:
     // A dough strip vanished at the first move of its swipe; `strokes` is the stroke count
     // after it (1 or 2). The second stroke brings the knife stage.
     void Strip_Swiped(engine::Ref<engine::GameObject> strip, int strokes);
-    // Scene event: the second cut piece becomes the shaping piece.
+    // The first piece has been shaped and the second cut piece still waits aside: it is brought
+    // onto the tray and shaped in its turn.
+    bool Second_Piece_Waiting() const;
+    void First_Piece_Shaped();
+    engine::Sequence Second_Piece_Comes();
+    // The second cut piece becomes the shaping piece, flat again and back in its place.
     void Active_Dough_Second();
     // A second after the second stroke: the knife's hint comes up.
     void Knife_Indication_Active();
@@ -80,6 +89,11 @@ public:
 
 private:
     const std::vector<Object>* Shape_Things() const;
+
+    bool second_piece_ = false;
+    // Where the shaping piece lies and what it shows before it is worked.
+    engine::Vec3 shaping_home_{};
+    std::string shaping_picture_;
 };
 
 }  // namespace game

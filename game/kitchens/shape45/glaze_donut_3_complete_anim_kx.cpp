@@ -23,10 +23,14 @@ Glaze_Donut_Making_3_KX* shaping_controller(const engine::GameObject& piece) {
 void Glaze_Donut_3_Complete_Anim_KX::start() { count = 0; }
 
 void Glaze_Donut_3_Complete_Anim_KX::Complete_Anim() {
+    Glaze_Donut_Making_3_KX* c = shaping_controller(game_object());
+    if (c && c->Second_Piece_Waiting()) {
+        c->First_Piece_Shaped();
+        return;
+    }
     count += 1;
     // Shaping the piece again changes nothing more: the Next button came the first time.
     if (count != 1) return;
-    Glaze_Donut_Making_3_KX* c = shaping_controller(game_object());
     if (!c) return;
     c->Hand_Shape_Btn_Child->set_active(false);
     destroy(c->Active_Dough_1_For_Shape->component<Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX>());
@@ -38,9 +42,15 @@ void Glaze_Donut_3_Complete_Anim_KX::Complete_Anim() {
 void Glaze_Donut_3_Complete_Anim_KX::Complete_Anim_For_Shape_5() {
     Glaze_Donut_Making_3_KX* c = shaping_controller(game_object());
     if (!c) return;
+    if (c->Second_Piece_Waiting()) {
+        c->First_Piece_Shaped();
+        return;
+    }
     c->Hand_Shape_Btn_Child->set_active(false);
     destroy(c->Active_Dough_1_For_Shape_5->component<Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX>());
     c->Active_Dough_1_For_Shape_5->set_active(false);
+    // Both shaped pieces are rolled out into the strips.
+    c->Shaped_Dough_1->set_active(false);
     c->Active_Dough_2_For_Shape->set_active(true);
 }
 

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// Hears the end of a shaping animation: the first fusilli shaped brings the Next button, the
-// first penne makes way for the dough strips.
+// Hears the end of a shaping animation: the first piece shaped brings the second onto the tray;
+// once both are shaped, fusilli bring the Next button and penne make way for the dough strips.
 class Glaze_Donut_3_Complete_Anim_KX : public engine::Component {
 public:
     // Shaping animations completed in this scene; set to 0 whenever one of these starts.

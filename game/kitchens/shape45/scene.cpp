@@ -11,6 +11,7 @@
 #include "engine/wave.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
+#include "game/effects/motion_effects.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/kit_knife.h"
 #include "game/interaction/kit_hold_button.h"
@@ -49,6 +50,8 @@ constexpr Vec3 kTrayAway{-8, -0.281f, 0};
 constexpr Vec3 kOnTray{0.55f, -1.0f, 0};
 constexpr float kSlide = 1.0f;
 constexpr Vec3 kShapeBtn{3.3f, 0.1f, -1};
+// Where the first shaped piece waits, on the board above the tray's left end.
+constexpr Vec3 kShapedAside{-2.85f, 1.45f, 0.1f};
 constexpr float kShapingSeconds = 3.0f;
 // The penne's strips, later its tubes, lie across the board above the tray.
 constexpr float kStripY[] = {1.35f, 0.35f};
@@ -66,6 +69,7 @@ constexpr float kNextY = 200;
 const std::vector<std::string> kMolds{"", "", "", "mold_shape_4", "mold_shape_5"};
 const std::vector<std::string> kPieces{"", "", "", "cut_piece_4", "cut_piece_5"};
 const std::vector<std::string> kShaping{"", "", "", "fusilli_shape_1", "penne_shape_1"};
+const std::vector<std::string> kShaped{"", "", "", "fusilli_shape_3", "penne_shape_3"};
 
 Ref<Pasta_Shape_Look> look(const Ref<GameObject>& o, std::vector<std::string> sprites) {
     auto l = o->add_component<Pasta_Shape_Look>();
@@ -185,6 +189,13 @@ void shaping_piece(World& world, K& c) {
     piece->set_active(false);
     c.Active_Dough_1_For_Shape = piece;
     c.Active_Dough_1_For_Shape_5 = piece;
+
+    // The first piece, shaped, waits up on the board while the second is worked.
+    Ref<GameObject> done = sprite(world, "Shaped_Dough_1", "fusilli_shape_3", kOnTray + kShapedAside, layers::Item + 3);
+    done->transform().set_local_scale({0.55f, 0.55f, 1});
+    look(done, kShaped);
+    done->set_active(false);
+    c.Shaped_Dough_1 = done;
 }
 
 // Penne's strips: one at a time, each swiped away rolls up into a tube. The second comes with
@@ -202,9 +213,10 @@ void strips(World& world, K& c, Ref<GameObject> stage) {
         strip->transform().set_local_scale(kStripScale);
         // The second waits, untouchable, until the first is swiped.
         kit::box(strip, {.size = {5.0f, 0.9f, i == 0 ? 4.0f : 0.0f}});
-        sprite(world, name + "_Swipe_Marks", "swipe_marks", {0, 0, -0.1f}, layers::Item + 5, strip)
-            ->component<engine::SpriteRenderer>()
-            ->color.a = 0.8f;
+        Ref<GameObject> marks = sprite(world, name + "_Swipe_Marks", "swipe_marks", {0, 0, -0.1f}, layers::Item + 5, strip);
+        marks->component<engine::SpriteRenderer>()->color.a = 0.8f;
+        // The marks squeeze a little, this way.
+        marks->add_component<ArrowEffect>();
         Ref<GameObject> hand = kit::hint(world, {.name = "Hand_" + name, .parent = strip, .at = {-1.8f, 0, -3}, .to = {1.8f, 0, -3}});
         kit::point_at(hand, strip);
         auto swipe = strip->add_component<Drag_Generic_Glaze_Donut_3_For_Shape_Making_KX>();
@@ -276,13 +288,15 @@ void build_Pasta_Dough_Shape45(World& world) {
     shaping_piece(world, *c);
 
     // Shape 4: its goal card. Shape 5: its goal card, then the strips, the tubes and the knife.
+    // The goal cards hang on the wall and sway a little.
     Ref<GameObject> four = common::group(world, "Shape_4_Goal_Card", {0, 0, 0});
     Ref<GameObject> four_card = sprite(world, "Shape_4_Goal", "shape_button_bg", kGoal, layers::Backdrop + 1, four);
     four_card->transform().set_local_scale({kGoalScale, kGoalScale, 1});
-    Ref<GameObject> four_pasta = sprite(world, "Shape_4_Goal_Pasta", "pasta_shape_4", kGoal - Vec3{0, 0, 0.1f}, layers::Backdrop + 2, four);
-    four_pasta->transform().set_local_scale({kGoalScale, kGoalScale, 1});
+    four_card->add_component<CranEffect>();
+    Ref<GameObject> four_pasta = sprite(world, "Shape_4_Goal_Pasta", "pasta_shape_4", {0, 0, -0.1f}, layers::Backdrop + 2, four_card);
     Ref<GameObject> five = sprite(world, "Shape_5_Goal", "shape_button_bg", kGoal, layers::Backdrop + 1);
     five->transform().set_local_scale({kGoalScale, kGoalScale, 1});
+    five->add_component<CranEffect>();
     sprite(world, "Shape_5_Goal_Pasta", "pasta_shape_5", {0, 0, -0.1f}, layers::Backdrop + 2, five);
     Ref<GameObject> strips_stage = common::group(world, "Shape_5_Strips_Stage", {0, 0, 0}, board);
     strips(world, *c, strips_stage);

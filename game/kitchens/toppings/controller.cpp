@@ -4,6 +4,8 @@
 
 #include "game/core/game_manager.h"
 #include "game/core/hidden_button_access.h"
+#include "game/kitchens/toppings/grids.h"
+#include "game/kitchens/toppings/topping_drag.h"
 
 namespace game {
 
@@ -27,7 +29,31 @@ void Topping_Main_Scene::start() {
     }
     Show_Achievements_Button();
     if (game.G_Book_Mode == 1) White_Onion_Btn->set_active(false);
+    Show_Hints();
 }
+
+int Topping_Main_Scene::Open_Grid() const {
+    if (auto grids = Main_Grid->component<Topping_Scene_Main_Grid_Script>())
+        for (std::size_t i = 0; i < grids->Active_Grid.size(); ++i)
+            if (grids->Active_Grid[i]->active_self()) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+bool Topping_Main_Scene::Category_Hint_Wanted() const {
+    if (!Main_Grid->active_self() || Plate_Hand->active_self() || Open_Grid() != 0) return false;
+    auto* pieces = Topping_Drag_Pasta::_inst.try_get();
+    return !pieces || pieces->Pop_Topping_List.empty();
+}
+
+void Topping_Main_Scene::Show_Hints() {
+    bool book = GameManager::Instance().G_Book_Mode == 1;
+    int open = book ? 0 : Open_Grid();
+    engine::set_active(Category_Hint, !book && Category_Hint_Wanted());
+    for (std::size_t i = 0; i < Topping_Hints.size(); ++i)
+        engine::set_active(Topping_Hints[i], open == static_cast<int>(i) + 1 && Main_Grid->active_self());
+}
+
+void Topping_Main_Scene::update() { Show_Hints(); }
 
 void Topping_Main_Scene::fields(engine::FieldList& f) const {
     f.add("Shapes", Shapes)
@@ -40,7 +66,9 @@ void Topping_Main_Scene::fields(engine::FieldList& f) const {
         .add("Pasta_Shape_Item", Pasta_Shape_Item)
         .add("Level_Cmp_Pop_Up", Level_Cmp_Pop_Up)
         .add("White_Onion_Btn", White_Onion_Btn)
-        .add("Loading_Panel", Loading_Panel);
+        .add("Loading_Panel", Loading_Panel)
+        .add("Category_Hint", Category_Hint)
+        .add("Topping_Hints", Topping_Hints);
 }
 
 }  // namespace game

@@ -36,9 +36,21 @@ public:
     Object White_Onion_Btn;
     // The loading panel of the book's retry.
     Object Loading_Panel;
+    // The hand that shows the way to the categories from the start, until a category is open or a
+    // piece is on the dish; and, by category, the hand on the first topping of its grid while the
+    // grid is open. In the book the recipe book's hand leads instead.
+    Object Category_Hint;
+    std::vector<Object> Topping_Hints;
 
     void start() override;
+    void update() override;
     void fields(engine::FieldList& f) const override;
+
+private:
+    bool Category_Hint_Wanted() const;
+    // The open grid's category (from 1), 0 when none is open.
+    int Open_Grid() const;
+    void Show_Hints();
 };
 
 }  // namespace game

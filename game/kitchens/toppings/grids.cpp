@@ -16,8 +16,9 @@ namespace {
 
 using Object = engine::Ref<engine::GameObject>;
 
-// Where the plate waits while a grid or a pop-up has the middle of the table.
-constexpr float kPlateAway = 25;
+// Where the plate waits while a preparation pop-up has the left of the table: to the right, in
+// view, so the dish never leaves the screen.
+constexpr float kPlateAside = 2;
 
 bool in_list(const std::vector<Object>& list, int btn) {
     return btn >= 1 && static_cast<std::size_t>(btn) <= list.size();
@@ -32,8 +33,8 @@ void copy_picture(const Object& to, const Object& from) {
     to->component<engine::SpriteRenderer>()->sprite = from->component<engine::SpriteRenderer>()->sprite;
 }
 
-// One button of the topping grids: the cut kind it sets (-1: the current one is used), what it
-// prepares, the pop-up it opens and the category it records.
+// One button of the topping grids: the cut kind it sets, what it prepares, the pop-up it opens
+// and the category it records.
 struct Choice {
     int cut;
     Shape_Select_Small_Grid_Topping::Preparation preparation;
@@ -43,14 +44,15 @@ struct Choice {
 
 using P = Shape_Select_Small_Grid_Topping::Preparation;
 // Buttons 1 to 18. The red onion (13) and the whole tomato (16) are the pictures of cut kind 0,
-// which every picture change leaves behind.
+// set by their buttons: a whole meat leaves kind 1 behind, which would show a white onion or a
+// half tomato in the pop-up while the red onion or the whole tomato went on the dish.
 constexpr Choice kChoices[] = {
     {1, P::Meat, 0, 1},           {2, P::Meat, 0, 1},           {1, P::Second_Meat, 2, 1},
     {2, P::Second_Meat, 2, 1},    {1, P::Corn, 4, 3},           {2, P::Corn, 4, 3},
     {1, P::Carrot, 6, 2},         {2, P::Carrot, 6, 2},         {1, P::Green_Capsicum, 7, 4},
     {2, P::Green_Capsicum, 7, 4}, {1, P::Red_Capsicum, 7, 4},   {2, P::Red_Capsicum, 7, 4},
-    {-1, P::Onion, 8, 5},         {1, P::Onion, 8, 5},          {2, P::Onion, 8, 5},
-    {-1, P::Tomato, 9, 6},        {1, P::Tomato, 9, 6},         {2, P::Tomato, 9, 6},
+    {0, P::Onion, 8, 5},         {1, P::Onion, 8, 5},          {2, P::Onion, 8, 5},
+    {0, P::Tomato, 9, 6},        {1, P::Tomato, 9, 6},         {2, P::Tomato, 9, 6},
 };
 
 }  // namespace
@@ -58,9 +60,8 @@ constexpr Choice kChoices[] = {
 void Topping_Scene_Main_Grid_Script::Grid_Btn(int btn) {
     cue().Click_s();
     show_only(Active_Grid, btn);
-    Topping_Main_Scene& scene = Topping_Main_Scene::_inst.get();
-    engine::tween_local_move(scene.Topping_Plate, {kPlateAway, 0, 0}, 0);
-    scene.Plate_Hand->set_active(false);
+    // The plate stays where it is: the grid opens beside it.
+    Topping_Main_Scene::_inst.get().Plate_Hand->set_active(false);
 }
 
 void Topping_Scene_Main_Grid_Script::fields(engine::FieldList& f) const { f.add("Active_Grid", Active_Grid); }
@@ -74,14 +75,14 @@ void Shape_Select_Small_Grid_Topping::Active_Array(int btn) {
 
     Topping_Main_Scene& scene = Topping_Main_Scene::_inst.get();
     scene.Dell_Btn->set_active(false);
-    engine::tween_local_move_x(Topping_Plate, kPlateAway, 0);
+    engine::tween_local_move_x(Topping_Plate, kPlateAside, 0);
     Plate_Hand->set_active(false);
     scene.Main_Grid->set_active(false);
 
     if (btn < 1 || btn > static_cast<int>(std::size(kChoices))) return;
     const Choice& choice = kChoices[btn - 1];
     GameManager& game = GameManager::Instance();
-    if (choice.cut >= 0) game.G_Topping_Shape = choice.cut;
+    game.G_Topping_Shape = choice.cut;
     Prepare(choice.preparation);
     if (static_cast<std::size_t>(choice.pop_up) < Pop_Up.size()) Pop_Up[choice.pop_up]->set_active(true);
     game.G_Select_Order_Ingrediants = choice.category;

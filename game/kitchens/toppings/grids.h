@@ -7,8 +7,7 @@
 
 namespace game {
 
-// The grid of topping categories: a category button opens its grid of toppings and sends the
-// plate out of view.
+// The grid of topping categories: a category button opens its grid of toppings beside the plate.
 class Topping_Scene_Main_Grid_Script : public engine::Component {
 public:
     // The grid of toppings of each category, by button number (from 1).

@@ -12,6 +12,8 @@
 #include "game/core/boiling_ingredients.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
+#include "game/effects/motion_effects.h"
+#include "game/interaction/hint_at_once.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/world_tap_button.h"
 #include "game/kitchens/toppings/controller.h"
@@ -39,8 +41,13 @@ constexpr Vec3 kDish{0.8f, -0.7f, 0};
 constexpr Vec3 kSource{4.3f, -1.3f, 0};
 // The pasta's area on the plate: a piece let go inside it stays.
 constexpr Vec2 kPastaArea{3.2f, 1.6f};
-// Pop-ups open in the middle of the table, right of the grids.
-constexpr Vec3 kPopUp{1.4f, -0.1f, 0};
+// Pop-ups open on the left of the table, where the grids were, and the plate waits beside
+// them (grids.cpp moves it 2 to the right), so the dish stays in view.
+constexpr Vec3 kPopUp{-2.2f, 0.3f, 0};
+constexpr float kPopUpScale = 0.65f;
+// Where the glint sits on the plate's rim, and its order (over the rim, under any piece).
+constexpr Vec3 kGlint{-1.55f, 0.55f, -0.05f};
+constexpr int kGlintOrder = 10;
 // World orders: the plate, its sauce and pasta, the boiling ingredient; pieces start above 50.
 constexpr int kPlateOrder = 2, kSauceOrder = 3, kPastaOrder = 4, kIngredientOrder = 7;
 constexpr int kBowlOrder = 8, kBowlPieceOrder = 9;
@@ -53,6 +60,9 @@ constexpr float kCookSeconds = 3.0f;
 constexpr float kCutSeconds = 4.0f;
 // A category button, a topping button (canvas units, from the top left of the screen).
 constexpr float kCategorySize = 110, kToppingSize = 120;
+// A hint hand on a button: its fingertip a little below the button's middle (canvas units).
+constexpr float kHandBelow = 20;
+constexpr Vec2 kHandSize{120, 280};
 // Pieces are drawn a little larger than their pictures on the dish, and larger still when cut.
 constexpr float kPieceScale = 1.3f, kCutPieceScale = 1.8f;
 
@@ -151,6 +161,9 @@ Plate plate(World& world) {
     box->size = kPastaArea;
     box->is_trigger = true;
     p.pieces = common::group(world, "Topping_Pieces", {0, 0, 0}, p.dish);
+    // A glint on the plate's rim comes and goes.
+    auto glint = common::sprite(world, "Plate_Glint", "particle_shine", kDish + kGlint, kGlintOrder, p.root);
+    scaled(glint, 0.45f)->add_component<BlinkEffect>();
     p.hand = kit::hint(world, {.name = "Plate_Hand", .parent = p.root, .motion = kit::Motion::Glide,
                                .at = {kSource.x, kSource.y + 0.4f, -3}, .to = {kDish.x, kDish.y, -3}});
     kit::prompt(world, {.name = "vo_put_it_on_the_pasta", .clip = "vo_put_it_on_the_pasta", .parent = p.hand, .on_show = true});
@@ -195,7 +208,9 @@ Source source(World& world, const Plate& p) {
 // A card in the middle of the table, hidden until its topping is chosen.
 Ref<GameObject> card(World& world, const std::string& name) {
     auto root = common::sprite(world, name, "panel_bg", kPopUp, kCardOrder);
-    root->transform().set_local_scale({0.85f, 0.85f, 1});
+    root->transform().set_local_scale({kPopUpScale, kPopUpScale, 1});
+    // The card takes the touches over it.
+    kit::box(root, {.size = {8, 5, 4}});
     root->set_active(false);
     return root;
 }
@@ -291,6 +306,24 @@ Ref<GameObject> picture(World& world, Ref<GameObject> parent, const std::string&
 
 Place from_top_left(float x, float y, float size) { return {{x, -y}, {size, size}, {0, 1}}; }
 
+// A tapping hint hand over a button at (x, y) from the top left, in a holder of its own (full
+// screen, over the buttons before it) whose Hint_At_Once shows it a moment after the holder shows.
+Ref<GameObject> button_hint(World& world, const std::string& name, Ref<GameObject> parent, float x, float y,
+                            Ref<GameObject> button) {
+    auto holder = common::ui_group(world, name, parent, {{0, 0}, {1280, 720}});
+    auto hand = common::ui_image(world, name + "_Hand", holder, "hint_hand", {{x, -(y + kHandBelow)}, kHandSize, {0, 1}});
+    common::animator(hand->game_object().ref(),
+                     common::looping_clip(name + "_Tap", 0.9f,
+                                          {track(AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
+                                           track(AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
+    hand->game_object().set_active(false);
+    auto soon = holder->add_component<Hint_At_Once>();
+    soon->hint_hand = hand->game_object().ref();
+    soon->Target = button;
+    soon->delay = 0.3;
+    return holder;
+}
+
 }  // namespace
 
 void build_Pasta_Toppings(World& world) {
@@ -369,6 +402,13 @@ void build_Pasta_Toppings(World& world) {
         }
         grid->set_active(false);
         categories->Active_Grid.push_back(grid);
+    }
+    // From the start a hand shows the way to the first category; an open grid's hand shows its
+    // first topping. They lie over every grid.
+    main->Category_Hint = button_hint(world, "Category_Hint", main_grid, 80, 380, category_buttons.front());
+    for (std::size_t c = 0; c < kCategories.size(); ++c) {
+        Ref<GameObject> first = topping_buttons[kCategories[c].buttons.front() - 1];
+        main->Topping_Hints.push_back(button_hint(world, "Topping_Hint_" + std::to_string(c + 1), main_grid, 340, 380, first));
     }
     main->Main_Grid = main_grid;
     // In book mode the recipe book's hand leads through the recipe's toppings: the plate's hand

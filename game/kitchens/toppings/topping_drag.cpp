@@ -76,8 +76,10 @@ void Topping_Drag_Pasta::start() {
 }
 
 void Topping_Drag_Pasta::on_pointer_down() {
-    // Nothing is pressed out of the bowl before a topping is chosen.
+    // Nothing is pressed out of the bowl before a topping is chosen, nor while it is being
+    // prepared (its pop-up has the table and the grid is away).
     if (!Select_Prefab) return;
+    if (auto* scene = Topping_Main_Scene::_inst.try_get(); scene && !scene->Main_Grid->active_self()) return;
     Make_Piece();
     Bring_Next_Button();
     Record_Piece();
