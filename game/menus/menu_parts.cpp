@@ -72,6 +72,8 @@ LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::s
     made.handler->sliderText = percent;
     made.handler->loadingGameObject = loading;
     made.handler->TapToContinueGameObject = tap;
+    // Nothing under the loading screen can be pressed, and the back key waits for it.
+    made.root->add_component<engine::Modal>();
     made.root->set_active(false);
     return made;
 }
@@ -110,6 +112,7 @@ ExitPopup exit_popup(World& world, Ref<GameObject> parent) {
     made.no =
         ui_button(world, "Exit_Panel_No_Btn", popup.card, "btn_stay", {{150, -80}, {150, 150}})->game_object().ref();
     ui_text(world, "Exit_No_Label", popup.card, "Stay", {{150, -185}, {260, 60}}, 38);
+    popup.modal->back_button = made.no;
     made.root = popup.root;
     return made;
 }

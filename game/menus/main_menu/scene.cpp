@@ -209,8 +209,8 @@ void build_main_menu(World& world) {
     rating->rateUsPopUp = rate.root;
     ui_button(world, "Rate_Us_Yes", rate.card, "btn_rate", {{-120, -80}, {150, 150}},
               click_then(call(rating, &PopupHandler_WJ::RateUs)));
-    ui_button(world, "Rate_Us_Close", rate.card, "btn_close", {{120, -80}, {130, 130}},
-              click_then(call(rating, &PopupHandler_WJ::Close)));
+    back_key_presses(rate, ui_button(world, "Rate_Us_Close", rate.card, "btn_close", {{120, -80}, {130, 130}},
+              click_then(call(rating, &PopupHandler_WJ::Close))));
     // Its script starts with the scene, hidden or not.
     rate.root->set_active(true);
     rate.root->transform().set_local_scale({1, 1, 1});
