@@ -16,6 +16,9 @@ engine::RectTransform& lay_out(GameObject& o, Place place) {
     rt->anchor = place.anchor;
     rt->anchored_position = place.pos;
     rt->size = place.size;
+    // A group over the whole reference screen covers the whole screen of any shape.
+    rt->stretch = place.pos.x == 0 && place.pos.y == 0 && place.size.x == 1280 && place.size.y == 720 &&
+                  place.anchor.x == 0.5f && place.anchor.y == 0.5f;
     return *rt;
 }
 

@@ -12,6 +12,7 @@ namespace {
 using namespace common;
 
 // Loading screen layout, canvas units.
+constexpr Vec2 kCover{1708, 960};
 constexpr Place kPot{{0, 60}, {280, 260}};
 constexpr Place kLoadingWord{{0, -105}, {600, 60}};
 constexpr Place kTrack{{0, -175}, {600, 50}};
@@ -34,7 +35,9 @@ std::function<void()> click_then(std::function<void()> fn) {
 
 LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::string name) {
     LoadingScreen made;
-    auto bg = ui_image(world, std::move(name), canvas_object, "loading_screen_bg", {{0, 0}, {1280, 720}}, true);
+    // Big enough for every screen shape the canvas takes (a 4:3 tablet's 1280 x 960, a long
+    // phone's 1558 x 720), so nothing of the scene shows round its edges.
+    auto bg = ui_image(world, std::move(name), canvas_object, "loading_screen_bg", {{0, 0}, kCover}, true);
     bg->preserve_aspect = false;
     made.root = bg->game_object().ref();
     auto button = made.root->add_component<engine::Button>();

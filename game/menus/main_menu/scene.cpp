@@ -62,15 +62,15 @@ constexpr int kShakerOrder = 4, kPlateOrder = 5, kPastaOrder = 6, kSteamOrder = 
 constexpr int kTitleOrder = 30;
 
 // Screen layout, canvas units.
-constexpr Place kPlay{{0, -40}, {250, 250}};
+constexpr Place kPlay{{0, -20}, {250, 250}};
 constexpr Place kSoundBtn{{-90, -85}, {130, 130}, {1, 1}};
 constexpr Place kRateBtn{{-235, -85}, {130, 130}, {1, 1}};
 constexpr Place kMenuBtn{{90, -85}, {130, 130}, {0, 1}};
 constexpr float kFoldStep = 145;
-// The row of mini-games, under the Play button.
-constexpr Place kGamesRow{{0, -238}, {330, 150}};
-constexpr Place kBalloonGame{{-80, 0}, {140, 140}};
-constexpr Place kFruitGame{{80, 0}, {140, 140}};
+// The row of mini-games, under the Play button and clear of the banner strip at the bottom.
+constexpr Place kGamesRow{{0, -212}, {330, 130}};
+constexpr Place kBalloonGame{{-75, 0}, {122, 122}};
+constexpr Place kFruitGame{{75, 0}, {122, 122}};
 // The spin wheel stands over the empty plate on the left of the counter.
 constexpr Vec3 kWheel{-4.2f, 0.55f, 0};
 constexpr Vec3 kWheelPointer{-4.2f, 1.72f, -0.1f};
