@@ -50,6 +50,13 @@ struct Input {
         if (back_held) back_released_this_frame = true;
         back_held = false;
     }
+    // The back key's release this frame, for the one script that acts on it: it is gone for
+    // everyone after, so one press does one thing.
+    bool take_back() {
+        bool released = back_released_this_frame;
+        back_released_this_frame = false;
+        return released;
+    }
     void end_frame() {
         pointer_pressed_this_frame = pointer_released_this_frame = false;
         back_pressed_this_frame = back_released_this_frame = false;

@@ -65,6 +65,9 @@ public:
     Vec2 anchored_position{};
     Vec2 size{100, 100};
     Vec2 pivot{0.5f, 0.5f};
+    // Fills its parent's rect whatever its own size (a full-screen group on a taller or wider
+    // screen than the reference one).
+    bool stretch = false;
 };
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };

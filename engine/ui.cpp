@@ -45,6 +45,13 @@ Rect canvas_rect(const GameObject& o, float scale, Vec2 screen, Vec2* accumulate
         *accumulated_scale = my_scale;
         return {c, c};
     }
+    if (rt->stretch) {
+        Vec2 pivot_point{lerp(parent.min.x, parent.max.x, rt->pivot.x), lerp(parent.min.y, parent.max.y, rt->pivot.y)};
+        Vec2 size{parent.size().x * ls.x, parent.size().y * ls.y};
+        Vec2 min{pivot_point.x - rt->pivot.x * size.x, pivot_point.y - rt->pivot.y * size.y};
+        *accumulated_scale = my_scale;
+        return {min, min + size};
+    }
     Vec2 anchor_point{lerp(parent.min.x, parent.max.x, rt->anchor.x), lerp(parent.min.y, parent.max.y, rt->anchor.y)};
     Vec2 pivot_point = anchor_point + Vec2{rt->anchored_position.x * parent_scale.x, rt->anchored_position.y * parent_scale.y};
     Vec2 size{rt->size.x * my_scale.x, rt->size.y * my_scale.y};

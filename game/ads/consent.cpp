@@ -131,7 +131,7 @@ void MainMenuButtons_WJ::start() {
 }
 
 void MainMenuButtons_WJ::update() {
-    if (!world().input().back_released_this_frame) return;
+    if (!world().input().take_back()) return;
     if (ispanel) {
         ClosePanel();
         return;

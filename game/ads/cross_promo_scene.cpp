@@ -53,8 +53,8 @@ void add_cross_promotion_panel(World& world, Ref<GameObject> ui) {
     auto show = holder->add_component<ShowCrossPromotion_WJ>();
     show->promo = panel.root;
     show->showOnStart = true;
-    ui_button(world, "Cross_Promo_Close", panel.card, "btn_close", kPanelClose,
-              menu::click_then(call(show, &ShowCrossPromotion_WJ::HideCrossPromo)));
+    back_key_presses(panel, ui_button(world, "Cross_Promo_Close", panel.card, "btn_close", kPanelClose,
+                                      menu::click_then(call(show, &ShowCrossPromotion_WJ::HideCrossPromo))));
 }
 
 void add_native_promo(World& world, Ref<GameObject> loading_screen) {
@@ -99,8 +99,8 @@ Ref<GameObject> add_more_apps_page(World& world, Ref<GameObject> ui) {
                              menu::click_then(call(pictures, &MoreGamesForCrossPromo_WJ::MoreGames)));
     pictures->rawImage = picture->game_object().component<engine::Image>();
     ui_text(world, "More_Games_Label", tile, "More games", {{70, 0}, {260, 60}}, 38, color::outline);
-    ui_button(world, "More_Apps_Close", page.card, "btn_close", {{500, 260}, {100, 100}},
-              menu::click_then([root = page.root] { root->set_active(false); }));
+    back_key_presses(page, ui_button(world, "More_Apps_Close", page.card, "btn_close", {{500, 260}, {100, 100}},
+                                     menu::click_then([root = page.root] { root->set_active(false); })));
     page.root->set_active(false);
     return page.root;
 }

@@ -110,6 +110,7 @@ Ref<GameObject> add_ad_layer(World& world) {
     house->Interstitial_Close =
         card_close(world, "House_Interstitial_Close", inter.card, call(house, &HouseAds::Close_Interstitial));
     house->Interstitial = inter.root;
+    inter.modal->back_button = house->Interstitial_Close;
 
     Popup welcome = ui_popup(world, "House_AppOpen", ui, "panel_bg", kCard);
     ui_text(world, "House_AppOpen_Title", welcome.card, "Welcome back, chef!", kCardTitle, 56, color::tomato, true);
@@ -118,6 +119,7 @@ Ref<GameObject> add_ad_layer(World& world) {
     house->AppOpen_Close =
         card_close(world, "House_AppOpen_Close", welcome.card, call(house, &HouseAds::Close_AppOpen));
     house->AppOpen = welcome.root;
+    welcome.modal->back_button = house->AppOpen_Close;
 
     // The rewarded clip: the chef tosses a noodle nest into the pot while the bar fills.
     Popup clip = ui_popup(world, "House_Rewarded", ui, "panel_bg", kCard);
@@ -148,6 +150,7 @@ Ref<GameObject> add_ad_layer(World& world) {
     house->Rewarded_Close =
         card_close(world, "House_Rewarded_Close", clip.card, call(house, &HouseAds::Close_Rewarded));
     house->Rewarded = clip.root;
+    clip.modal->back_button = house->Rewarded_Close;
     return manager;
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 void Exit_Panel::update() {
-    if (!world().input().back_released_this_frame) return;
+    if (!world().input().take_back()) return;
     set_active(Exit_Panel_Pop_Up, true);
     set_active(All_Btn, false);
     set_active(All_Panel, false);

@@ -16,6 +16,9 @@ engine::RectTransform& lay_out(GameObject& o, Place place) {
     rt->anchor = place.anchor;
     rt->anchored_position = place.pos;
     rt->size = place.size;
+    // A group over the whole reference screen covers the whole screen of any shape.
+    rt->stretch = place.pos.x == 0 && place.pos.y == 0 && place.size.x == 1280 && place.size.y == 720 &&
+                  place.anchor.x == 0.5f && place.anchor.y == 0.5f;
     return *rt;
 }
 
@@ -128,8 +131,14 @@ Popup ui_popup(World& world, std::string name, Ref<GameObject> parent, std::stri
     auto card = ui_image(world, "Card", p.root, std::move(card_sprite), {{0, 0}, card_size}, true);
     card->preserve_aspect = false;
     p.card = card->game_object().ref();
+    p.modal = p.root->add_component<engine::Modal>();
     p.root->set_active(false);
     return p;
+}
+
+Ref<engine::Button> back_key_presses(const Popup& popup, Ref<engine::Button> button) {
+    popup.modal->back_button = button->game_object().ref();
+    return button;
 }
 
 engine::FloatTrack track(engine::AnimProperty property, std::vector<engine::Keyframe> keys, std::string path) {

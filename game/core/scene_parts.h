@@ -9,6 +9,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/particles.h"
+#include "engine/pointer.h"
 #include "engine/ref.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -82,11 +83,17 @@ Ref<engine::Text> ui_text(World& world, std::string name, Ref<GameObject> parent
 Ref<engine::Image> ui_veil(World& world, std::string name, Ref<GameObject> parent);
 // A pop-up "NAME": a veil over the screen and a card picture in the middle; its pieces go on
 // the card. Hidden until something shows it.
+// The pop-up holds the child's hands while it is shown (engine::Modal): presses outside it go
+// nowhere, and the back key presses the button its builder names as `modal->back_button`.
 struct Popup {
     Ref<GameObject> root;
     Ref<GameObject> card;
+    Ref<engine::Modal> modal;
 };
 Popup ui_popup(World& world, std::string name, Ref<GameObject> parent, std::string card_sprite, Vec2 card_size);
+// Names the button the back key presses while the pop-up is on top (its close, No or Stay);
+// returns the button.
+Ref<engine::Button> back_key_presses(const Popup& popup, Ref<engine::Button> button);
 // Animation clips for the builders: a looping wobble of one property of an object.
 engine::ClipRef looping_clip(std::string name, float seconds, std::vector<engine::FloatTrack> tracks);
 engine::FloatTrack track(engine::AnimProperty property, std::vector<engine::Keyframe> keys, std::string path = "");

@@ -13,7 +13,7 @@ void Way_Home::fields(engine::FieldList& f) const {
 }
 
 void Way_Home::update() {
-    if (!world().input().back_released_this_frame) return;
+    if (!world().input().take_back()) return;
     if (!Ask)
         Leave_Yes_Btn();
     else if (Leave_Dialog->active_self())
@@ -76,8 +76,8 @@ void add_way_home(engine::World& world, engine::Ref<engine::GameObject> canvas, 
         ui_button(world, "Leave_Yes_Btn", popup.card, leave_picture, {{-kButtonX, kButtonY}, kButton},
                   click(way, &Way_Home::Leave_Yes_Btn));
         ui_text(world, "Leave_Yes_Label", popup.card, "Leave", {{-kButtonX, kLabelY}, {260, 60}}, 38);
-        ui_button(world, "Leave_No_Btn", popup.card, "btn_stay", {{kButtonX, kButtonY}, kButton},
-                  click(way, &Way_Home::Leave_No_Btn));
+        back_key_presses(popup, ui_button(world, "Leave_No_Btn", popup.card, "btn_stay", {{kButtonX, kButtonY}, kButton},
+                  click(way, &Way_Home::Leave_No_Btn)));
         ui_text(world, "Leave_No_Label", popup.card, "Stay", {{kButtonX, kLabelY}, {260, 60}}, 38);
         way->Leave_Dialog = popup.root;
     }

@@ -141,8 +141,8 @@ Ref<GameObject> add_achievements_button(World& world) {
     manager->Achievements = Achievement_Records();
     manager->notificationCircle = badge->notificationCircle;
     ui_text(world, "Achievement_Title", list.card, "My Medals", kListTitle, 56, color::tomato, true);
-    ui_button(world, "Achievement_Close_Btn", list.card, "btn_close", kListClose,
-              menu::click_then(call(manager, &AchievementManager::Close)));
+    back_key_presses(list, ui_button(world, "Achievement_Close_Btn", list.card, "btn_close", kListClose,
+              menu::click_then(call(manager, &AchievementManager::Close))));
     for (int column = 0; column < 3; ++column)
         ui_text(world, std::string("Achievement_Column_") + std::to_string(column + 1), list.card,
                 kColumnTitles[column],

@@ -153,7 +153,9 @@ Ref<LockedItem> add_item_lock(World& world, const ItemLockDef& def) {
         ui_text(world, "Price", unlock->game_object().ref(), std::to_string(def.coins), {{30, 4}, {200, 70}}, 44,
                 color::white, true);
     }
-    ui_button(world, name + "_Close_Btn", panel, "btn_close", kClose, call(popup, &Item_Lock_Pop_Up::Close));
+    auto close = ui_button(world, name + "_Close_Btn", panel, "btn_close", kClose, call(popup, &Item_Lock_Pop_Up::Close));
+    // Like every pop-up it holds the child's hands until it closes; the back key closes it.
+    root->add_component<engine::Modal>()->back_button = close->game_object().ref();
     root->set_active(false);
 
     auto lock = def.item->add_component<LockedItem>();

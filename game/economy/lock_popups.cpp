@@ -52,8 +52,8 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
         .add_component<ShopItemEffect>();
     ui_text(world, "Coin_Shop_Amount", shop.card, "+50", {{-140, -150}, {200, 70}}, 50, color::pasta, true);
     video_button(world, "Coin_Shop_Watch_Video_Btn", shop.card, {{150, -30}, {200, 200}}, 1);
-    ui_button(world, "Coin_Shop_Close_Btn", shop.card, "btn_close", kClose,
-              menu::click_then([popups = out.popups] { popups->CloseCoinShopPopUp(); }));
+    back_key_presses(shop, ui_button(world, "Coin_Shop_Close_Btn", shop.card, "btn_close", kClose,
+              menu::click_then([popups = out.popups] { popups->CloseCoinShopPopUp(); })));
     out.popups->CoinShopPopUp = shop.root;
 
     // The watch-video pop-up: a video for 20 coins.
@@ -63,8 +63,8 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
     auto watch_video = video_button(world, "Watch_Video_20_Btn", watch.card, {{150, 0}, {200, 200}}, 0);
     watch_video->game_object().component<RewardVideoAdCaller_WJ>()->OnWatchVideoSuccess.push_back(
         [watch_buttons] { watch_buttons->OnClickWatchVideoFor20Coin(); });
-    ui_button(world, "Watch_Video_Close_Btn", watch.card, "btn_close", kClose,
-              menu::click_then([watch_buttons] { watch_buttons->CloseWatchVideoPopUp(); }));
+    back_key_presses(watch, ui_button(world, "Watch_Video_Close_Btn", watch.card, "btn_close", kClose,
+              menu::click_then([watch_buttons] { watch_buttons->CloseWatchVideoPopUp(); })));
     out.popups->WatchVideoPopUp = watch.root;
     if (auto halper = world.find_component<SoundHalper>()) halper->WatchVideoPopUp = watch.root;
 
@@ -84,8 +84,8 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
     // Until a lock opens the pop-up, the button only clicks.
     buy->add_listener([] { cue().Click_s(); });
     if (play_once_video) video_button(world, "Unlock_Play_Once_Btn", unlock.card, {{200, -140}, {150, 150}}, 2);
-    ui_button(world, "Unlock_Close_Btn", unlock.card, "btn_close", kClose,
-              menu::click_then([popup = out.unlock] { popup->ClosePopUp(); }));
+    back_key_presses(unlock, ui_button(world, "Unlock_Close_Btn", unlock.card, "btn_close", kClose,
+              menu::click_then([popup = out.unlock] { popup->ClosePopUp(); })));
     return out;
 }
 

@@ -12,6 +12,7 @@ namespace {
 using namespace common;
 
 // Loading screen layout, canvas units.
+constexpr Vec2 kCover{1708, 960};
 constexpr Place kPot{{0, 60}, {280, 260}};
 constexpr Place kLoadingWord{{0, -105}, {600, 60}};
 constexpr Place kTrack{{0, -175}, {600, 50}};
@@ -34,7 +35,9 @@ std::function<void()> click_then(std::function<void()> fn) {
 
 LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::string name) {
     LoadingScreen made;
-    auto bg = ui_image(world, std::move(name), canvas_object, "loading_screen_bg", {{0, 0}, {1280, 720}}, true);
+    // Big enough for every screen shape the canvas takes (a 4:3 tablet's 1280 x 960, a long
+    // phone's 1558 x 720), so nothing of the scene shows round its edges.
+    auto bg = ui_image(world, std::move(name), canvas_object, "loading_screen_bg", {{0, 0}, kCover}, true);
     bg->preserve_aspect = false;
     made.root = bg->game_object().ref();
     auto button = made.root->add_component<engine::Button>();
@@ -72,6 +75,8 @@ LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::s
     made.handler->sliderText = percent;
     made.handler->loadingGameObject = loading;
     made.handler->TapToContinueGameObject = tap;
+    // Nothing under the loading screen can be pressed, and the back key waits for it.
+    made.root->add_component<engine::Modal>();
     made.root->set_active(false);
     return made;
 }
@@ -120,6 +125,7 @@ ExitPopup exit_popup(World& world, Ref<GameObject> parent) {
     made.no =
         ui_button(world, "Exit_Panel_No_Btn", popup.card, "btn_stay", {{150, -80}, {150, 150}})->game_object().ref();
     ui_text(world, "Exit_No_Label", popup.card, "Stay", {{150, -185}, {260, 60}}, 38);
+    popup.modal->back_button = made.no;
     made.root = popup.root;
     return made;
 }

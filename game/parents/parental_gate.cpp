@@ -112,8 +112,8 @@ Ref<ParentalGate> add_parental_gate(World& world) {
                 {{0, 0}, {100, 100}}, 56);
         gate->Keys.push_back(key->game_object().ref());
     }
-    ui_button(world, "Parental_Gate_Close", popup.card, "btn_close", {{400, 230}, {100, 100}},
-              menu::click_then(call(gate, &ParentalGate::Close)));
+    back_key_presses(popup, ui_button(world, "Parental_Gate_Close", popup.card, "btn_close", {{400, 230}, {100, 100}},
+              menu::click_then(call(gate, &ParentalGate::Close))));
     gate->Panel = popup.root;
     return gate;
 }

@@ -211,8 +211,8 @@ Ref<ParentsScreen> add_parents_screen(World& world, Ref<GameObject> parent, Vec2
     ui_button(world, "Parents_More_Games", panel.card, "btn_more", {{380, -250}, {100, 100}},
               menu::click_then([more_apps] { more_apps->set_active(true); }));
     ui_text(world, "Parents_More_Games_Label", panel.card, "Our games", {{230, -250}, {200, 50}}, 32);
-    ui_button(world, "Parents_Close", panel.card, "btn_close", {{500, 280}, {100, 100}},
-              menu::click_then(call(screen, &ParentsScreen::Close)));
+    back_key_presses(panel, ui_button(world, "Parents_Close", panel.card, "btn_close", {{500, 280}, {100, 100}},
+              menu::click_then(call(screen, &ParentsScreen::Close))));
     screen->Panel = panel.root;
 
     Popup confirm = ui_popup(world, "Parents_Reset_Confirm", ui, "panel_bg", {800, 420});
@@ -220,8 +220,8 @@ Ref<ParentsScreen> add_parents_screen(World& world, Ref<GameObject> parent, Vec2
             40);
     ui_button(world, "Parents_Reset_Yes", confirm.card, "btn_yes", {{-150, -100}, {160, 120}},
               menu::click_then(call(screen, &ParentsScreen::Confirm_Reset)));
-    ui_button(world, "Parents_Reset_No", confirm.card, "btn_no", {{150, -100}, {160, 120}},
-              menu::click_then(call(screen, &ParentsScreen::Cancel_Reset)));
+    back_key_presses(confirm, ui_button(world, "Parents_Reset_No", confirm.card, "btn_no", {{150, -100}, {160, 120}},
+              menu::click_then(call(screen, &ParentsScreen::Cancel_Reset))));
     screen->Reset_Confirm = confirm.root;
     return screen;
 }

@@ -155,9 +155,10 @@ TEST_F(CommandLine, TheMonkeyStopsAtAFaultWithExitFourAndOneLineNamingItTheSeedA
 }
 
 TEST_F(CommandLine, TheMonkeyRunEndsWithExitZeroWhenTheExitPanelsYesQuits) {
-    // On the main menu the back key opens the "leave the game?" pop-up; some seeds find its Yes.
+    // On the main menu the back key opens the "leave the game?" pop-up; some seeds find its Yes
+    // (fewer now that the privacy panel keeps the back key and its Accept asks a grown-up).
     int quits = 0;
-    for (int seed = 1; seed <= 12; ++seed) {
+    for (int seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
         std::filesystem::remove(prefs());
         AppRun run = headless({"--monkey", std::to_string(seed), "--max-seconds", "120"});

@@ -270,3 +270,122 @@ TEST(Pointer, ButtonClicksWhenReleasedOverIt) {
     s.w.step(kFrame);
     EXPECT_EQ(clicks, 1);
 }
+
+// A shown pop-up takes every press: inside it as usual, outside it nobody, whatever is drawn
+// over it or lies in the world under it.
+TEST(Pointer, AShownModalTakesEveryPressOutsideItself) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> build;
+        Vec2 at;
+        const char* target;  // "" = nobody
+    };
+    // A pop-up on the scene's canvas with a button in its middle; a trophy on a canvas above.
+    auto popup = [](Scene& s) {
+        auto canvas = s.canvas("Canvas", 10);
+        auto root = s.image("Popup", canvas, {}, false);
+        root->component<Image>()->raycast_target = false;
+        root->add_component<Modal>();
+        s.image("Popup_Btn", root);
+        return root;
+    };
+    const Case cases[] = {
+        {"its own button", [&](Scene& s) { popup(s); }, {640, 360}, "Popup_Btn"},
+        {"a button drawn above it, outside it",
+         [&](Scene& s) {
+             popup(s);
+             s.image("Trophy", s.canvas("Trophy_Canvas", 35));
+         },
+         {640, 360},
+         "Popup_Btn"},
+        {"a collider in the world under it",
+         [&](Scene& s) {
+             popup(s);
+             s.item("Jug", {4, 0, 0});
+         },
+         Scene::screen_of({4, 0}),
+         ""},
+        {"a button beside it on the same canvas",
+         [&](Scene& s) { s.image("Home_Btn", popup(s)->transform().parent()->ref(), {-500, 0}); },
+         {140, 360},
+         ""},
+        {"the top-most of two pop-ups",
+         [&](Scene& s) {
+             popup(s);
+             auto upper = s.image("Upper", s.canvas("Upper_Canvas", 50), {-400, 0}, false);
+             upper->add_component<Modal>();
+             s.image("Upper_Btn", upper, {0, 0});
+         },
+         {640, 360},
+         ""},
+        {"a part that hangs elsewhere in the tree",
+         [&](Scene& s) {
+             auto root = popup(s);
+             auto layer = s.image("Coin_Layer", s.canvas("Coins", 5), {-400, 0}, false);
+             root->component<Modal>()->parts.push_back(layer);
+             s.image("Coin", layer);
+         },
+         {240, 360},
+         "Coin"},
+        {"a hidden pop-up holds nothing",
+         [&](Scene& s) {
+             popup(s)->set_active(false);
+             s.item("Jug", {4, 0, 0});
+         },
+         Scene::screen_of({4, 0}),
+         "Jug"},
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        c.build(s);
+        s.tap(c.at);
+        Log expected;
+        if (*c.target) expected = {std::string(c.target) + " down", std::string(c.target) + " up"};
+        EXPECT_EQ(s.log, expected) << c.name;
+    }
+}
+
+// The back key is the top-most pop-up's: it presses the pop-up's back button when it can be
+// pressed and nothing otherwise, and no script under it hears that press.
+TEST(Pointer, TheBackKeyGoesToTheTopMostModalOnly) {
+    Scene s;
+    int backs_heard_below = 0, closes = 0;
+    struct Listener : Component {
+        int* heard = nullptr;
+        void update() override {
+            if (world().input().take_back()) ++*heard;
+        }
+    };
+    s.w.create("Way_Home")->add_component<Listener>()->heard = &backs_heard_below;
+    auto canvas = s.canvas("Canvas", 64);
+    auto card = s.image("Card", canvas, {}, false);
+    auto modal = card->add_component<Modal>();
+    auto close = s.image("Close", card, {300, 200}, false);
+    close->add_component<Button>()->add_listener([&] {
+        ++closes;
+        card->set_active(false);
+    });
+    modal->back_button = close;
+    auto back = [&] {
+        s.w.input().back_down();
+        s.w.step(kFrame);
+        s.w.input().back_up();
+        s.w.step(kFrame);
+    };
+
+    // Before the card's close button shows, the key does nothing at all.
+    close->set_active(false);
+    back();
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(backs_heard_below, 0);
+    EXPECT_TRUE(card->active_self());
+    // Then it closes the card, and only that.
+    close->set_active(true);
+    back();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(backs_heard_below, 0);
+    // With no card left, the scene hears the next press.
+    back();
+    EXPECT_EQ(backs_heard_below, 1);
+    EXPECT_EQ(closes, 1);
+}

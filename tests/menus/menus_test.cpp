@@ -258,14 +258,13 @@ TEST_F(Menus, TheChosenShapeGoesIntoTheBookRecord) {
 
 // --- main menu ---
 
-TEST_F(Menus, BackThenNoBeforeThePrivacyPolicyKeepsTheButtonsHidden) {
+TEST_F(Menus, TheButtonsWaitForThePrivacyPolicyWhichKeepsTheBackKey) {
     load(game::scene::Main_Menu);
     EXPECT_TRUE(shown("Privacy_Panel"));
     EXPECT_FALSE(shown("All_Btn"));
 
+    // The panel is a pop-up: the back key asks nothing over it.
     hand().back();
-    EXPECT_TRUE(shown("Exit_Panel_Pop_Up"));
-    hand().tap("Exit_Panel_No_Btn");
     EXPECT_FALSE(shown("Exit_Panel_Pop_Up"));
     EXPECT_FALSE(shown("All_Btn"));
     EXPECT_TRUE(shown("Privacy_Panel"));

@@ -19,7 +19,7 @@ namespace {
 constexpr Vec3 kDish{0, -0.6f, 0};
 constexpr int kDishOrder = 5;
 constexpr Place kBanner{{0, -110}, {820, 160}, {0.5f, 1}};
-constexpr Place kHome{{0, 110}, {170, 170}, {0.5f, 0}};
+constexpr Place kHome{{0, 175}, {170, 170}, {0.5f, 0}};
 }  // namespace
 
 void build_coming_soon(World& world, const std::string& scene_name) {

@@ -230,7 +230,7 @@ void build_Decoration_Scene_KX(World& world) {
     auto ads = common::group(world, "Ads_Object", {0, 0, 0});
     ads->set_active(false);
     auto watch = common::ui_group(world, "WatchAd_Canv", ui, {{0, 0}, {10, 10}});
-    auto hint_btn = common::ui_button(world, "Hint_Btn", ui, "btn_menu", {{-90, -200}, {110, 110}, {1, 1}});
+    auto hint_btn = common::ui_button(world, "Hint_Btn", ui, "btn_menu", {{-90, -345}, {110, 110}, {1, 1}});
     for (Ref<GameObject> holder : {hint_btn->game_object().ref(), menu_panel->game_object().ref()}) {
         auto menu = holder->add_component<Menu_Hint_Btn_Script_KX>();
         menu->Black_Bg = dim->game_object().ref();
@@ -243,7 +243,7 @@ void build_Decoration_Scene_KX(World& world) {
                                         &Menu_Hint_Btn_Script_KX::Open_Hint_Panel));
 
     // The stars and the coins, and the judges who open them.
-    level_complete::LevelComplete done = level_complete::add_level_complete(world);
+    level_complete::LevelComplete done = level_complete::add_level_complete(world, level_complete::kWalletTopRight);
     Ref<GameObject> panel = judge_panel(world, done.star_popup);
     // The level's watch-video offer is the coin counter's.
     if (auto halper = world.find("SoundHalper"))

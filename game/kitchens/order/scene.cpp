@@ -29,7 +29,7 @@ using engine::World;
 
 // --- layout (world units) ---
 constexpr Vec3 kCustomer{-3.0f, 0.9f, 0};
-constexpr Vec3 kTelephone{-3.3f, -2.2f, 0};
+constexpr Vec3 kTelephone{-3.3f, -1.85f, 0};
 constexpr Vec3 kBoard{2.6f, 0.3f, 0};
 // The pencil waits beside the board, tipped over, until the call is taken.
 constexpr Vec3 kPencilWaits{3.4f, -2.9f, 0};

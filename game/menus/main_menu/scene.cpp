@@ -63,16 +63,16 @@ constexpr int kShakerOrder = 4, kPlateOrder = 5, kPastaOrder = 6, kSteamOrder = 
 constexpr int kTitleOrder = 30;
 
 // Screen layout, canvas units.
-constexpr Place kPlay{{0, -40}, {250, 250}};
+constexpr Place kPlay{{0, -20}, {250, 250}};
 constexpr Place kSoundBtn{{-90, -85}, {130, 130}, {1, 1}};
 constexpr Place kRateBtn{{-235, -85}, {130, 130}, {1, 1}};
 constexpr Place kMenuBtn{{90, -85}, {130, 130}, {0, 1}};
 constexpr float kFoldStep = 145;
-// The row of mini-games, under the Play button.
-constexpr Place kGamesRow{{0, -238}, {490, 150}};
-constexpr Place kBalloonGame{{-160, 0}, {140, 140}};
-constexpr Place kFruitGame{{0, 0}, {140, 140}};
-constexpr Place kShelfGame{{160, 0}, {140, 140}};
+// The row of mini-games, under the Play button and clear of the banner strip at the bottom.
+constexpr Place kGamesRow{{0, -212}, {460, 130}};
+constexpr Place kBalloonGame{{-150, 0}, {122, 122}};
+constexpr Place kFruitGame{{0, 0}, {122, 122}};
+constexpr Place kShelfGame{{150, 0}, {122, 122}};
 // The spin wheel stands over the empty plate on the left of the counter.
 constexpr Vec3 kWheel{-4.2f, 0.55f, 0};
 constexpr Vec3 kWheelPointer{-4.2f, 1.72f, -0.1f};
@@ -232,8 +232,8 @@ void build_main_menu(World& world) {
     rating->rateUsPopUp = rate.root;
     ui_button(world, "Rate_Us_Yes", rate.card, "btn_rate", {{-120, -80}, {150, 150}},
               click_then(call(rating, &PopupHandler_WJ::RateUs)));
-    ui_button(world, "Rate_Us_Close", rate.card, "btn_close", {{120, -80}, {130, 130}},
-              click_then(call(rating, &PopupHandler_WJ::Close)));
+    back_key_presses(rate, ui_button(world, "Rate_Us_Close", rate.card, "btn_close", {{120, -80}, {130, 130}},
+              click_then(call(rating, &PopupHandler_WJ::Close))));
     // Its script starts with the scene, hidden or not.
     rate.root->set_active(true);
     rate.root->transform().set_local_scale({1, 1, 1});

@@ -112,8 +112,8 @@ void build_mode_selection(World& world) {
     ui_text(world, "Book_Unlock_Coin_Label", coin_btn->game_object().ref(),
             std::to_string(Order_Mode_Simple_Mode::kBookModePrice), {{30, 4}, {200, 70}}, 40, color::white, true);
     ui_image(world, "Book_Unlock_Coin_Icon", coin_btn->game_object().ref(), "coin", {{-95, 4}, {70, 70}});
-    ui_button(world, "Book_Unlock_Close_Btn", unlock.card, "btn_close", {{370, 220}, {100, 100}},
-              click_then([panel = unlock.root] { panel->set_active(false); }));
+    back_key_presses(unlock, ui_button(world, "Book_Unlock_Close_Btn", unlock.card, "btn_close", {{370, 220}, {100, 100}},
+              click_then([panel = unlock.root] { panel->set_active(false); })));
     modes->Book_Unlock_Panel = unlock.root;
 
     LoadingScreen loading = loading_screen(world, ui, "Loading_Panel");

@@ -191,6 +191,9 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     for (std::size_t i = 0; i < std::size(kCoinSlots); ++i)
         slot_list.push_back(ui_group(world, "Coin_Slot_" + std::to_string(i + 1), slots, {kCoinSlots[i], {10, 10}}));
     ui_image(world, "Coin_Shower_Hand", shower, "hint_hand", {{80, -10}, {140, 140}});
+    // Over the stars, the shower holds the child's hands until its counter comes.
+    // The big coins fall on the wallet's layer of flying coins.
+    shower->add_component<engine::Modal>()->parts.push_back(out.coins.wallet->CoinParent);
     shower->set_active(false);
 
     // The counter.
