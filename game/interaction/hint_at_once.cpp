@@ -39,6 +39,11 @@ bool shown(const engine::Ref<engine::GameObject>& hand) { return hand && hand->a
 
 void Hint_At_Once::update() {
     timing_.delay = delay;
+    if (Rides_On) {
+        engine::Vec3 at = Rides_On->transform().position();
+        engine::Vec3 own = transform().position();
+        transform().set_position({at.x, at.y, own.z});
+    }
     if (!answers(Target) || shown(Gives_Way_To)) {
         hint_hand->set_active(false);
         timing_.waited = 0;

@@ -42,6 +42,9 @@ public:
     // Another hand that this one makes way for: while that one is shown, this one is not (the
     // recipe book's hand, which leads in book mode).
     engine::Ref<engine::GameObject> Gives_Way_To;
+    // What the hand rides along with: the holder stays where it is, so the hand's way is shown
+    // from wherever that has been left.
+    engine::Ref<engine::GameObject> Rides_On;
     // Seconds from the holder being shown, or from the last release, to the hand.
     double delay = 0.8;
     void fields(engine::FieldList& f) const override { f.add("hint_hand", hint_hand); }

@@ -78,7 +78,9 @@ Ref<GameObject> hint(World& world, HintDef def) {
     Ref<GameObject> holder = common::group(world, def.name, {0, 0, 0}, def.parent);
     Ref<GameObject> hand = common::sprite(world, def.name + "_Pointer", "hint_hand", def.at, layers::Hint_Hand, holder);
     hand->component<engine::SpriteRenderer>()->sorting_layer = layers::Over;
-    holder->add_component<Hint_At_Once>()->hint_hand = hand;
+    auto soon = holder->add_component<Hint_At_Once>();
+    soon->hint_hand = hand;
+    soon->Rides_On = def.rides_on;
 
     Vec3 a = def.at, b = def.to;
     engine::ClipRef motion;
@@ -100,6 +102,12 @@ Ref<GameObject> hint(World& world, HintDef def) {
         case Motion::Beat:
             motion = common::looping_clip("hint_beat", 2.0f,
                                           {track(AnimProperty::LocalPositionY, {{0, a.y}, {1, b.y}, {2, a.y}})});
+            break;
+        case Motion::Roll:
+            motion = common::looping_clip(
+                "hint_roll", 1.6f,
+                {track(AnimProperty::LocalPositionX, {{0, a.x}, {0.8f, b.x}, {1.6f, a.x}}),
+                 track(AnimProperty::LocalPositionY, {{0, a.y}, {0.8f, b.y}, {1.6f, a.y}})});
             break;
     }
     common::animator(hand, motion);

@@ -95,6 +95,8 @@ enum class Motion {
     Tap,
     // Down from `at` to `to` and back up: put it down in there.
     Beat,
+    // To and fro between `at` and `to`, briskly: roll it back and forth.
+    Roll,
 };
 struct HintDef {
     std::string name{};
@@ -103,6 +105,9 @@ struct HintDef {
     Motion motion = Motion::Glide;
     Vec3 at{};
     Vec3 to{};
+    // A hand that goes wherever this goes: `at` and `to` are then from its place (a hand that
+    // shows how to roll the pin wherever the child left it).
+    Ref<GameObject> rides_on{};
 };
 // A hint holder that its step shows and hides, with the pointing hand inside it. The hand shows
 // within a second of the holder being shown, hides while a finger is down and comes back a

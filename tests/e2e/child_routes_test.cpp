@@ -6,6 +6,7 @@
 #include "engine/scenes.h"
 #include "game/autoplay/child.h"
 #include "game/autoplay/player.h"
+#include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 #include "kitchen/kitchen_fixture.h"
 
@@ -31,24 +32,28 @@ protected:
     }
 };
 
-// The child follows the hand through the whole cutting scene at every screen shape: the skin
-// swiped off, the onion touched, every cut stroked along its dots with a child's aim, the
-// tomato the same, until the Next button comes.
-TEST_F(ChildPlays, TheCuttingSceneByItsHandsAtEveryShape) {
-    for (const Shape& s : kShapes) {
-        for (std::uint64_t seed : {1, 2}) {
-            SCOPED_TRACE(std::string(s.name) + " seed " + std::to_string(seed));
-            trace.clear();
-            at_size(s);
-            load(game::scene::Vegetable_Cutting);
-            ASSERT_FLOAT_EQ(world.main_camera()->half_height, s.half_height);
-            bool stuck = false;
-            try {
-                game::play_as_child(player, seed, [&] { return world.scenes().active_name() != game::scene::Vegetable_Cutting; });
-            } catch (const game::Stuck&) {
-                stuck = true;
+// The child follows the hand through a whole kitchen scene at every screen shape, until its
+// Next button takes it on. Cutting: the skin swiped off, the onion touched, every cut stroked
+// along its dots with a child's aim, the tomato the same. Rolling: the pin carried from where it
+// rests onto the dough, then rolled to and fro where the hand shows it, wherever it was let go.
+TEST_F(ChildPlays, AKitchenSceneByItsHandsAtEveryShape) {
+    for (std::string_view scene : {game::scene::Vegetable_Cutting, game::scene::Pasta_Dough_Rolling}) {
+        for (const Shape& s : kShapes) {
+            for (std::uint64_t seed : {1, 2}) {
+                SCOPED_TRACE(std::string(scene) + " " + s.name + " seed " + std::to_string(seed));
+                trace.clear();
+                at_size(s);
+                game::GameManager::Instance().G_Pasta_Shape = 1;
+                load(scene);
+                ASSERT_FLOAT_EQ(world.main_camera()->half_height, s.half_height);
+                bool stuck = false;
+                try {
+                    game::play_as_child(player, seed, [&] { return world.scenes().active_name() != scene; });
+                } catch (const game::Stuck&) {
+                    stuck = true;
+                }
+                EXPECT_FALSE(stuck) << last_child_line();
             }
-            EXPECT_FALSE(stuck) << last_child_line();
         }
     }
 }
