@@ -33,11 +33,13 @@ protected:
 };
 
 // The child follows the hand through a whole kitchen scene at every screen shape, until its
-// Next button takes it on. Cutting: the skin swiped off, the onion touched, every cut stroked
+// Next button takes it on. Ingredients: each one carried to the bowl as it comes, even one the
+// child touched while it was still sliding in, then tilted or tapped. Cutting: the skin swiped off, the onion touched, every cut stroked
 // along its dots with a child's aim, the tomato the same. Rolling: the pin carried from where it
 // rests onto the dough, then rolled to and fro where the hand shows it, wherever it was let go.
 TEST_F(ChildPlays, AKitchenSceneByItsHandsAtEveryShape) {
-    for (std::string_view scene : {game::scene::Vegetable_Cutting, game::scene::Pasta_Dough_Rolling}) {
+    for (std::string_view scene :
+         {game::scene::Pasta_Making_Ingrediants, game::scene::Pasta_Dough_Rolling, game::scene::Vegetable_Cutting}) {
         for (const Shape& s : kShapes) {
             for (std::uint64_t seed : {1, 2}) {
                 SCOPED_TRACE(std::string(scene) + " " + s.name + " seed " + std::to_string(seed));
