@@ -120,6 +120,16 @@ void point_at(const Ref<GameObject>& hint, const Ref<GameObject>& target) {
     if (auto soon = hint->component<Hint_At_Once>()) soon->Target = target;
 }
 
+Ref<GameObject> tap_beside_tilt(Ref<GameObject> item, Ref<GameObject> tilt_card) {
+    Ref<GameObject> hand = hint(item->world(), {.name = item->name + "_Tap_Hint",
+                                                .parent = item,
+                                                .motion = Motion::Tap,
+                                                .at = {0.1f, -0.1f, -2}});
+    point_at(hand, item);
+    hand->component<Hint_At_Once>()->Only_While = std::move(tilt_card);
+    return hand;
+}
+
 HintDef glide(const Counter& counter, std::string name, Ref<GameObject> parent, bool shown, Vec3 from) {
     return {.name = std::move(name), .parent = parent, .shown = shown, .at = from, .to = counter.hand_to};
 }
