@@ -33,24 +33,35 @@ protected:
 };
 
 // The child follows the hand through a whole kitchen scene at every screen shape, until its
-// Next button takes it on. Ingredients: each one carried to the bowl as it comes, even one the
-// child touched while it was still sliding in, then tilted or tapped. Cutting: the skin swiped off, the onion touched, every cut stroked
-// along its dots with a child's aim, the tomato the same. Rolling: the pin carried from where it
-// rests onto the dough, then rolled to and fro where the hand shows it, wherever it was let go.
+// Next button takes it on. Ingredients: each one carried to the bowl as it comes, then tapped
+// where the hand taps it. Rolling: the pin carried from where it rests onto the dough, then
+// rolled to and fro where the hand shows it, wherever it was let go. Cutting: the skin swiped
+// off, the onion touched, every cut stroked along its dots with a child's aim, the tomato the
+// same. Toppings: a category, a topping, its preparation, its pieces carried from the bowl to
+// the pasta (no choice is shown while pieces wait), then the Next button, which breathes.
 TEST_F(ChildPlays, AKitchenSceneByItsHandsAtEveryShape) {
-    for (std::string_view scene :
-         {game::scene::Pasta_Making_Ingrediants, game::scene::Pasta_Dough_Rolling, game::scene::Vegetable_Cutting}) {
+    struct Scene {
+        std::string_view name;
+        // The scene is done when its Next has taken the child on (to the stars, after the toppings).
+        bool stars = false;
+    };
+    for (Scene scene : {Scene{game::scene::Pasta_Making_Ingrediants}, Scene{game::scene::Pasta_Dough_Rolling},
+                        Scene{game::scene::Vegetable_Cutting}, Scene{game::scene::Pasta_Toppings, true}}) {
         for (const Shape& s : kShapes) {
             for (std::uint64_t seed : {1, 2}) {
-                SCOPED_TRACE(std::string(scene) + " " + s.name + " seed " + std::to_string(seed));
+                SCOPED_TRACE(std::string(scene.name) + " " + s.name + " seed " + std::to_string(seed));
                 trace.clear();
                 at_size(s);
                 game::GameManager::Instance().G_Pasta_Shape = 1;
-                load(scene);
+                game::GameManager::Instance().G_Simple_Mode = 1;
+                load(scene.name);
                 ASSERT_FLOAT_EQ(world.main_camera()->half_height, s.half_height);
                 bool stuck = false;
                 try {
-                    game::play_as_child(player, seed, [&] { return world.scenes().active_name() != scene; });
+                    game::play_as_child(player, seed, [&] {
+                        if (scene.stars) return shown("Level_Cmp_Pop_Up");
+                        return world.scenes().active_name() != scene.name;
+                    });
                 } catch (const game::Stuck&) {
                     stuck = true;
                 }
