@@ -103,6 +103,13 @@ Ref<GameObject> hint(World& world, HintDef def) {
             motion = common::looping_clip("hint_beat", 2.0f,
                                           {track(AnimProperty::LocalPositionY, {{0, a.y}, {1, b.y}, {2, a.y}})});
             break;
+        case Motion::Hold:
+            motion = common::looping_clip(
+                "hint_hold", 2.6f,
+                {track(AnimProperty::LocalPositionY, {{0, a.y - kTapDepth}, {0.3f, a.y}, {2.3f, a.y}, {2.6f, a.y - kTapDepth}}),
+                 track(AnimProperty::LocalScaleX, {{0, 1}, {0.3f, kTapSquash}, {2.3f, kTapSquash}, {2.6f, 1}}),
+                 track(AnimProperty::LocalScaleY, {{0, 1}, {0.3f, kTapSquash}, {2.3f, kTapSquash}, {2.6f, 1}})});
+            break;
         case Motion::Roll:
             motion = common::looping_clip(
                 "hint_roll", 1.6f,

@@ -97,6 +97,8 @@ enum class Motion {
     Beat,
     // To and fro between `at` and `to`, briskly: roll it back and forth.
     Roll,
+    // Down on `at`, pressed a long while, then up: hold this down.
+    Hold,
 };
 struct HintDef {
     std::string name{};
