@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <string>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/log.h"
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "game/autoplay/child.h"
 #include "game/autoplay/player.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
+#include "game/game.h"
 #include "kitchen/kitchen_fixture.h"
+#include "platform/headless/headless.h"
 
 namespace {
 
@@ -70,5 +80,89 @@ TEST_F(ChildPlays, AKitchenSceneByItsHandsAtEveryShape) {
         }
     }
 }
+
+// --- whole routes ---
+
+struct ChildRun {
+    int exit_code = -1;
+    std::vector<std::string> trace;
+};
+
+// A child route from the splash on a settings file of its own, on a screen of that shape.
+ChildRun play_child(const std::string& route, const Shape& shape, std::uint64_t seed) {
+    namespace fs = std::filesystem;
+    fs::path prefs = fs::path(testing::TempDir()) / ("pk_child_" + std::to_string(::getpid()) + "_" + route + "_" +
+                                                     std::to_string(seed) + ".json");
+    fs::remove(prefs);
+    ChildRun r;
+    {
+        engine::FakeServices services;
+        engine::World world({.prefs_path = prefs.string(), .seed = seed});
+        world.set_services(&services);
+        world.set_screen_size({shape.width, shape.height});
+        world.set_trace([&](std::string_view line) { r.trace.emplace_back(line); });
+        engine::set_log_sink([](std::string_view) {});
+        game::register_scenes(world);
+        platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
+        world.scenes().load(0);
+        world.step(platform::headless::kFrameSeconds);
+        game::Player player(world);
+        r.exit_code = game::play_route(player, *game::find_route(route), {.seed = seed});
+        engine::set_log_sink(nullptr);
+    }
+    fs::remove(prefs);
+    return r;
+}
+
+int count_of(const std::vector<std::string>& trace, std::string_view line) {
+    return static_cast<int>(std::count(trace.begin(), trace.end(), line));
+}
+
+std::string last_child_line(const std::vector<std::string>& trace) {
+    for (auto it = trace.rbegin(); it != trace.rend(); ++it)
+        if (it->rfind("child", 0) == 0) return *it;
+    return "";
+}
+
+struct ChildRoute {
+    const char* route;
+    // For a mini-game: its name in the round lines, and the rounds of ten the child must win.
+    const char* game;
+    int wins;
+};
+// A dish from the splash to its stars; ten rounds of a mini-game. The fruit catch asks more of
+// a small child than the others (every bomb must be let by): a round won or two is what the
+// child manages there.
+constexpr ChildRoute kChildRoutes[] = {
+    {"child_free", nullptr, 0},         {"child_order", nullptr, 0},    {"child_book", nullptr, 0},
+    {"child_balloon", "balloon", 7},    {"child_fruit", "fruit", 1},    {"child_shelf", "shelf", 10},
+};
+
+void PrintTo(const ChildRoute& r, std::ostream* os) { *os << r.route; }
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
+class ChildRoutes : public testing::TestWithParam<std::tuple<ChildRoute, Shape, int>> {};
+
+// The child, knowing only what the screen shows, plays each route through at each screen shape.
+TEST_P(ChildRoutes, PlaysThrough) {
+    auto [route, shape, seed] = GetParam();
+    ChildRun r = play_child(route.route, shape, static_cast<std::uint64_t>(seed));
+    EXPECT_EQ(r.exit_code, 0) << last_child_line(r.trace);
+    EXPECT_EQ(count_of(r.trace, "autoplay done"), 1) << last_child_line(r.trace);
+    if (!route.game) return;
+    std::string won = std::string("minigame ") + route.game + " won", lost = std::string("minigame ") + route.game + " lost";
+    EXPECT_EQ(count_of(r.trace, won) + count_of(r.trace, lost), 10);
+    EXPECT_GE(count_of(r.trace, won), route.wins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEveryShape, ChildRoutes,
+    testing::Combine(testing::ValuesIn(kChildRoutes), testing::ValuesIn(kShapes), testing::Values(1, 2, 3)),
+    [](const testing::TestParamInfo<ChildRoutes::ParamType>& info) {
+        std::string shape = std::get<1>(info.param).name;
+        std::replace(shape.begin(), shape.end(), ':', 'x');
+        return std::string(std::get<0>(info.param).route) + "_" + shape + "_seed_" +
+               std::to_string(std::get<2>(info.param));
+    });
 
 }  // namespace
