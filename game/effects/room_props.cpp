@@ -11,8 +11,8 @@
 namespace game::scenes {
 
 namespace {
-// Round the sun of the kitchen's window (kitchen_bg), on the picture, in world units.
-constexpr std::array<engine::Vec3, 4> kTwinkles{{{-3.1f, 2.7f, -1}, {-3.95f, 2.05f, -1}, {-3.05f, 1.9f, -1}, {-4.4f, 2.6f, -1}}};
+// Round the sun of the kitchen's window (kitchen_window, at -3.85, 1.55), in world units.
+constexpr std::array<engine::Vec3, 4> kTwinkles{{{-3.3f, 2.55f, -1}, {-3.95f, 1.95f, -1}, {-3.4f, 1.75f, -1}, {-4.25f, 2.45f, -1}}};
 constexpr float kTwinkleSize = 0.6f;
 // Just in front of the background, behind everything else.
 constexpr int kTwinkleOrder = layers::Background + 1;

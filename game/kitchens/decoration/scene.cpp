@@ -69,10 +69,11 @@ constexpr int kDecorationPrice = 10;
 // --- the judges ---
 constexpr std::array<const char*, 5> kSuffix{"1a", "1b", "2a", "2b", "3"};
 constexpr std::array<const char*, 5> kFigure{"judge_girl", "judge_boy", "judge_boy", "judge_girl", "judge_chef"};
-constexpr std::array<float, 5> kFigureX{-5.0f, -3.6f, -1.2f, 0.3f, 3.9f};
+// Clear of the corner buttons on the left ("say it again" is level with the faces).
+constexpr std::array<float, 5> kFigureX{-4.1f, -2.75f, -1.0f, 0.45f, 3.9f};
 constexpr float kFigureY = 0.35f;
 // Each judge's board on the wall above them.
-constexpr std::array<float, 3> kBoardX{-4.3f, -0.45f, 3.9f};
+constexpr std::array<float, 3> kBoardX{-3.42f, -0.27f, 3.9f};
 constexpr float kBoardY = 2.2f;
 // World orders of the panel: the room, the judges and their faces, their table; the dish is above.
 constexpr int kRoomOrder = -40, kFigureOrder = -30, kFaceOrder = -28, kEatOrder = -26, kTableOrder = -10;

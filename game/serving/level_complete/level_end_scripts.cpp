@@ -16,6 +16,16 @@ using engine::Ref;
 
 engine::Slot<Ref<LevelCompleteManager>> LevelCompleteManager::Instance;
 
+void Takes_Place_Of::fields(engine::FieldList& f) const { f.add("Other", Other); }
+
+void Takes_Place_Of::on_enable() {
+    if (Other) Other->set_active(false);
+}
+
+void Takes_Place_Of::on_disable() {
+    if (Other && !Other->destroyed()) Other->set_active(true);
+}
+
 namespace {
 
 void set_button(const Ref<GameObject>& object, bool on) {
