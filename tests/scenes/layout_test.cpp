@@ -20,7 +20,11 @@
 #include "engine/pointer.h"
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "engine/services.h"
+#include "engine/world.h"
 #include "game/autoplay/player.h"
+#include "game/game.h"
+#include "platform/headless/headless.h"
 #include "menus/menu_fixture.h"
 #include "platform/sdl/sprites.h"
 
@@ -315,6 +319,24 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
                              ") is covered by " + path_of(over.object) + " (" + std::to_string(int(area(cut) / a * 100)) +
                              "%)");
         }
+        // Nor is it written over another text that shows through (one that is not behind a veil).
+        for (std::size_t j = 0; j < i; ++j) {
+            const Drawn& under = list[j];
+            if (!under.text || inside(under.object, &o) || inside(&o, under.object)) continue;
+            Rect cut = intersection(text.rect, under.rect);
+            Vec2 s = cut.size();
+            float smaller = std::min(a, area(under.rect));
+            if (s.x < 6 || s.y < 6 || area(cut) < 0.15f * smaller) continue;
+            bool veiled = false;
+            for (std::size_t k = j + 1; k < i && !veiled; ++k)
+                if (auto veil = list[k].object->component<engine::Image>())
+                    veiled = veil->sprite == "white_pixel" && veil->color.a > 0.3f &&
+                             area(intersection(list[k].rect, under.rect)) >= area(under.rect) * 0.9f;
+            if (veiled) continue;
+            faults.push_back(where + ": the text \"" + o.component<engine::Text>()->text + "\" (" + path_of(&o) +
+                             ") is written over the text \"" + under.object->component<engine::Text>()->text + "\" (" +
+                             path_of(under.object) + ")");
+        }
     }
 
     // The room's fixed props (the kitchen's window and utensil rack, the judges) and the signs
@@ -386,86 +408,91 @@ TEST_F(Layout, EveryControlOfEverySceneIsInViewAndUncoveredAtEveryShape) {
 
 // What comes later than three seconds into a scene (the tilt card, the bars, the vegetable
 // packets, the Next buttons, the stars card, the medal cards, the coin shower and its counter):
-// a route plays through the game and the layout is looked at whenever the scene, the pop-up on
-// top or the route's step changes, once things have settled.
-class LayoutAlongTheRoutes : public GameTest {
-protected:
-    // A moment that has just begun: a scene still coming in, or a pop-up still growing.
-    static constexpr int kSceneSettle = 180, kStepSettle = 40, kSecondLook = 15;
+// a route plays through the game in a world of its own and the layout is looked at whenever the
+// scene, the pop-up on top or the route's step changes, once things have settled.
+// A moment that has just begun: a scene still coming in, or a pop-up still growing.
+constexpr int kSceneSettle = 180, kStepSettle = 12, kSecondLook = 10;
 
-    bool covered_by_a_full_card() {
-        for (const char* card : {"House_AppOpen", "House_Interstitial"})
-            if (auto shown = find(card); shown && shown->active_in_hierarchy()) return true;
-        for (auto& o : world.objects())
-            if (!o->destroyed() && o->active_in_hierarchy())
-                if (auto image = o->component<engine::Image>(); image && image->sprite == "loading_screen_bg") return true;
-        return false;
+bool covered_by_a_full_card(const engine::World& world) {
+    for (auto& o : world.objects()) {
+        if (o->destroyed() || !o->active_in_hierarchy()) continue;
+        if (o->name == "House_AppOpen" || o->name == "House_Interstitial") return true;
+        if (auto image = o->component<engine::Image>(); image && image->sprite == "loading_screen_bg") return true;
     }
+    return false;
+}
 
-    // Plays the route at that shape; every fault seen, once, with where it was first seen.
-    std::vector<std::string> faults_along(const char* route_name, game::RouteOptions options, Shape shape) {
-        world.set_screen_size(shape.size);
-        world.scenes().load(0);
-        frame();
-        std::vector<std::string> seen, faults;
-        std::string last;
-        std::uint64_t due = 0;
-        Places first_look;
-        bool looked_once = false;
-        game::Player* hand = nullptr;
-        game::PlayerOptions player_options;
-        player_options.after_frame = [&] {
-            std::string scene = world.scenes().active_name();
-            const engine::Modal* modal = world.pointer().top_modal();
-            std::string key = scene + "|" + (modal ? path_of(&modal->game_object()) : "") + "|" +
-                              (hand ? hand->current_step() : "");
-            if (key != last) {
-                bool new_scene = last.substr(0, last.find('|')) != scene;
-                last = key;
-                due = world.frame() + (new_scene ? kSceneSettle : kStepSettle);
-                looked_once = false;
-            }
-            if (due == 0 || world.frame() < due) return;
-            if (covered_by_a_full_card()) {
-                due = world.frame() + kStepSettle;
-                return;
-            }
-            std::string where = scene + " at " + shape.name + " (" + route_name + ", " +
-                                (hand ? hand->current_step() : "") + ")";
-            if (!looked_once) {
-                // Something sliding or flying past is no fault of the layout: only what stands
-                // still for a quarter of a second is looked at.
-                looked_once = true;
-                first_look = places_now(world);
-                due = world.frame() + kSecondLook;
-                return;
-            }
-            due = 0;
+// Plays the route at that shape from a first start; every fault seen, once, where it was first seen.
+std::vector<std::string> faults_along(const char* route_name, game::RouteOptions options, Shape shape) {
+    engine::FakeServices services;
+    engine::World world;
+    world.set_services(&services);
+    engine::set_log_sink([](std::string_view) {});
+    game::register_scenes(world);
+    platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
+    world.set_screen_size(shape.size);
+    world.scenes().load(0);
+    world.step(platform::headless::kFrameSeconds);
+
+    std::vector<std::string> seen, faults;
+    std::string last;
+    std::uint64_t due = 0;
+    Places first_look;
+    bool looked_once = false;
+    game::Player* hand = nullptr;
+    game::PlayerOptions player_options;
+    player_options.after_frame = [&] {
+        std::string scene = world.scenes().active_name();
+        const engine::Modal* modal = world.pointer().top_modal();
+        std::string key = scene + "|" + (modal ? path_of(&modal->game_object()) : "") + "|" +
+                          (hand ? hand->current_step() : "");
+        if (key != last) {
+            bool new_scene = last.substr(0, last.find('|')) != scene;
+            last = key;
+            due = world.frame() + (new_scene ? kSceneSettle : kStepSettle);
             looked_once = false;
-            for (const std::string& fault : layout_faults(world, where, &first_look)) {
-                // The same fault at the next moment is the same fault.
-                std::string what = fault.substr(fault.find("): ") + 3);
-                what = what.substr(0, what.rfind(" ("));
-                if (std::find(seen.begin(), seen.end(), what) != seen.end()) continue;
-                seen.push_back(what);
-                faults.push_back(fault);
-            }
-        };
-        game::Player player(world, player_options);
-        hand = &player;
-        const game::Route* route = game::find_route(route_name);
-        if (!route) return {std::string("no route ") + route_name};
-        int code = game::play_route(player, *route, options);
-        if (code != 0) faults.push_back(std::string(route_name) + " did not finish at " + shape.name);
-        return faults;
-    }
-};
+        }
+        if (due == 0 || world.frame() < due) return;
+        if (covered_by_a_full_card(world)) {
+            due = world.frame() + kStepSettle;
+            return;
+        }
+        if (!looked_once) {
+            // Something sliding or flying past is no fault of the layout: only what stands
+            // still for a moment is looked at.
+            looked_once = true;
+            first_look = places_now(world);
+            due = world.frame() + kSecondLook;
+            return;
+        }
+        due = 0;
+        looked_once = false;
+        std::string where =
+            scene + " at " + shape.name + " (" + route_name + ", " + (hand ? hand->current_step() : "") + ")";
+        for (const std::string& fault : layout_faults(world, where, &first_look)) {
+            // The same fault at the next moment is the same fault.
+            std::string what = fault.substr(fault.find("): ") + 3);
+            what = what.substr(0, what.rfind(" ("));
+            if (std::find(seen.begin(), seen.end(), what) != seen.end()) continue;
+            seen.push_back(what);
+            faults.push_back(fault);
+        }
+    };
+    game::Player player(world, player_options);
+    hand = &player;
+    const game::Route* route = game::find_route(route_name);
+    int code = route ? game::play_route(player, *route, options) : -1;
+    engine::set_log_sink(nullptr);
+    if (code != 0) faults.push_back(std::string(route_name) + " did not finish at " + shape.name);
+    return faults;
+}
 
-TEST_F(LayoutAlongTheRoutes, TheFreeRouteMeetsNoCoveredControlTextOrPropAtEveryShape) {
-    for (const Shape& shape : kShapes) {
-        world.prefs().set_int("PrivacyPolicy", 1);
-        for (const std::string& fault : faults_along("free", game::route_options(1), shape)) ADD_FAILURE() << fault;
-    }
+// From the first start (the privacy panel and the grown-ups' question come up) through a dish of
+// each kind: free play to the coin shower, and an order from the telephone to the judges.
+TEST(LayoutAlongTheRoutes, TheFreeAndOrderRoutesMeetNoCoveredControlTextOrPropAtEveryShape) {
+    for (const char* route : {"free", "order"})
+        for (const Shape& shape : kShapes)
+            for (const std::string& fault : faults_along(route, game::route_options(1), shape)) ADD_FAILURE() << fault;
 }
 
 }  // namespace
