@@ -15,7 +15,7 @@
 #include "game/autoplay/routes_menus.h"
 #include "game/core/ad_calls.h"
 #include "game/core/scene_names.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 #include "game/serving/level_complete/fixture_scene.h"
 
 namespace app {

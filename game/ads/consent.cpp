@@ -8,9 +8,9 @@
 #include "game/core/pref_keys.h"
 #include "game/core/settings.h"
 #include "game/menus/main_menu/privacy_panel_ownn.h"
-#include "game/menus/splash/splash_obj.h"
-#include "game/parents/parent_settings.h"
-#include "game/parents/parental_gate.h"
+#include "game/ads/splash_obj.h"
+#include "game/core/parent_settings.h"
+#include "game/core/parental_gate.h"
 
 namespace game {
 

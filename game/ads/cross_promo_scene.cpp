@@ -7,7 +7,7 @@
 #include "game/ads/cross_promo.h"
 #include "game/core/scene_parts.h"
 #include "game/core/settings.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 
 namespace game::scenes {
 

@@ -11,7 +11,7 @@
 #include "game/ads/ad_layer.h"
 #include "game/ads/consent.h"
 #include "game/core/pref_keys.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 
 namespace game {
 

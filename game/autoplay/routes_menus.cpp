@@ -11,7 +11,7 @@
 #include "game/core/scene_names.h"
 #include "game/menus/mode_selection/controller.h"
 #include "game/menus/recipe_book/page_curl_book.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 #include "game/core/pop_up_handler.h"
 #include "game/core/pref_keys.h"
 #include "game/core/scene_names.h"
-#include "game/effects/ui_burst.h"
-#include "game/effects/wobble_effects.h"
+#include "game/core/ui_burst.h"
+#include "game/core/wobble_effects.h"
 #include "game/menus/mode_selection/controller.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "game/economy/lock_popups.h"
 #include "game/economy/locks.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_sounds.h"
 
 namespace game {
 

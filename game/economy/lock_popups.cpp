@@ -8,8 +8,8 @@
 #include "game/core/sound_halper.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/economy/locks.h"
-#include "game/effects/motion_effects.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/motion_effects.h"
+#include "game/core/menu_parts.h"
 #include "game/serving/level_complete/popups.h"
 
 namespace game::scenes::economy {

@@ -9,10 +9,10 @@
 #include "game/core/next_btn_mini_game.h"
 #include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
-#include "game/effects/motion_effects.h"
-#include "game/effects/ui_burst.h"
+#include "game/core/motion_effects.h"
+#include "game/core/ui_burst.h"
 #include "game/interaction/kitchen_kit.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 #include "game/minigames/shelf/controller.h"
 
 namespace game {

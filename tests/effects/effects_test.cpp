@@ -8,12 +8,12 @@
 #include "core/core_fixture.h"
 #include "engine/render.h"
 #include "game/core/scene_parts.h"
-#include "game/effects/motion_effects.h"
-#include "game/effects/multi_rez.h"
+#include "game/core/motion_effects.h"
+#include "game/core/multi_rez.h"
 #include "game/effects/panel_effects.h"
 #include "game/effects/rotation_manager.h"
 #include "game/effects/scene_effects.h"
-#include "game/effects/wobble_effects.h"
+#include "game/core/wobble_effects.h"
 
 namespace {
 

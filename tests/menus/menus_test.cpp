@@ -22,7 +22,7 @@
 #include "game/menus/recipe_book/controller.h"
 #include "game/menus/recipe_book/page_curl_book.h"
 #include "game/serving/book_checking_controller.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 #include "menus/menu_fixture.h"
 #include "support/log_capture.h"
 

@@ -10,7 +10,7 @@
 #include "engine/object.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
-#include "game/effects/motion_effects.h"
+#include "game/core/motion_effects.h"
 #include "menus/menu_fixture.h"
 
 namespace {

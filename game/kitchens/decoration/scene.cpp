@@ -17,7 +17,7 @@
 #include "game/kitchens/decoration/controller.h"
 #include "game/kitchens/decoration/drags.h"
 #include "game/kitchens/decoration/judges.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 #include "game/serving/level_complete/popups.h"
 
 namespace game::scenes {

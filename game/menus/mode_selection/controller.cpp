@@ -16,7 +16,7 @@
 #include "game/core/settings.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/economy/locks.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 
 namespace game {
 

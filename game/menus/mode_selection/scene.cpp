@@ -12,10 +12,10 @@
 #include "game/core/sound_manager_own_kx.h"
 #include "game/core/way_home.h"
 #include "game/economy/lock_popups.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 #include "game/menus/mode_selection/controller.h"
-#include "game/parents/parental_gate.h"
-#include "game/scene_builders.h"
+#include "game/core/parental_gate.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 

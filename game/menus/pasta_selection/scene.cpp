@@ -12,9 +12,9 @@
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
 #include "game/menus/pasta_selection/controller.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 #include "game/core/scene_parts.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 #include "game/serving/book_hint_hand.h"
 
 namespace game::scenes {

@@ -18,10 +18,10 @@
 #include "game/economy/lock_popups.h"
 #include "game/economy/locks.h"
 #include "game/interaction/hint_at_once.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 #include "game/menus/recipe_book/controller.h"
 #include "game/menus/recipe_book/page_curl_book.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 #include "game/serving/book_checking_controller.h"
 #include "game/serving/book_recipes.h"
 

@@ -13,14 +13,14 @@
 #include "game/core/layers.h"
 #include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
-#include "game/effects/motion_effects.h"
+#include "game/core/motion_effects.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/minigames/balloon/balloon_parts.h"
 #include "game/minigames/balloon/baloon_hint.h"
 #include "game/minigames/balloon/controller.h"
 #include "game/minigames/fruit/fruit_move_right_left.h"
 #include "game/minigames/minigame_parts.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 

@@ -6,7 +6,7 @@
 #include "engine/particles.h"
 #include "engine/tween.h"
 #include "engine/world.h"
-#include "game/effects/wobble_effects.h"
+#include "game/core/wobble_effects.h"
 
 namespace game {
 

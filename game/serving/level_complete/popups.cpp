@@ -14,8 +14,8 @@
 #include "game/core/pop_up_handler.h"
 #include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
-#include "game/effects/motion_effects.h"
-#include "game/effects/ui_burst.h"
+#include "game/core/motion_effects.h"
+#include "game/core/ui_burst.h"
 #include "game/minigames/minigame_parts.h"
 #include "game/serving/level_complete/star_controller.h"
 

@@ -1,4 +1,4 @@
-#include "game/effects/room_props.h"
+#include "game/interaction/room_props.h"
 
 #include <array>
 #include <string>
@@ -6,7 +6,7 @@
 #include "engine/render.h"
 #include "game/core/layers.h"
 #include "game/core/scene_parts.h"
-#include "game/effects/motion_effects.h"
+#include "game/core/motion_effects.h"
 
 namespace game::scenes {
 

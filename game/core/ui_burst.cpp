@@ -1,4 +1,4 @@
-#include "game/effects/ui_burst.h"
+#include "game/core/ui_burst.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/effects/motion_effects.h"
+#include "game/core/motion_effects.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 
 #include "engine/render.h"
 #include "game/core/loading_handeler_wj.h"
-#include "game/menus/no_internet_popup.h"
+#include "game/core/no_internet_popup.h"
 #include "game/core/sound_manager_own_kx.h"
 
 namespace game::scenes::menu {
