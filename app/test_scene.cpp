@@ -10,7 +10,7 @@
 #include "engine/wave.h"
 #include "engine/world.h"
 #include "game/ads/house_ads.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/autoplay/player.h"
 #include "game/autoplay/routes_menus.h"
 #include "game/core/ad_calls.h"

@@ -10,7 +10,7 @@
 #include "engine/world.h"
 #include "game/ads/consent.h"
 #include "game/ads/house_ads.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/core/pref_keys.h"
 #include "game/core/scene_names.h"
 #include "game/core/settings.h"

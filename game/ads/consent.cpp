@@ -5,9 +5,9 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/ads/ad_layer.h"
+#include "game/core/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/core/settings.h"
-#include "game/menus/main_menu/privacy_panel_ownn.h"
 #include "game/ads/splash_obj.h"
 #include "game/core/parent_settings.h"
 #include "game/core/parental_gate.h"
@@ -44,7 +44,7 @@ void PrivacyPanel_WJ::awake() {
 void PrivacyPanel_WJ::start() {
     // The panel's own script may hide it first; this only settles what it shows: it stays up
     // until a grown-up answers it (yes or no) or it is closed in this start.
-    bool answered = world().prefs().get_int(pref::PrivacyPolicy) != 0 || PrivacyPanel_Ownn::menu_open;
+    bool answered = world().prefs().get_int(pref::PrivacyPolicy) != 0 || GameManager::Instance().menu_open;
     PPPanel->set_active(!answered);
 }
 

@@ -1,4 +1,4 @@
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 
 #include "engine/log.h"
 #include "engine/physics.h"

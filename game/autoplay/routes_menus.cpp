@@ -168,6 +168,8 @@ void play_mode(Player& player, Mode mode, int recipe_page) {
             return;
         case Mode::Book:
             break;
+        case Mode::None:
+            return;
     }
 
     player.step("mode book");

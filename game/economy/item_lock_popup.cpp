@@ -2,7 +2,7 @@
 
 #include "engine/physics.h"
 #include "engine/render.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/core/layers.h"
 #include "game/core/scene_parts.h"
 #include "game/core/sound_manager_own_kx.h"

@@ -1,7 +1,7 @@
 #include "game/economy/lock_popups.h"
 
 #include "engine/render.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/core/layers.h"
 #include "game/core/pop_up_handler.h"
 #include "game/core/scene_parts.h"

@@ -7,7 +7,6 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
-#include "game/ads/cross_promo_scene.h"
 #include "game/core/ad_calls.h"
 #include "game/core/bg_sound_controller.h"
 #include "game/core/layers.h"
@@ -178,7 +177,8 @@ Ref<engine::Text> row(World& world, const std::string& name, Ref<GameObject> car
 
 }  // namespace
 
-Ref<ParentsScreen> add_parents_screen(World& world, Ref<GameObject> parent, Vec2 button_at, Vec2 button_anchor) {
+Ref<ParentsScreen> add_parents_screen(World& world, Ref<GameObject> parent, Vec2 button_at, Vec2 button_anchor,
+                                      const MoreGamesPage& more_games) {
     Ref<GameObject> ui = canvas(world, "Parents_Canvas", layers::Canvas_Parents - 1);
     auto screen = ui->add_component<ParentsScreen>();
     ui_button(world, "Parents_Btn", parent, "btn_grown_ups", {button_at, {90, 90}, button_anchor},
@@ -207,7 +207,7 @@ Ref<ParentsScreen> add_parents_screen(World& world, Ref<GameObject> parent, Vec2
     ui_text(world, "Parents_Reset_Label", panel.card, "Start over", {{-230, -250}, {200, 50}}, 32);
     (void)reset;
     // Our other games, each store page behind the gate once more.
-    Ref<GameObject> more_apps = add_more_apps_page(world, ui);
+    Ref<GameObject> more_apps = more_games(world, ui);
     ui_button(world, "Parents_More_Games", panel.card, "btn_more", {{380, -250}, {100, 100}},
               menu::click_then([more_apps] { more_apps->set_active(true); }));
     ui_text(world, "Parents_More_Games_Label", panel.card, "Our games", {{230, -250}, {200, 50}}, 32);

@@ -19,7 +19,7 @@
 #include "game/ads/extras.h"
 #include "game/ads/house_ads.h"
 #include "game/ads/reminders.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/ads/test_panel.h"
 #include "game/autoplay/player.h"
 #include "game/core/coin_handler.h"
@@ -259,7 +259,7 @@ TEST_F(Ads, AcceptingTheConsentNeedsTheGateWhileDecliningOrClosingKeepsPromotion
     for (const Case& c : {Case{"No_Thanks_Btn", 2}, Case{"Privacy_Close", 0}}) {
         SCOPED_TRACE(c.button);
         world.prefs().set_int("PrivacyPolicy", 0);
-        game::PrivacyPanel_Ownn::menu_open = false;
+        game::GameManager::Instance().menu_open = false;
         load(game::scene::Main_Menu);
         tap(c.button);
         EXPECT_FALSE(shown("Parental_Gate"));

@@ -65,9 +65,7 @@ protected:
 
     void open_scene(std::string_view scene) {
         game::GameManager& game = game::GameManager::Instance();
-        game.G_Simple_Mode = 1;
-        game.G_Order_Mode = 0;
-        game.G_Book_Mode = 0;
+        game.set_mode(game::Mode::Free);
         player().load_scene(scene);
         player().frames(2);
     }

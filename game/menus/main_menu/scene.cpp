@@ -11,7 +11,6 @@
 #include "game/core/exit_panel.h"
 #include "game/core/loading_handeler_wj.h"
 #include "game/effects/rotation_manager.h"
-#include "game/minigames/minigame_parts.h"
 #include "game/core/no_internet_popup.h"
 #include "game/menus/main_menu/privacy_panel_ownn.h"
 #include "game/core/scene_names.h"
@@ -242,7 +241,7 @@ void build_main_menu(World& world) {
     add_achievements_button(world);
 
     // --- the grown-ups' corner ---
-    add_parents_screen(world, buttons, kParentsBtn, {0, 1});
+    add_parents_screen(world, buttons, kParentsBtn, {0, 1}, add_more_apps_page);
     world.create("Reminders")->add_component<SendNotificationScript>()->Data = kReminders;
 
     // --- the loading screen of the Play button ---

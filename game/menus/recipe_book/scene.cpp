@@ -7,7 +7,7 @@
 
 #include "engine/render.h"
 #include "engine/world.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
 #include "game/core/loading_handeler_wj.h"

@@ -6,7 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/render.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/core/coin_handler.h"
 #include "game/core/cue_setup.h"
 #include "game/core/sound_manager_own_kx.h"
@@ -16,7 +16,7 @@
 #include "game/core/scene_parts.h"
 #include "game/core/motion_effects.h"
 #include "game/core/ui_burst.h"
-#include "game/minigames/minigame_parts.h"
+#include "game/core/menu_parts.h"
 #include "game/serving/level_complete/star_controller.h"
 
 namespace game::scenes::level_complete {
