@@ -14,6 +14,7 @@
 #include "app/test_scene.h"
 #include "app/url_options.h"
 #include "engine/log.h"
+#include "engine/physics.h"
 #include "engine/prefs.h"
 #include "engine/scenes.h"
 #include "engine/services.h"
@@ -97,6 +98,21 @@ void load_start_scene(engine::World& world, const std::string& name) {
 
 [[maybe_unused]] std::uint64_t saves_synced = 0;
 
+#ifdef __EMSCRIPTEN__
+// What the page's tests may ask the running game (see the exported functions below).
+engine::World* page_world = nullptr;
+platform::sdl::Window* page_window = nullptr;
+
+// How long the game's own work took in one animation frame, for the page's frame-time figure.
+EM_JS(void, pk_page_frame_ms, (double ms), {
+    var pk = Module.pk;
+    if (!pk) return;
+    pk.frameMs = pk.frameMs || [];
+    pk.frameMs.push(ms);
+    if (pk.frameMs.length > 1200) pk.frameMs.shift();
+});
+#endif
+
 // A scripted route, the monkey, or the two together (the monkey acting between the route's moves).
 int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::Window* window) {
     const game::Route* route = nullptr;
@@ -167,6 +183,7 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
 #ifdef __EMSCRIPTEN__
     // The game's canvas fills the tab (the page refits it when the tab changes shape).
     platform::web::tab_size(&wo.width, &wo.height);
+    page_world = &world;
 #endif
     std::unique_ptr<platform::sdl::Window> window;
     try {
@@ -176,6 +193,9 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
         return kExitUsage;
     }
     if (!o.screenshots.empty()) window->set_screenshot_dir(o.screenshots);
+#ifdef __EMSCRIPTEN__
+    page_window = window.get();
+#endif
     // The share button's picture is this window's next frame.
     desktop.set_screen_capture([w = window.get()](const std::string& path) {
         w->request_screenshot(path);
@@ -219,8 +239,10 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
             platform::web::page_ended(kExitDone);
             return false;
         }
+        double work_started = emscripten_get_now();
         world.step(dt);
         w->end_frame();
+        pk_page_frame_ms(emscripten_get_now() - work_started);
         if (world.prefs().saves() != saves_synced) {
             saves_synced = world.prefs().saves();
             platform::web::sync_storage();
@@ -321,6 +343,42 @@ int run(const app::Options& o, Clock::time_point started) {
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
+extern "C" {
+// Every scene of the build, one name a line (the page's tests take a picture of each).
+EMSCRIPTEN_KEEPALIVE const char* pk_page_scene_names() {
+    static std::string names;
+    names.clear();
+    if (!page_world) return "";
+    for (int i = 0; i < page_world->scenes().count(); ++i) names += page_world->scenes().name_at(i) + "\n";
+    return names.c_str();
+}
+
+// Opens a scene by name at the end of the next frame, as --scene does at the start (the page's
+// tests take a picture of each); false for a name the build does not have.
+EMSCRIPTEN_KEEPALIVE int pk_page_load_scene(const char* name) {
+    return page_world && name && page_world->scenes().load(name) ? 1 : 0;
+}
+
+// Where a finger would touch the active object of that name, in the page's CSS pixels (the
+// page's touch tests tap there with real touch events): 0 when there is none, 1 when it takes a
+// touch now, 2 when its collider is off (an ingredient already poured).
+EMSCRIPTEN_KEEPALIVE int pk_page_where(const char* name, float* xy) {
+    if (!page_world || !page_window || !name) return 0;
+    engine::Ref<engine::GameObject> object = page_world->find(name);
+    if (!object || !object->active_in_hierarchy()) return 0;
+    game::Player player(*page_world);
+    engine::Vec2 p = player.screen_point(*object);
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(page_window->renderer(), &ow, &oh);
+    SDL_GetWindowSize(page_window->window(), &ww, &wh);
+    float sx = ww > 0 ? float(ow) / float(ww) : 1, sy = wh > 0 ? float(oh) / float(wh) : 1;
+    xy[0] = (p.x + float(page_window->view().x)) / sx;
+    xy[1] = (p.y + float(page_window->view().y)) / sy;
+    auto box = object->component<engine::BoxCollider>();
+    return !box || box->enabled() ? 1 : 2;
+}
+}
+
 // The page's query ("?autoplay=free&trace=1").
 EM_JS(char*, pk_page_query, (), {
     var q = (typeof location !== "undefined" && location.search) ? location.search : "";

@@ -14,7 +14,7 @@
   ['contextmenu', 'selectstart', 'dragstart', 'gesturestart', 'dblclick'].forEach(function (name) {
     document.addEventListener(name, function (e) { e.preventDefault(); }, {passive: false});
   });
-  document.addEventListener('touchmove', function (e) { e.preventDefault(); }, {passive: false});
+  // (Scrolling and pinching are off through the page's touch-action.)
 
   var pk = {interacted: false, tilt: null, storageBusy: false, storageAgain: false};
 
@@ -103,7 +103,7 @@
     var standalone = window.matchMedia && (matchMedia('(display-mode: fullscreen)').matches || matchMedia('(display-mode: standalone)').matches);
     var can = document.fullscreenEnabled || document.webkitFullscreenEnabled;
     var full = document.fullscreenElement || document.webkitFullscreenElement;
-    fullscreen.style.display = (can && !standalone && !full && loading.style.display === 'none') ? 'block' : 'none';
+    fullscreen.style.display = (can && !standalone && !full && loading.style.display === 'none') ? 'flex' : 'none';
   }
   fullscreen.addEventListener('click', function () {
     var el = document.documentElement;
@@ -123,12 +123,39 @@
     navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('offline copy: ' + e); });
   }
 
+  // For the page's tests: every scene of the build, and where a finger would touch an object.
+  pk.scenes = function () {
+    return Module.UTF8ToString(Module._pk_page_scene_names()).split('\n').filter(Boolean);
+  };
+  pk.load = function (name) {
+    var n = Module.lengthBytesUTF8(name) + 1, text = Module._malloc(n);
+    Module.stringToUTF8(name, text, n);
+    var ok = Module._pk_page_load_scene(text);
+    Module._free(text);
+    return ok === 1;
+  };
+  pk.where = function (name) {
+    var n = Module.lengthBytesUTF8(name) + 1;
+    var text = Module._malloc(n), xy = Module._malloc(8);
+    Module.stringToUTF8(name, text, n);
+    var found = Module._pk_page_where(text, xy);
+    var heap = new Float32Array(Module.HEAPU8.buffer, xy, 2);
+    var point = found ? {x: heap[0], y: heap[1], touchable: found === 1} : null;
+    Module._free(text);
+    Module._free(xy);
+    return point;
+  };
+
   var started = performance.now();
   window.Module = {
     canvas: canvas,
     arguments: [],
     pk: pk,
-    print: function (line) { console.log(line); },
+    print: function (line) {
+      // The first frame of the first scene (with ?report-startup=1), from the navigation on.
+      if (pk.firstFrameAt === undefined && /^startup-ms /.test(line)) pk.firstFrameAt = performance.now();
+      console.log(line);
+    },
     printErr: function (line) { console.warn(line); },
     preRun: [function () {
       var FS = Module.FS;
