@@ -19,6 +19,9 @@ PK_DEB_SRC_LIST=/etc/apt/sources.list.d/pasta-kitchen-src.sources
 
 pk_web_missing() {
   local missing=()
+  # The browser tests run on Node with npm (any Node of 18 or later; Debian's when there is none).
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
   for p in "${PK_WEB_PACKAGES[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
@@ -46,11 +49,12 @@ pk_web_sources_ready() {
 pk_web_tools() {
   local missing
   missing=$(pk_web_missing)
-  if [ -z "$missing" ] && pk_web_sources_ready; then
+  # The source list is wanted only while the SDL family is not built yet.
+  if [ -z "$missing" ] && { [ -f "$PK_WEB_PREFIX/.complete" ] || pk_web_sources_ready; }; then
     return 0
   fi
   if [ "$(id -u)" -ne 0 ]; then
-    echo "The web version needs (once, as root): sudo apt-get install -y ${missing:-dpkg-dev} and a deb-src entry (tools/web_deps.sh run as root adds it)"
+    echo "The web version needs (once, as root): sudo tools/web_deps.sh (it installs ${missing:-nothing new} and adds Debian's source list)"
     return 1
   fi
   pk_web_deb_src

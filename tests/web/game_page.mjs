@@ -45,7 +45,9 @@ export async function launch() {
   // Chromium will not start as root with its sandbox; a normal user keeps it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: findChromium(), headless: true, userDataDir, args});
-  browser.once('disconnected', () => fs.rmSync(userDataDir, {recursive: true, force: true}));
+  browser.once('disconnected', () => {
+    try { fs.rmSync(userDataDir, {recursive: true, force: true, maxRetries: 5}); } catch { /* Chromium may still be writing it */ }
+  });
   return browser;
 }
 

@@ -119,6 +119,7 @@ test('coins stay across a reload in the middle of a route and after it', {timeou
     const route = `${server.url}?autoplay=free&shape=1&seed=5&trace=1&speed=${SPEED}`;
     const game = await GamePage.open(context, route);
     await game.waitLine(/^autoplay done$/, 540);
+    assert.equal(await game.ended(30), 0);
     const earned = game.lastPref('TotalCoin');
     assert.ok(earned > 0, 'the route earned coins');
     assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, earned);
