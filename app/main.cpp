@@ -126,14 +126,17 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
     std::unique_ptr<game::Monkey> monkey;
     game::PlayerOptions po;
     po.after_frame = [&world, &o, &monkey, window, frame = 0]() mutable {
+#ifdef __EMSCRIPTEN__
+        // Each save reaches the browser's storage at once.
+        if (world.prefs().saves() != saves_synced) {
+            saves_synced = world.prefs().saves();
+            platform::web::sync_storage();
+        }
+#endif
         if (window && ++frame % frames_per_draw == 0) {
             window->end_frame();
 #ifdef __EMSCRIPTEN__
-            // Each save reaches the browser's storage at once, and the page gets its turn.
-            if (world.prefs().saves() != saves_synced) {
-                saves_synced = world.prefs().saves();
-                platform::web::sync_storage();
-            }
+            // The page gets its turn.
             platform::web::wait_next_frame();
 #endif
             window->begin_frame();

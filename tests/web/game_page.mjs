@@ -31,9 +31,15 @@ export function serve() {
     server.stdout.on('data', (chunk) => {
       out += chunk;
       const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (m) resolve({url: m[0], stop: () => new Promise((done) => { server.once('exit', done); server.kill(); })});
+      // stop() may be called again once it has stopped.
+      if (m) resolve({url: m[0], stop: () => new Promise((done) => {
+        if (server.exitCode !== null || server.signalCode !== null) return done();
+        server.once('exit', done);
+        server.kill();
+      })});
     });
     server.once('exit', (code) => reject(new Error('the server ended with ' + code)));
+    server.unref();
   });
 }
 

@@ -124,14 +124,24 @@ test('coins stay across a reload in the middle of a route and after it', {timeou
     assert.ok(earned > 0, 'the route earned coins');
     assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, earned);
 
-    // The next load reads them back (the mode selection shows the coins it holds) ...
+    // The next load reads them back: the next dish's first coin adds to them ...
     await game.goto(route);
-    await game.waitLine(/^scene 2_Pasta_Making_Ingrediants$/, 240);
-    assert.equal(game.lastPref('TotalCoin'), earned);
-    // ... and a reload in the middle of the next dish loses nothing either.
-    await game.reload();
+    await game.waitLine(/^scene 0_Splash_Scene$/, 60);
+    assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, earned);
     await game.waitLine(/^pref TotalCoin=\d+$/, 240);
-    assert.equal(game.lastPref('TotalCoin'), earned);
+    assert.ok(game.lastPref('TotalCoin') > earned, `${game.lastPref('TotalCoin')} after ${earned}`);
+    // ... and a reload in the middle of that dish loses none of them.
+    await game.waitLine(/^scene 2_Pasta_Making_Ingrediants$/, 240);
+    // (A save reaches the browser's storage a moment after it is made; a reload before that keeps
+    // the whole file of the save before it.)
+    await game.frames(10);
+    await game.page.waitForFunction(() => !Module.pk.storageBusy, {timeout: 30_000});
+    const held = game.lastPref('TotalCoin');
+    await game.reload();
+    await game.waitLine(/^scene 0_Splash_Scene$/, 60);
+    assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, held);
+    await game.waitLine(/^pref TotalCoin=\d+$/, 240);
+    assert.ok(game.lastPref('TotalCoin') >= held, `${game.lastPref('TotalCoin')} after ${held}`);
     assert.deepEqual(game.errors, []);
   } finally {
     await context.close();
