@@ -63,6 +63,6 @@ const desktop = (cmd, args) => {
 };
 const startup = desktop('bench/startup.sh', []).trim().split('\n').filter((l) => /first|median|frame/i.test(l));
 console.log('desktop start-up (bench/startup.sh):\n  ' + startup.join('\n  '));
-const bench = desktop(path.join(root, 'build/release/bench/scene_frame'), ['--benchmark_filter=BM_SceneFrame$']);
+const bench = desktop(path.join(root, 'build/release/bench/scene_frame'), ['--benchmark_filter=BM_SceneFrame/']);
 console.log('desktop level-complete fixture frame (bench/scene_frame):\n  ' +
-  bench.split('\n').filter((l) => /BM_SceneFrame/.test(l)).join('\n  '));
+  bench.split('\n').filter((l) => /BM_SceneFrame.*(mean|median)/.test(l)).join('\n  '));
