@@ -139,36 +139,4 @@ engine::Sequence Scroll_Item_Move_By_Value::Slide() {
         tween_anchor_x(rt, Second_Value, 1);
 }
 
-// --- moves with a call at the end ---
-
-void MoveTo::Moveto(engine::Ref<engine::GameObject> object, float X, float Y, float time, float delaytime,
-                    engine::Ease easingEffect, std::string oncompltefunction, engine::Ref<engine::GameObject> obj) {
-    engine::Vec3 p = object->transform().position();
-    tween_move(object, {X, Y, p.z}, time).delay(delaytime).ease(easingEffect).on_complete([obj, oncompltefunction] {
-        if (obj) obj->send_message(oncompltefunction);
-    });
-}
-
-// --- the mascot ---
-
-void BotAnimationControl::awake() {
-    if (!anim) anim = component<engine::Animator>();
-}
-
-void BotAnimationControl::Open() { fire("Open"); }
-void BotAnimationControl::Close() { fire("Close"); }
-
-void BotAnimationControl::fire(const char* trigger) {
-    if (!anim) return;
-    anim->reset_trigger("Open");
-    anim->reset_trigger("Close");
-    anim->set_trigger(trigger);
-}
-
-const engine::Operations* BotAnimationControl::operations() const {
-    static const engine::Operations ops =
-        engine::operations_of<BotAnimationControl>({{"Open", &BotAnimationControl::Open}, {"Close", &BotAnimationControl::Close}});
-    return &ops;
-}
-
 }  // namespace game

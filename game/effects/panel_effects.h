@@ -91,24 +91,4 @@ protected:
     bool vertical() const override { return true; }
 };
 
-// Moves any object somewhere and calls a named operation on another when it arrives.
-class MoveTo : public engine::Component {
-public:
-    void Moveto(engine::Ref<engine::GameObject> object, float X, float Y, float time, float delaytime,
-                engine::Ease easingEffect, std::string oncompltefunction, engine::Ref<engine::GameObject> obj);
-};
-
-// Opens and closes a mascot by its animator's two triggers.
-class BotAnimationControl : public engine::Component {
-public:
-    engine::Ref<engine::Animator> anim;
-    void awake() override;
-    void Open();
-    void Close();
-    const engine::Operations* operations() const override;
-
-private:
-    void fire(const char* trigger);
-};
-
 }  // namespace game
