@@ -13,6 +13,7 @@
 #include "game/effects/panel_effects.h"
 #include "game/effects/rotation_manager.h"
 #include "game/effects/scene_effects.h"
+#include "game/effects/ui_burst.h"
 #include "game/effects/wobble_effects.h"
 
 namespace {
@@ -292,6 +293,28 @@ TEST_F(Effects, AJellyAndAShopItemSquashWideThenTallForEver) {
         advance(20);
         EXPECT_LT(lowest(3.0, &engine::Vec3::y), 0.95f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What only decorates draws from its own generator: a scene full of blinking, squashing and
+// bursting leaves the game's draws (orders, coin showers, bubbles) exactly where they were.
+TEST_F(Effects, DecorationsLeaveTheGamesOwnDrawsAlone) {
+    add_scene("Sparkles", [](engine::World& w) {
+        game::scenes::common::camera(w);
+        w.create("Glint")->add_component<engine::SpriteRenderer>();
+        w.find("Glint")->add_component<game::BlinkEffect>();
+        w.create("Shop_Coin")->add_component<game::ShopItemEffect>();
+        Ref<GameObject> canvas = game::scenes::common::canvas(w, "Canvas", 10);
+        auto burst = game::scenes::common::ui_group(w, "Burst", canvas, {{0, 0}, {100, 100}})->add_component<game::UiBurst>();
+        burst->play_on_enable = true;
+    });
+    load("Sparkles");
+    engine::Random before = world.random();
+    advance(5);
+    EXPECT_EQ(world.random().value(), before.value());
 }
 
 }  // namespace
