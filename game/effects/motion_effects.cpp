@@ -153,7 +153,11 @@ void ArrowEffect::start() { tween_scale_x(game_object(), 0.98f, 0.1).speed_based
 // --- the helpers ---
 
 void ScaleHelper::on_enable() {
-    Vec3 own = transform().local_scale();
+    if (!own_known_) {
+        own_ = transform().local_scale();
+        own_known_ = true;
+    }
+    Vec3 own = own_;
     Vec3 small{0.7f, 0.7f, own.z};
     Vec3 from = toTransform == Direction::ScaleTo ? own : small;
     Vec3 to = toTransform == Direction::ScaleTo ? small : own;

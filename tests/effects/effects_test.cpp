@@ -318,3 +318,31 @@ TEST_F(Effects, DecorationsLeaveTheGamesOwnDrawsAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A card that springs up from 0.7 when shown, and is gone at once when hidden: shown again, it
+// comes back to its whole size, not to the nothing it was hidden at.
+TEST_F(Effects, ACardThatSpringsUpComesBackWholeEachTimeItOpens) {
+    Ref<GameObject> card;
+    add_scene("Card", [&card](engine::World& w) {
+        card = w.create("Card");
+        card->transform().set_local_scale({1.5f, 1.5f, 1});
+        auto spring = card->add_component<game::ScaleHelper>();
+        spring->toTransform = game::ScaleHelper::Direction::ScaleFrom;
+        spring->time = 0.3f;
+    });
+    load("Card");
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        frame();
+        EXPECT_LT(card->transform().local_scale().x, 1.0f);
+        advance(0.5);
+        EXPECT_FLOAT_EQ(card->transform().local_scale().x, 1.5f);
+        card->set_active(false);
+        EXPECT_EQ(card->transform().local_scale().x, 0);
+        card->set_active(true);
+    }
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "game/core/pop_up_handler.h"
 #include "game/core/sound_halper.h"
 #include "game/economy/item_lock_popup.h"
+#include "game/economy/lock_popups.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/world_tap_button.h"
 #include "game/kitchens/decoration/controller.h"
@@ -245,6 +246,7 @@ void build_Decoration_Scene_KX(World& world) {
     // The stars and the coins, and the judges who open them.
     level_complete::LevelComplete done = level_complete::add_level_complete(world, level_complete::kWalletTopRight);
     Ref<GameObject> panel = judge_panel(world, done.star_popup);
+    economy::add_watch_video_popup(world, done.popups);
     // The level's watch-video offer is the coin counter's.
     if (auto halper = world.find("SoundHalper"))
         halper->component<SoundHalper>()->WatchVideoPopUp = done.popups->LevelComplete_CoinCounterPopUp;
