@@ -9,6 +9,7 @@
 #include "game/core/sound_manager_own_kx.h"
 #include "game/economy/locks.h"
 #include "game/effects/motion_effects.h"
+#include "game/effects/scene_props.h"
 #include "game/menus/menu_parts.h"
 #include "game/parents/parent_settings.h"
 #include "game/serving/level_complete/popups.h"
@@ -46,7 +47,10 @@ Ref<GameObject> add_watch_video_popup(World& world, Ref<PopUpHandler> popups) {
     spring->time = 0.3f;
     auto watch_buttons = watch.root->add_component<WatchVideoBtn>();
     ui_text(world, "Watch_Video_Title", watch.card, "More coins!", {{0, 170}, {600, 90}}, 60, color::tomato, true);
-    ui_image(world, "Watch_Video_Coin", watch.card, "coin_big", {{-140, 10}, {150, 150}});
+    // The coin bubbles up to its size the first time the pop-up opens.
+    auto coin = ui_image(world, "Watch_Video_Coin", watch.card, "coin_big", {{-140, 10}, {150, 150}});
+    coin->game_object().transform().set_local_scale({0.4f, 0.4f, 1});
+    coin->game_object().add_component<SoapBubbleEffect>();
     ui_text(world, "Watch_Video_Amount", watch.card, "+20", {{-140, -130}, {200, 90}}, 70, color::pasta, true);
     auto watch_video = video_button(world, "Watch_Video_20_Btn", watch.card, {{150, -30}, {200, 200}}, 0);
     watch_video->game_object().add_component<ScaleBtnEffect_New>()->Scale_X = 1.08f;
@@ -77,7 +81,9 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
     // The coin shop: short of coins, a video brings 50.
     Ref<GameObject> shop_canvas = canvas(world, "Coin_Shop_Canvas", layers::Canvas_Popups + 1);
     Popup shop = ui_popup(world, "Coin_Shop_Pop_Up", shop_canvas, "panel_bg", kCard);
-    ui_text(world, "Coin_Shop_Title", shop.card, "More coins!", {{0, 170}, {600, 90}}, 60, color::tomato, true);
+    auto shop_title =
+        ui_text(world, "Coin_Shop_Title", shop.card, "More coins!", {{0, 170}, {600, 90}}, 60, color::tomato, true);
+    props::bounce_on_open(shop.root, shop_title->game_object().ref());
     // A shine turns slowly behind the coins.
     ui_image(world, "Coin_Shop_Shine", shop.card, "particle_shine", {{-140, -20}, {300, 300}})
         ->game_object()

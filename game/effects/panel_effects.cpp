@@ -12,67 +12,10 @@ namespace game {
 
 namespace {
 
-constexpr float kSlowStep = 0.005f;
 // The number runs up this much each second.
 constexpr float kRunUpPerSecond = 5;
 
-engine::Image* picture(const engine::Component& c) { return c.component<engine::Image>().try_get(); }
-
 }  // namespace
-
-// --- fills ---
-
-void FillUp::on_enable() {
-    if (auto* image = picture(*this)) image->fill_amount = 0;
-}
-
-void FillUp::update() {
-    if (auto* image = picture(*this); image && image->fill_amount < 1)
-        image->fill_amount = std::min(1.0f, image->fill_amount + kSlowStep);
-}
-
-void FillDown::on_enable() {
-    if (auto* image = picture(*this)) image->fill_amount = 1;
-}
-
-void FillDown::update() {
-    if (auto* image = picture(*this); image && image->fill_amount > 0)
-        image->fill_amount = std::max(0.0f, image->fill_amount - kSlowStep);
-}
-
-void filAmountBothOrigen::on_enable() {
-    b_start = false;
-    if (auto* image = picture(*this)) {
-        image->fill_amount = 0;
-        image->fill_origin = 0;
-    }
-    if (auto* child = transform().child(0))
-        if (auto image = child->component<engine::Image>()) {
-            image->fill_amount = 0;
-            image->fill_origin = 0;
-        }
-}
-
-void filAmountBothOrigen::update() {
-    if (auto* child = transform().child(0))
-        if (auto image = child->component<engine::Image>())
-            image->fill_amount = std::min(1.0f, image->fill_amount + kSlowStep);
-    engine::Image* image = picture(*this);
-    if (!image) return;
-    if (!b_start) {
-        image->fill_amount = std::min(1.0f, image->fill_amount + kSlowStep);
-        if (image->fill_amount >= 1) {
-            image->fill_origin = 1;
-            b_start = true;
-        }
-    } else {
-        image->fill_amount = std::max(0.0f, image->fill_amount - kSlowStep);
-        if (image->fill_amount <= 0) {
-            image->fill_origin = 0;
-            b_start = false;
-        }
-    }
-}
 
 // --- the number that runs up ---
 

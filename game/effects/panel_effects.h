@@ -10,36 +10,7 @@
 
 namespace game {
 
-// Effects of the screen panels: bars that fill or drain by themselves, a number that runs up,
-// and containers that scroll or slide in. Each works on its own object's picture or text.
-
-// A picture that fills slowly when shown: from 0, up by 0.005 a frame to 1.
-class FillUp : public engine::Component {
-public:
-    // Not used.
-    bool b_start = false;
-    void on_enable() override;
-    void update() override;
-};
-
-// A picture that drains slowly when shown: from 1, down by 0.005 a frame to 0.
-class FillDown : public engine::Component {
-public:
-    // Not used.
-    bool b_start = false;
-    void on_enable() override;
-    void update() override;
-};
-
-// A bar that fills from one end and empties towards the other, over and over, while its first
-// child's picture fills up once beside it.
-class filAmountBothOrigen : public engine::Component {
-public:
-    // In the draining half.
-    bool b_start = false;
-    void on_enable() override;
-    void update() override;
-};
+// Effects of the screen panels: a number that runs up, and containers that scroll or slide in. Each works on its own object's picture or text.
 
 // A number that runs up on its text: startVal when shown, then 5 more each second; after
 // i_wait seconds it stops, goes blank, and 0.3 s later shows endVal. A start of 0 or less

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/effects/motion_effects.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/pop_up_handler.h"
 #include "game/core/sound_halper.h"
@@ -180,6 +181,7 @@ void build_Decoration_Scene_KX(World& world) {
     main->Main_Grid = grid;
     kit::prompt(world, {.name = "vo_decorate_your_pasta", .clip = "vo_decorate_your_pasta", .parent = grid, .on_show = true});
     auto scroll_hand = common::ui_image(world, "Hand_Scroll_Bar", ui, "hint_hand", {{kRowX + 70, kGridY + kFirstY - 3 * kGap + 10}, {100, 140}, {0, 1}});
+    scroll_hand->game_object().add_component<DownArrowEffect>();
     scroll_hand->game_object().set_active(false);
     main->Hand_Scroll_Bar = scroll_hand->game_object().ref();
     main->plz_scroll_bar = common::sound(world, "plz_scroll_bar", "vo_scroll_for_more");
