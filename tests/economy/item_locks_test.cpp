@@ -114,7 +114,9 @@ protected:
 
     test_support::LogCapture log_;
     std::vector<std::string> trace_;
-    const std::string path_ = testing::TempDir() + "pk_item_locks.json";
+    // One file per test: ctest runs them side by side.
+    const std::string path_ =
+        testing::TempDir() + "pk_item_locks_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
     engine::FakeServices services_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<game::Player> player_;
