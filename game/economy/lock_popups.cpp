@@ -60,7 +60,7 @@ Ref<GameObject> add_watch_video_popup(World& world, Ref<PopUpHandler> popups) {
         watch_buttons->CloseWatchVideoPopUp();
     });
     back_key_presses(watch, ui_button(world, "Watch_Video_Close_Btn", watch.card, "btn_close", kClose,
-              menu::click_then([watch_buttons] { watch_buttons->CloseWatchVideoPopUp(); })));
+                                      menu::click_then([watch_buttons] { watch_buttons->CloseWatchVideoPopUp(); })));
     popups->WatchVideoPopUp = watch.root;
     return watch.root;
 }
@@ -94,7 +94,7 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
     ui_text(world, "Coin_Shop_Amount", shop.card, "+50", {{-140, -150}, {200, 70}}, 50, color::pasta, true);
     video_button(world, "Coin_Shop_Watch_Video_Btn", shop.card, {{150, -30}, {200, 200}}, 1);
     back_key_presses(shop, ui_button(world, "Coin_Shop_Close_Btn", shop.card, "btn_close", kClose,
-              menu::click_then([popups = out.popups] { popups->CloseCoinShopPopUp(); })));
+                                     menu::click_then([popups = out.popups] { popups->CloseCoinShopPopUp(); })));
     out.popups->CoinShopPopUp = shop.root;
 
     // The unlock pop-up of level and page locks.
@@ -114,7 +114,7 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
     buy->add_listener([] { cue().Click_s(); });
     if (play_once_video) video_button(world, "Unlock_Play_Once_Btn", unlock.card, {{200, -140}, {150, 150}}, 2);
     back_key_presses(unlock, ui_button(world, "Unlock_Close_Btn", unlock.card, "btn_close", kClose,
-              menu::click_then([popup = out.unlock] { popup->ClosePopUp(); })));
+                                       menu::click_then([popup = out.unlock] { popup->ClosePopUp(); })));
     return out;
 }
 

@@ -148,7 +148,9 @@ void ScaleBtnEffect::start() {
         .loops(-1, LoopType::Yoyo);
 }
 
-void ArrowEffect::start() { tween_scale_x(game_object(), 0.98f, 0.1).speed_based().ease(Ease::Linear).loops(-1, LoopType::Yoyo); }
+void ArrowEffect::start() {
+    tween_scale_x(game_object(), 0.98f, 0.1).speed_based().ease(Ease::Linear).loops(-1, LoopType::Yoyo);
+}
 
 // --- the helpers ---
 

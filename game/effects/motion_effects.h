@@ -43,7 +43,9 @@ class TreeEffectForThree : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Go1, Go2, Go3, Go4;
 
-    void fields(engine::FieldList& f) const override { f.add("Go1", Go1).add("Go2", Go2).add("Go3", Go3).add("Go4", Go4); }
+    void fields(engine::FieldList& f) const override {
+        f.add("Go1", Go1).add("Go2", Go2).add("Go3", Go3).add("Go4", Go4);
+    }
     void start() override;
 
 private:

@@ -10,7 +10,8 @@
 
 namespace game {
 
-// Effects of the screen panels: a number that runs up, and containers that scroll or slide in. Each works on its own object's picture or text.
+// Effects of the screen panels: a number that runs up, and containers that scroll or slide in. Each works on its own
+// object's picture or text.
 
 // A number that runs up on its text: startVal when shown, then 5 more each second; after
 // i_wait seconds it stops, goes blank, and 0.3 s later shows endVal. A start of 0 or less

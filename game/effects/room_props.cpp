@@ -12,7 +12,8 @@ namespace game::scenes {
 
 namespace {
 // Round the sun of the kitchen's window (kitchen_bg), on the picture, in world units.
-constexpr std::array<engine::Vec3, 4> kTwinkles{{{-3.1f, 2.7f, -1}, {-3.95f, 2.05f, -1}, {-3.05f, 1.9f, -1}, {-4.4f, 2.6f, -1}}};
+constexpr std::array<engine::Vec3, 4> kTwinkles{
+    {{-3.1f, 2.7f, -1}, {-3.95f, 2.05f, -1}, {-3.05f, 1.9f, -1}, {-4.4f, 2.6f, -1}}};
 constexpr float kTwinkleSize = 0.6f;
 // Two glints on the window's frame, and the sun's rays (faint, just behind the twinkles).
 constexpr std::array<engine::Vec3, 2> kFrameGlints{{{-5.2f, 3.0f, -1}, {-2.3f, 1.5f, -1}}};

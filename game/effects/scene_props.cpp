@@ -51,8 +51,8 @@ void eatable_dish(engine::World& world, engine::Ref<engine::GameObject> dish) {
     food->add_component<engine::BoxCollider>()->size = kFoodBox;
     auto eat = food->add_component<EatScript>();
     eat->fsScript = plate;
-    engine::Ref<engine::GameObject> hand =
-        common::sprite(world, "Eat_Hint_Hand", "hint_hand", {home.x + kHandFrom.x, home.y + kHandFrom.y, -2}, order + 2);
+    engine::Ref<engine::GameObject> hand = common::sprite(world, "Eat_Hint_Hand", "hint_hand",
+                                                          {home.x + kHandFrom.x, home.y + kHandFrom.y, -2}, order + 2);
     hand->add_component<arrowneweffect>();
     eat->ActionDownEvent.add([hand] {
         if (hand) hand->set_active(false);
@@ -74,10 +74,12 @@ void bob_on_open(engine::Ref<engine::GameObject> title, bool vertical, float by)
 }
 
 void bounce_on_open(engine::Ref<engine::GameObject> popup, engine::Ref<engine::GameObject> title) {
-    common::animator(title, common::looping_clip("Title_Bounce", 0.5f,
-                                                 {common::track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.25f, 1.12f}, {0.5f, 1}}),
-                                                  common::track(engine::AnimProperty::LocalScaleY, {{0, 1}, {0.25f, 1.12f}, {0.5f, 1}})}),
-                     false);
+    common::animator(
+        title,
+        common::looping_clip("Title_Bounce", 0.5f,
+                             {common::track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.25f, 1.12f}, {0.5f, 1}}),
+                              common::track(engine::AnimProperty::LocalScaleY, {{0, 1}, {0.25f, 1.12f}, {0.5f, 1}})}),
+        false);
     popup->add_component<Scroll_Item_Anim>()->Container = title;
 }
 

@@ -25,7 +25,8 @@ void UiBurst::play() {
         image->sprite = sprite;
         image->raycast_target = false;
         // Evenly round, each a little off its line, so no two bursts look alike.
-        float angle = (static_cast<float>(i) + cosmetic_random().range(-0.3f, 0.3f)) * 360.0f * engine::kDegToRad / static_cast<float>(count);
+        float angle = (static_cast<float>(i) + cosmetic_random().range(-0.3f, 0.3f)) * 360.0f * engine::kDegToRad /
+                      static_cast<float>(count);
         float reach = distance * cosmetic_random().range(0.6f, 1.0f);
         tween_anchor(rt, {std::cos(angle) * reach, std::sin(angle) * reach}, seconds).ease(engine::Ease::OutQuad);
         tween_scale(bit, {0.3f, 0.3f, 1}, seconds).ease(engine::Ease::InQuad);

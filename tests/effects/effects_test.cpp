@@ -308,7 +308,8 @@ TEST_F(Effects, DecorationsLeaveTheGamesOwnDrawsAlone) {
         w.find("Glint")->add_component<game::BlinkEffect>();
         w.create("Shop_Coin")->add_component<game::ShopItemEffect>();
         Ref<GameObject> canvas = game::scenes::common::canvas(w, "Canvas", 10);
-        auto burst = game::scenes::common::ui_group(w, "Burst", canvas, {{0, 0}, {100, 100}})->add_component<game::UiBurst>();
+        auto burst =
+            game::scenes::common::ui_group(w, "Burst", canvas, {{0, 0}, {100, 100}})->add_component<game::UiBurst>();
         burst->play_on_enable = true;
     });
     load("Sparkles");
