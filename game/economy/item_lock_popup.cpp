@@ -32,6 +32,8 @@ void Item_Lock_Pop_Up::Buy() {
     Item->OnClickUnlockSceneByCoin();
     if (!Item->open()) {
         Short_s->play();
+        // Short of coins: a video can bring some.
+        scenes::economy::open_watch_video_popup();
         return;
     }
     // Bought: the padlock is gone and the item waits for its tap.

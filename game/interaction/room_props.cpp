@@ -12,8 +12,15 @@ namespace game::scenes {
 
 namespace {
 // Round the sun of the kitchen's window (kitchen_bg), on the picture, in world units.
-constexpr std::array<engine::Vec3, 4> kTwinkles{{{-3.1f, 2.7f, -1}, {-3.95f, 2.05f, -1}, {-3.05f, 1.9f, -1}, {-4.4f, 2.6f, -1}}};
+constexpr std::array<engine::Vec3, 4> kTwinkles{
+    {{-3.1f, 2.7f, -1}, {-3.95f, 2.05f, -1}, {-3.05f, 1.9f, -1}, {-4.4f, 2.6f, -1}}};
 constexpr float kTwinkleSize = 0.6f;
+// Two glints on the window's frame, and the sun's rays (faint, just behind the twinkles).
+constexpr std::array<engine::Vec3, 2> kFrameGlints{{{-5.2f, 3.0f, -1}, {-2.3f, 1.5f, -1}}};
+constexpr float kGlintSize = 0.4f;
+constexpr engine::Vec3 kSun{-3.6f, 2.3f, -1};
+constexpr float kRaysSize = 2.2f;
+constexpr float kRaysAlpha = 0.35f;
 // Just in front of the background, behind everything else.
 constexpr int kTwinkleOrder = layers::Background + 1;
 }  // namespace
@@ -32,6 +39,20 @@ void add_window_twinkles(engine::World& world, engine::Ref<engine::GameObject> r
     turns->Go2 = sparkles[1];
     turns->Go3 = sparkles[2];
     turns->Go4 = sparkles[3];
+
+    // Two glints on the window's frame take turns, and the sun's rays turn slowly behind it all.
+    auto pair = holder->add_component<TreeEffect>();
+    for (std::size_t i = 0; i < kFrameGlints.size(); ++i) {
+        auto glint = common::sprite(world, "Window_Glint_" + std::to_string(i + 1), "particle_sparkle", kFrameGlints[i],
+                                    kTwinkleOrder, holder);
+        glint->transform().set_local_scale({kGlintSize, kGlintSize, 1});
+        glint->component<engine::SpriteRenderer>()->color.a = 0;
+        (i == 0 ? pair->Go1 : pair->Go2) = glint;
+    }
+    auto rays = common::sprite(world, "Window_Sun_Rays", "particle_shine", kSun, kTwinkleOrder, holder);
+    rays->transform().set_local_scale({kRaysSize, kRaysSize, 1});
+    rays->component<engine::SpriteRenderer>()->color.a = kRaysAlpha;
+    rays->add_component<Rotation>();
 }
 
 }  // namespace game::scenes

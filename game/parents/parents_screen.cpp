@@ -1,3 +1,4 @@
+#include "game/core/motion_effects.h"
 #include "game/parents/parents_screen.h"
 
 #include <algorithm>
@@ -170,7 +171,9 @@ Ref<engine::Text> row(World& world, const std::string& name, Ref<GameObject> car
                       std::function<void()> up) {
     auto text = ui_text(world, name + "_Text", card, "", {{-60, y}, {560, 60}}, 36);
     if (down)
-        ui_button(world, name + "_Down", card, "arrow_left", {{240, y}, {60, 60}}, menu::click_then(std::move(down)));
+        ui_button(world, name + "_Down", card, "arrow_left", {{240, y}, {60, 60}}, menu::click_then(std::move(down)))
+            ->game_object()
+            .add_component<rightarrow>();
     ui_button(world, name + "_Up", card, "arrow_right", {{340, y}, {60, 60}}, menu::click_then(std::move(up)));
     return text;
 }

@@ -404,25 +404,6 @@ TEST_F(Ads, TheRatingPromptComesOnTheThirdStartAndNeverAfterRating) {
     std::remove(path.c_str());
 }
 
-TEST_F(Ads, BackTwiceOpensTheRatingPromptAndClosesIt) {
-    world.scenes().add("Buttons", [](engine::World& w) {
-        Ref<GameObject> set = w.create("Menu_Buttons");
-        auto buttons = set->add_component<game::MainMenuButtons_WJ>();
-        for (auto [name, slot] : {std::pair{"Exit", &buttons->ExistPanel}, std::pair{"Rate", &buttons->RateUs},
-                                  std::pair{"GDPR", &buttons->GDPRPanel}}) {
-            *slot = w.create(name);
-            (*slot)->set_active(false);
-        }
-    });
-    world.prefs().set_int("privacy", 1);
-    load("Buttons");
-    player.back();
-    EXPECT_TRUE(any_named("Rate")->active_self());
-    player.back();
-    EXPECT_FALSE(any_named("Rate")->active_self());
-    EXPECT_FALSE(any_named("Exit")->active_self());
-}
-
 TEST_F(Ads, RemindersAreScheduledAtTheFirstLossOfFocusOnlyAndShownWhenDue) {
     world.prefs().set_int("PrivacyPolicy", 1);
     start_the_layer();

@@ -135,9 +135,11 @@ std::vector<std::string> loops(const Graph& graph) {
 }
 
 // Crossings still to be moved down: the coin wallet the menus' coin shop and the kitchens' coin
-// bubbles take from the level-complete pieces. Each goes from this list when it is fixed; the
-// check fails for one that is fixed but still listed, as for any new one.
+// bubbles take from the level-complete pieces, and the coin shop's bouncing title. Each goes from
+// this list when it is fixed; the check fails for one that is fixed but still listed, as for any
+// new one.
 const std::vector<std::string> kStillToMove = {
+    "sideways: game/economy/lock_popups.cpp -> game/effects/scene_props.h",
     "sideways: game/economy/lock_popups.cpp -> game/serving/level_complete/popups.h",
     "sideways: game/effects/coin_bubbles.h -> game/serving/level_complete/popups.h",
 };

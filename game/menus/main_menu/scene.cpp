@@ -2,6 +2,7 @@
 // cooking scene plays once on the counter (plate, pasta, salt, spoon, steam), and the Play
 // button opens the loading screen to the mode selection. On a first start the privacy panel
 // comes first; the device back key asks before leaving the game.
+#include "game/core/motion_effects.h"
 #include "game/menus/main_menu/controller.h"
 
 #include "engine/animation.h"
@@ -144,7 +145,8 @@ void build_main_menu(World& world) {
     main->Spoon_Main_Item = spoon;
     // A wheel the child can spin with a finger while the menu waits.
     Ref<GameObject> wheel = sprite(world, "Spin_Wheel", "spin_wheel", kWheel, kWheelOrder);
-    sprite(world, "Spin_Wheel_Pointer", "spin_wheel_pointer", kWheelPointer, kWheelOrder + 1);
+    // The wheel's pointer quivers a little, as if the wheel had just stopped.
+    sprite(world, "Spin_Wheel_Pointer", "spin_wheel_pointer", kWheelPointer, kWheelOrder + 1)->add_component<niddleNew>();
     auto spinner = wheel->add_component<RotationManager>();
     spinner->object_to_be_rotated = wheel;
     main->Spoon_Anim_Item = stirring;

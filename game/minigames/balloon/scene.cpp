@@ -10,6 +10,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/effects/scene_effects.h"
 #include "game/core/layers.h"
 #include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
@@ -194,6 +195,8 @@ void build_Mini_Game_Balloon_Pop(World& world) {
 
     // --- the line at the top ---
     Ref<GameObject> line = sprite(world, "Baloon_GameOver_Line", "balloon_bunting", {0, kLineY, 0}, layers::Backdrop);
+    // The bunting flutters by, sideways.
+    line->add_component<bgScrollling>()->speed = 0.05f;
     auto line_box = line->add_component<engine::BoxCollider2D>();
     line_box->size = kLineBox;
     line_box->is_trigger = true;
