@@ -10,7 +10,7 @@
 #include "game/core/layers.h"
 #include "game/core/scene_parts.h"
 #include "game/economy/achievements.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 
 namespace game::scenes {
 

@@ -3,9 +3,9 @@
 #include "engine/render.h"
 #include "game/core/cue_setup.h"
 #include "game/core/way_home.h"
-#include "game/effects/motion_effects.h"
-#include "game/effects/multi_rez.h"
-#include "game/effects/room_props.h"
+#include "game/core/motion_effects.h"
+#include "game/core/multi_rez.h"
+#include "game/interaction/room_props.h"
 #include "game/interaction/hint_at_once.h"
 #include "game/interaction/say_it_again.h"
 

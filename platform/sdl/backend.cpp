@@ -15,13 +15,16 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "platform/sdl/audio.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_platform.h"
+#endif
 
 namespace platform::sdl {
 
 namespace {
 // A scene's screenshot is taken once it has been shown this long (game time).
 constexpr double kScreenshotAfter = 3.0;
-constexpr double kFrameSeconds = 1.0 / 60.0;
+[[maybe_unused]] constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;
 // Sprites not drawn for this many frames give their textures back.
 constexpr std::uint64_t kSpriteIdleFrames = 1200;
@@ -200,6 +203,11 @@ double Window::begin_frame() {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) in.has_focus = true;
         input_.handle(e, in);
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser the device's own tilt sensor leans it too, where the browser gives one.
+    float lean_x = 0, lean_z = 0;
+    if (platform::web::device_lean(&lean_x, &lean_z)) input_.set_device_lean(lean_x, lean_z);
+#endif
     input_.end_events(in);
     update_view();
     if (world_.services().screen_kept_on() != screen_kept_on_) {
@@ -255,7 +263,13 @@ void Window::end_frame() {
         first_frame_ = nullptr;
         fn();
     }
-    if (!late_init_done_) {
+    bool sound_allowed = true;
+#ifdef __EMSCRIPTEN__
+    // A browser holds sound until the first touch; opened after it, the sound starts at once,
+    // and what played silently until then is heard from there on.
+    sound_allowed = platform::web::user_has_interacted();
+#endif
+    if (!late_init_done_ && sound_allowed) {
         // Sound and gamepads come after the first picture is up: looking for them can take a while.
         late_init_done_ = true;
         if (options_.audio) open_audio();
@@ -267,9 +281,12 @@ void Window::end_frame() {
     if (frames_ % 60 == 0) sprites_->drop_unused(kSpriteIdleFrames);
     texts_->end_frame();
 
-    // Frames come about 60 times a second also where the display does not pace them.
+#ifndef __EMSCRIPTEN__
+    // Frames come about 60 times a second also where the display does not pace them (the
+    // browser's animation frames pace a page).
     double spent = double(SDL_GetPerformanceCounter() - frame_start_) / double(SDL_GetPerformanceFrequency());
     if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+#endif
 }
 
 }  // namespace platform::sdl

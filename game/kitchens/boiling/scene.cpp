@@ -13,14 +13,17 @@
 #include "game/effects/coin_bubbles.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/kit_stove.h"
+#include "game/interaction/kit_station.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_pour_in.h"
+#include "game/interaction/kit_sounds.h"
 #include "game/interaction/pour_in_place.h"
 #include "game/interaction/snap_and_tilt.h"
 #include "game/interaction/tilt_to_pour.h"
 #include "game/kitchens/boiling/controller.h"
 #include "game/kitchens/boiling/grid.h"
 #include "game/kitchens/boiling/receivers.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 #include "game/serving/book_hint_hand.h"
 
 namespace game::scenes {

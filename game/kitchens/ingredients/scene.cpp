@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_eggs.h"
+#include "game/interaction/kit_machine.h"
+#include "game/interaction/kit_pour_in.h"
+#include "game/interaction/kit_sounds.h"
+#include "game/interaction/kit_station.h"
 #include "game/kitchens/ingredients/beater_coll_making_2.h"
 #include "game/kitchens/ingredients/collider_script_butter_donut_making_2_kx.h"
 #include "game/kitchens/ingredients/collider_script_donut_making_2_kx.h"
@@ -17,7 +22,7 @@
 #include "game/kitchens/ingredients/drags.h"
 #include "game/kitchens/ingredients/jug_and_tilt.h"
 #include "game/kitchens/ingredients/mixture_in_bowl_anim_script.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 

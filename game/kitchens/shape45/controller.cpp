@@ -143,7 +143,12 @@ engine::Sequence Glaze_Donut_Making_3_KX::For_Shape_Btn_Up() {
     co_await wait(0.1);
 
     run_shaping(Active_Dough_1_For_Shape, false);
-    Hand_Shape_Btn->set_active(true);
+    if (!shaping_finished_) Hand_Shape_Btn->set_active(true);
+}
+
+void Glaze_Donut_Making_3_KX::Shaping_Finished() {
+    shaping_finished_ = true;
+    Hand_Shape_Btn->set_active(false);
 }
 
 void Glaze_Donut_Making_3_KX::On_Down_F() { start_sequence(On_Down()); }

@@ -83,6 +83,9 @@ public:
     void Active_Dough_Second();
     // A second after the second stroke: the knife's hint comes up.
     void Knife_Indication_Active();
+    // The last piece is shaped: the shaping button's hand goes for good, even when the button
+    // is let go afterwards.
+    void Shaping_Finished();
     // Slides the Next button in.
     void Next_Btn_Comes();
     engine::Ref<engine::GameObject> next_btn() const override { return Next_Btn; }
@@ -91,6 +94,7 @@ private:
     const std::vector<Object>* Shape_Things() const;
 
     bool second_piece_ = false;
+    bool shaping_finished_ = false;
     // Where the shaping piece lies and what it shows before it is worked.
     engine::Vec3 shaping_home_{};
     std::string shaping_picture_;

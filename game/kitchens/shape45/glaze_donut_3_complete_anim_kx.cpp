@@ -32,6 +32,7 @@ void Glaze_Donut_3_Complete_Anim_KX::Complete_Anim() {
     // Shaping the piece again changes nothing more: the Next button came the first time.
     if (count != 1) return;
     if (!c) return;
+    c->Shaping_Finished();
     c->Hand_Shape_Btn_Child->set_active(false);
     destroy(c->Active_Dough_1_For_Shape->component<Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX>());
     c->Next_Btn_Comes();
@@ -46,6 +47,7 @@ void Glaze_Donut_3_Complete_Anim_KX::Complete_Anim_For_Shape_5() {
         c->First_Piece_Shaped();
         return;
     }
+    c->Shaping_Finished();
     c->Hand_Shape_Btn_Child->set_active(false);
     destroy(c->Active_Dough_1_For_Shape_5->component<Drag_Generic_Glaze_Donut_3_For_first_Sahpe_KX>());
     c->Active_Dough_1_For_Shape_5->set_active(false);

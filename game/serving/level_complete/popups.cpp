@@ -6,7 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/render.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/core/coin_handler.h"
 #include "game/core/cue_setup.h"
 #include "game/core/sound_manager_own_kx.h"
@@ -14,10 +14,9 @@
 #include "game/core/pop_up_handler.h"
 #include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
-#include "game/effects/motion_effects.h"
-#include "game/effects/ui_burst.h"
-#include "game/minigames/minigame_parts.h"
-#include "game/serving/level_complete/level_end_scripts.h"
+#include "game/core/motion_effects.h"
+#include "game/core/ui_burst.h"
+#include "game/core/menu_parts.h"
 #include "game/serving/level_complete/star_controller.h"
 
 namespace game::scenes::level_complete {
