@@ -23,8 +23,11 @@ namespace {
 constexpr double kScreenshotAfter = 3.0;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;
-// Sprites not drawn for this many frames give their textures back.
+// Sprites outside the scene's lists not drawn for this many frames give their textures back.
 constexpr std::uint64_t kSpriteIdleFrames = 1200;
+// After a scene change, the scene's listed sprites not drawn yet are rasterised this long a
+// frame, after the frame is on screen.
+constexpr double kSettleBudgetMs = 4.0;
 
 // Without a graphics card the GL driver is a software rasteriser that costs some 75 MB and
 // most of the start-up time; SDL's own software renderer draws our flat 2D scenes with far
@@ -106,7 +109,9 @@ Window::Window(engine::World& world, WindowOptions options) : world_(world), opt
     update_view();
     sprites_ = std::make_unique<SpriteCache>(renderer_, options_.assets_dir + "/sprites", pending_scale_);
     sprites_->set_label_font(texts_->font(14));
-    preparer_ = std::make_unique<SpritePreparer>(*sprites_);
+    // Without the file every scene learns its list when first shown.
+    lists_.read(options_.assets_dir + "/scene_sprites.txt");
+    preparer_ = std::make_unique<SpritePreparer>(*sprites_, [this](const std::string& scene) { return scene_list(scene); });
     world_.scenes().set_preparer([this](const std::string& scene) { return (*preparer_)(scene); });
     drawer_ = std::make_unique<SceneDrawer>(renderer_, *sprites_, *texts_);
     // Until the sound device opens (after the first frame), sources play silently and still
@@ -223,6 +228,46 @@ void Window::track_scene() {
     scene_ = active;
     scene_since_ = world_.time();
     sprites_->begin_scene(scene_);
+    change_textures();
+}
+
+const std::set<std::string>* Window::scene_list(const std::string& scene) const {
+    if (const std::set<std::string>* shipped = lists_.of(scene)) return shipped;
+    return sprites_->scene_sprites(scene);
+}
+
+bool Window::wanted_now(const std::string& sprite) const {
+    if (lists_.kept().count(sprite)) return true;
+    if (const std::set<std::string>* now = scene_list(scene_); now && now->count(sprite)) return true;
+    const std::string& next = world_.scenes().loading_name();
+    if (next.empty()) return false;
+    const std::set<std::string>* after = scene_list(next);
+    return after && after->count(sprite);
+}
+
+void Window::change_textures() {
+    // What neither this scene nor the one a loading screen prepares uses is given back; what
+    // this scene lists and has not got yet is rasterised over the next frames.
+    sprites_->release_except([this](const std::string& sprite) { return wanted_now(sprite); });
+    if (audio_) audio_->release_idle_clips();
+    settle_todo_.assign(lists_.kept().begin(), lists_.kept().end());
+    if (const std::set<std::string>* now = scene_list(scene_)) settle_todo_.insert(settle_todo_.end(), now->begin(), now->end());
+    settle_next_ = 0;
+    settling_ = true;
+}
+
+void Window::settle_textures() {
+    if (!settling_) return;
+    Uint64 start = SDL_GetPerformanceCounter();
+    double ticks_per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    while (settle_next_ < settle_todo_.size()) {
+        const std::string& name = settle_todo_[settle_next_++];
+        if (sprites_->cached(name)) continue;
+        sprites_->prepare(name);
+        if ((SDL_GetPerformanceCounter() - start) / ticks_per_ms >= kSettleBudgetMs) return;
+    }
+    settling_ = false;
+    if (settled_) settled_(scene_);
 }
 
 void Window::end_frame() {
@@ -232,6 +277,7 @@ void Window::end_frame() {
         if (++scale_stable_frames_ > 15) {
             sprites_->set_raster_scale(pending_scale_);
             scale_stable_frames_ = 0;
+            change_textures();
         }
     } else {
         scale_stable_frames_ = 0;
@@ -262,11 +308,15 @@ void Window::end_frame() {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 
+    settle_textures();
+
     ++frames_;
     sprites_->set_frame(frames_);
-    if (frames_ % 60 == 0) sprites_->drop_unused(kSpriteIdleFrames);
+    if (frames_ % 60 == 0)
+        sprites_->drop_unused(kSpriteIdleFrames, [this](const std::string& sprite) { return wanted_now(sprite); });
     texts_->end_frame();
 
+    if (!options_.paced) return;
     // Frames come about 60 times a second also where the display does not pace them.
     double spent = double(SDL_GetPerformanceCounter() - frame_start_) / double(SDL_GetPerformanceFrequency());
     if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));

@@ -235,15 +235,34 @@ const std::vector<std::string>& SpriteCache::all_names() {
     return names_;
 }
 
-void SpriteCache::drop_unused(std::uint64_t max_idle_frames) {
+void SpriteCache::drop_unused(std::uint64_t max_idle_frames, const std::function<bool(const std::string&)>& keep) {
     for (auto it = sprites_.begin(); it != sprites_.end();) {
-        if (frame_ - it->second.last_used > max_idle_frames) {
+        if (frame_ - it->second.last_used > max_idle_frames && !(keep && keep(it->first))) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = sprites_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void SpriteCache::release_except(const std::function<bool(const std::string&)>& keep) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (!keep(it->first)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::vector<std::string> SpriteCache::live_names() const {
+    std::vector<std::string> names;
+    names.reserve(sprites_.size());
+    for (auto& [name, sprite] : sprites_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void SpriteCache::begin_scene(const std::string& scene) {
@@ -386,29 +405,24 @@ Sprite SpriteCache::placeholder(const std::string& name) {
     return from_surface(surface, {1, 1}, true);
 }
 
+SpritePreparer::SpritePreparer(SpriteCache& cache, double budget_ms)
+    : SpritePreparer(cache, [&cache](const std::string& scene) { return cache.scene_sprites(scene); }, budget_ms) {}
+
 float SpritePreparer::operator()(const std::string& scene) {
     // A finished list asked again is the next load of the same scene: start over, since its
-    // textures may have been dropped since.
-    if (scene != scene_ || (!todo_.empty() && next_ >= todo_.size())) {
+    // textures may have been given back since.
+    if (scene != scene_ || next_ >= todo_.size()) {
         scene_ = scene;
         next_ = 0;
         todo_.clear();
-        const std::set<std::string>* known = cache_.scene_sprites(scene);
-        guessing_ = !known || known->empty();
-        if (!guessing_)
-            todo_.assign(known->begin(), known->end());
-        else
-            todo_ = cache_.all_names();
-        bytes_at_start_ = cache_.texture_bytes();
+        if (const std::set<std::string>* known = list_ ? list_(scene) : nullptr) todo_.assign(known->begin(), known->end());
     }
-    if (guessing_ && cache_.texture_bytes() > bytes_at_start_ + guess_bytes_) next_ = todo_.size();
     Uint64 start = SDL_GetPerformanceCounter();
     double ticks_per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     while (next_ < todo_.size()) {
         const std::string& name = todo_[next_++];
         bool was_cached = cache_.cached(name);
         cache_.prepare(name);
-        if (guessing_ && cache_.texture_bytes() > bytes_at_start_ + guess_bytes_) next_ = todo_.size();
         if (!was_cached && (SDL_GetPerformanceCounter() - start) / ticks_per_ms >= budget_ms_) break;
     }
     return todo_.empty() ? 1.0f : static_cast<float>(next_) / static_cast<float>(todo_.size());

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -76,10 +77,15 @@ public:
     void set_raster_scale(float scale);
     float raster_scale() const { return scale_; }
 
-    // Frames count the use of textures; textures unused for `max_idle_frames` are dropped.
+    // Frames count the use of textures; textures unused for `max_idle_frames` are dropped,
+    // except those `keep` says yes to.
     void set_frame(std::uint64_t frame) { frame_ = frame; }
     std::uint64_t frame() const { return frame_; }
-    void drop_unused(std::uint64_t max_idle_frames);
+    void drop_unused(std::uint64_t max_idle_frames, const std::function<bool(const std::string&)>& keep = {});
+    // Gives back every texture `keep` says no to.
+    void release_except(const std::function<bool(const std::string&)>& keep);
+    // The sprites that have a texture now, sorted.
+    std::vector<std::string> live_names() const;
     void clear();
 
     // Learning which sprites a scene shows, so that its next load can prepare them.
@@ -109,25 +115,28 @@ private:
     std::uint64_t scene_serial_ = 0;
 };
 
-// The background load's preparer: each call rasterises sprites for the scene being loaded,
-// for about `budget_ms`, and returns the fraction done. A scene shown before prepares the
-// sprites it showed; a scene never shown prepares the sprites of the folder in order, until
-// they hold `guess_bytes` of new textures (what it does not use is given back later).
+// Where a scene's sprite list comes from: the list the game ships, else what the scene drew
+// when it was last shown; null when neither knows the scene.
+using SceneSpriteList = std::function<const std::set<std::string>*(const std::string& scene)>;
+
+// The background load's preparer: each call rasterises sprites of the scene being loaded, for
+// about `budget_ms`, and returns the fraction done. A scene whose list is unknown prepares
+// nothing: its sprites are rasterised when first drawn.
 class SpritePreparer {
 public:
-    explicit SpritePreparer(SpriteCache& cache, double budget_ms = 6.0, std::size_t guess_bytes = 24u << 20)
-        : cache_(cache), budget_ms_(budget_ms), guess_bytes_(guess_bytes) {}
+    SpritePreparer(SpriteCache& cache, SceneSpriteList list, double budget_ms = 6.0)
+        : cache_(cache), list_(std::move(list)), budget_ms_(budget_ms) {}
+    // The learned lists of the cache alone.
+    explicit SpritePreparer(SpriteCache& cache, double budget_ms = 6.0);
     float operator()(const std::string& scene);
 
 private:
     SpriteCache& cache_;
+    SceneSpriteList list_;
     double budget_ms_;
-    std::size_t guess_bytes_;
     std::string scene_;
     std::vector<std::string> todo_;
     std::size_t next_ = 0;
-    bool guessing_ = false;
-    std::size_t bytes_at_start_ = 0;
 };
 
 }  // namespace platform::sdl
