@@ -2,6 +2,9 @@
 #include <cctype>
 #include <SDL.h>
 #include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -254,6 +257,12 @@ int run(const app::Options& o, Clock::time_point started) {
 
 int main(int argc, char** argv) {
     auto started = Clock::now();
+#if defined(__GLIBC__)
+    // Pictures come and go with the scenes: blocks of their size are mapped apiece and given back
+    // to the system when freed, instead of staying in the heap (glibc raises this bound by itself
+    // after the first large free, and the heap then keeps what every scene change frees).
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
     std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::parse_options(args, &error);

@@ -24,6 +24,7 @@ bool SceneSprites::read(const std::string& path) {
 
 bool SceneSprites::parse(std::string_view text) {
     scenes_.clear();
+    start_.clear();
     kept_.clear();
     std::istringstream lines{std::string(text)};
     std::string line;
@@ -34,10 +35,10 @@ bool SceneSprites::parse(std::string_view text) {
         std::set<std::string>* into = nullptr;
         if (kind == "keep") {
             into = &kept_;
-        } else if (kind == "scene") {
+        } else if (kind == "scene" || kind == "start") {
             std::string scene;
             if (!(words >> scene)) continue;
-            into = &scenes_[scene];
+            into = kind == "scene" ? &scenes_[scene] : &start_[scene];
         } else {
             continue;
         }
@@ -55,6 +56,11 @@ std::string SceneSprites::text(std::string_view header) const {
         out += "scene " + scene;
         for (const std::string& s : sprites) out += " " + s;
         out += "\n";
+        if (auto it = start_.find(scene); it != start_.end()) {
+            out += "start " + scene;
+            for (const std::string& s : it->second) out += " " + s;
+            out += "\n";
+        }
     }
     return out;
 }
@@ -62,6 +68,11 @@ std::string SceneSprites::text(std::string_view header) const {
 const std::set<std::string>* SceneSprites::of(const std::string& scene) const {
     auto it = scenes_.find(scene);
     return it == scenes_.end() ? nullptr : &it->second;
+}
+
+const std::set<std::string>* SceneSprites::at_start(const std::string& scene) const {
+    auto it = start_.find(scene);
+    return it == start_.end() ? of(scene) : &it->second;
 }
 
 namespace {

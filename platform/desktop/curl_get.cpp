@@ -1,13 +1,54 @@
+// libcurl is opened when the first web request is made, not when the game starts: with the
+// libraries it brings (TLS, Kerberos, LDAP...) it costs some megabytes and milliseconds that a
+// game playing offline, or not fetching yet, never needs.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #include "platform/desktop/desktop_platform.h"
 
 namespace platform::desktop {
 
 namespace {
+
+struct Curl {
+    CURLcode (*global_init)(long) = nullptr;
+    CURL* (*easy_init)() = nullptr;
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL*) = nullptr;
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*easy_cleanup)(CURL*) = nullptr;
+    const char* (*easy_strerror)(CURLcode) = nullptr;
+    bool ok = false;
+};
+
+// The library, opened once; `ok` is false when it is not installed.
+const Curl& curl_library() {
+    static Curl c;
+    static std::once_flag opened;
+    std::call_once(opened, [] {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return;
+        auto get = [lib](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+        };
+        get(c.global_init, "curl_global_init");
+        get(c.easy_init, "curl_easy_init");
+        get(c.easy_setopt, "curl_easy_setopt");
+        get(c.easy_perform, "curl_easy_perform");
+        get(c.easy_getinfo, "curl_easy_getinfo");
+        get(c.easy_cleanup, "curl_easy_cleanup");
+        get(c.easy_strerror, "curl_easy_strerror");
+        c.ok = c.global_init && c.easy_init && c.easy_setopt && c.easy_perform && c.easy_getinfo && c.easy_cleanup &&
+               c.easy_strerror;
+        if (c.ok) c.global_init(CURL_GLOBAL_DEFAULT);
+    });
+    return c;
+}
 
 struct Transfer {
     std::string body;
@@ -29,7 +70,13 @@ std::size_t take_bytes(char* data, std::size_t size, std::size_t count, void* us
 
 engine::HttpResponse fetch(const std::string& url, engine::HttpOptions options) {
     engine::HttpResponse response;
-    CURL* curl = curl_easy_init();
+    const Curl& lib = curl_library();
+    if (!lib.ok) {
+        response.error = "could not start a web request (libcurl is missing)";
+        return response;
+    }
+    auto curl_easy_setopt = lib.easy_setopt;
+    CURL* curl = lib.easy_init();
     if (!curl) {
         response.error = "could not start a web request";
         return response;
@@ -51,13 +98,13 @@ engine::HttpResponse fetch(const std::string& url, engine::HttpOptions options) 
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, take_bytes);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "PastaKitchen");
-    CURLcode rc = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-    curl_easy_cleanup(curl);
+    CURLcode rc = lib.easy_perform(curl);
+    lib.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    lib.easy_cleanup(curl);
     if (transfer.too_big || rc == CURLE_FILESIZE_EXCEEDED) {
         response.error = "the answer is larger than " + std::to_string(options.max_bytes) + " bytes";
     } else if (rc != CURLE_OK) {
-        response.error = curl_easy_strerror(rc);
+        response.error = lib.easy_strerror(rc);
     } else if (response.status < 200 || response.status > 299) {
         response.error = "HTTP status " + std::to_string(response.status);
     } else {
@@ -72,8 +119,6 @@ engine::HttpResponse fetch(const std::string& url, engine::HttpOptions options) 
 std::shared_ptr<engine::HttpRequest> curl_get(const std::string& url, engine::HttpOptions options) {
     std::string why;
     if (!engine::is_openable_url(url, &why)) return engine::HttpRequest::failed("not fetched: " + why);
-    static std::once_flag started;
-    std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     auto request = std::make_shared<engine::HttpRequest>();
     // The worker owns its share of the request: a game that stops waiting loses nothing.
     std::thread([request, url, options] { request->finish(fetch(url, options)); }).detach();

@@ -108,10 +108,11 @@ Window::Window(engine::World& world, WindowOptions options) : world_(world), opt
     texts_->open_font(font_candidates(options_.assets_dir));
     update_view();
     sprites_ = std::make_unique<SpriteCache>(renderer_, options_.assets_dir + "/sprites", pending_scale_);
-    sprites_->set_label_font(texts_->font(14));
+    sprites_->set_label_font([texts = texts_.get()] { return texts->font(14); });
     // Without the file every scene learns its list when first shown.
     lists_.read(options_.assets_dir + "/scene_sprites.txt");
-    preparer_ = std::make_unique<SpritePreparer>(*sprites_, [this](const std::string& scene) { return scene_list(scene); });
+    preparer_ =
+        std::make_unique<SpritePreparer>(*sprites_, [this](const std::string& scene) { return scene_start(scene); });
     world_.scenes().set_preparer([this](const std::string& scene) { return (*preparer_)(scene); });
     drawer_ = std::make_unique<SceneDrawer>(renderer_, *sprites_, *texts_);
     // Until the sound device opens (after the first frame), sources play silently and still
@@ -236,6 +237,11 @@ const std::set<std::string>* Window::scene_list(const std::string& scene) const 
     return sprites_->scene_sprites(scene);
 }
 
+const std::set<std::string>* Window::scene_start(const std::string& scene) const {
+    if (const std::set<std::string>* shipped = lists_.at_start(scene)) return shipped;
+    return sprites_->scene_sprites(scene);
+}
+
 bool Window::wanted_now(const std::string& sprite) const {
     if (lists_.kept().count(sprite)) return true;
     if (const std::set<std::string>* now = scene_list(scene_); now && now->count(sprite)) return true;
@@ -247,11 +253,13 @@ bool Window::wanted_now(const std::string& sprite) const {
 
 void Window::change_textures() {
     // What neither this scene nor the one a loading screen prepares uses is given back; what
-    // this scene lists and has not got yet is rasterised over the next frames.
+    // this scene shows first and has not got yet is rasterised over the next frames (the rest
+    // of its list when first drawn).
     sprites_->release_except([this](const std::string& sprite) { return wanted_now(sprite); });
     if (audio_) audio_->release_idle_clips();
     settle_todo_.assign(lists_.kept().begin(), lists_.kept().end());
-    if (const std::set<std::string>* now = scene_list(scene_)) settle_todo_.insert(settle_todo_.end(), now->begin(), now->end());
+    if (const std::set<std::string>* now = scene_start(scene_))
+        settle_todo_.insert(settle_todo_.end(), now->begin(), now->end());
     settle_next_ = 0;
     settling_ = true;
 }

@@ -65,8 +65,8 @@ public:
     void request_screenshot(std::string path) { screenshot_path_ = std::move(path); }
     // Called once, right after the first frame of the first scene reached the screen.
     void on_first_scene_frame(std::function<void()> fn) { first_frame_ = std::move(fn); }
-    // Called after each scene change once the textures are the new scene's list and the kept
-    // list: the others given back, the listed ones prepared.
+    // Called after each scene change once the textures are the new scene's and the kept ones:
+    // the others given back, what the scene shows first and the kept list prepared.
     void on_scene_textures_settled(std::function<void(const std::string& scene)> fn) { settled_ = std::move(fn); }
     // The sprites each scene draws, as the game ships them.
     const engine::SceneSprites& scene_sprite_lists() const { return lists_; }
@@ -91,6 +91,8 @@ private:
     void track_scene();
     // The list of a scene: the shipped one, else what it drew when last shown.
     const std::set<std::string>* scene_list(const std::string& scene) const;
+    // The part of it shown from the scene's first frames, prepared ahead.
+    const std::set<std::string>* scene_start(const std::string& scene) const;
     bool wanted_now(const std::string& sprite) const;
     void change_textures();
     void settle_textures();

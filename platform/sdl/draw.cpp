@@ -211,6 +211,10 @@ bool GeometryBatch::turned_copy(SDL_Texture* texture, const SDL_FPoint p[4], con
     if (std::abs(ex * fx + ey * fy) > 0.001f * w * h) return false;
     float du = uv[1].x - uv[0].x, dv = uv[3].y - uv[0].y;
     if (du == 0 || dv == 0) return true;
+    // SDL's software renderer turns a picture through scratch surfaces of its whole drawn size,
+    // on screen or not: a turned picture larger than the view (a spinning ray burst behind a
+    // pop-up) would take tens of megabytes a frame. Triangles draw only what is on screen.
+    if (clip_.w > 0 && double(w) * h > double(clip_.w) * clip_.h) return false;
     // Turned by the first side's angle, the second side points down the screen unless mirrored.
     bool mirrored_v = (ex * fy - ey * fx < 0) != (dv < 0);
     int flip = (du < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (mirrored_v ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);

@@ -389,8 +389,9 @@ Sprite SpriteCache::placeholder(const std::string& name) {
             SDL_Rect r{x, y, cell, cell};
             SDL_FillRect(surface, &r, ((x / cell + y / cell) % 2) ? white : magenta);
         }
-    if (label_font_ && !name.empty()) {
-        SDL_Surface* label = TTF_RenderUTF8_Blended(label_font_, name.c_str(), SDL_Color{40, 0, 40, 255});
+    TTF_Font* font = label_font_ && !name.empty() ? label_font_() : nullptr;
+    if (font) {
+        SDL_Surface* label = TTF_RenderUTF8_Blended(font, name.c_str(), SDL_Color{40, 0, 40, 255});
         if (label) {
             // Shrunk to fit, on a white band across the middle.
             float fit = std::min(1.0f, (side - 4.0f) / std::max(label->w, 1));

@@ -70,8 +70,8 @@ public:
     // Every sprite of the folder (SVG and PNG files), by name, sorted.
     const std::vector<std::string>& all_names();
 
-    // A font for the placeholders' labels (optional; not owned).
-    void set_label_font(TTF_Font* font) { label_font_ = font; }
+    // A font for the placeholders' labels (optional; not owned), asked for when a placeholder is made.
+    void set_label_font(std::function<TTF_Font*()> font) { label_font_ = std::move(font); }
 
     // Changing the scale drops every texture; they are rasterised again when next drawn.
     void set_raster_scale(float scale);
@@ -104,7 +104,7 @@ private:
     std::string dir_;
     float scale_;
     int max_texture_ = 8192;
-    TTF_Font* label_font_ = nullptr;
+    std::function<TTF_Font*()> label_font_;
     std::unordered_map<std::string, Sprite> sprites_;
     std::vector<std::string> names_;
     bool names_listed_ = false;

@@ -19,7 +19,7 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextCache::~TextCache() {
     clear();
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (face_) TTF_CloseFont(face_);
 }
 
 bool TextCache::open_font(const std::vector<std::string>& candidates) {
@@ -52,18 +52,23 @@ bool TextCache::open_font(const std::vector<std::string>& candidates) {
 TTF_Font* TextCache::font(int pixel_size) {
     if (font_data_.empty()) return nullptr;
     pixel_size = std::clamp(pixel_size, 1, 512);
-    auto it = fonts_.find(pixel_size);
-    if (it != fonts_.end()) return it->second;
-    // The font data stays alive in font_data_ for as long as its fonts.
-    TTF_Font* f =
-        TTF_OpenFontRW(SDL_RWFromConstMem(font_data_.data(), static_cast<int>(font_data_.size())), 1, pixel_size);
-    if (!f) {
-        engine::log_error(std::string("text: cannot open the font at size ") + std::to_string(pixel_size) + ": " +
+    if (face_ && face_size_ == pixel_size) return face_;
+    if (!face_) {
+        // The font data stays alive in font_data_ for as long as the face.
+        face_ = TTF_OpenFontRW(SDL_RWFromConstMem(font_data_.data(), static_cast<int>(font_data_.size())), 1,
+                               pixel_size);
+        if (!face_) {
+            engine::log_error(std::string("text: cannot open the font: ") + TTF_GetError());
+            font_data_.clear();
+            return nullptr;
+        }
+    } else if (TTF_SetFontSize(face_, pixel_size) != 0) {
+        engine::log_error(std::string("text: cannot set the font to size ") + std::to_string(pixel_size) + ": " +
                           TTF_GetError());
         return nullptr;
     }
-    fonts_[pixel_size] = f;
-    return f;
+    face_size_ = pixel_size;
+    return face_;
 }
 
 const TextCache::Rendered* TextCache::get(std::string_view text, int pixel_size, int wrap_px, int align, bool outline) {

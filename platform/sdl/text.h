@@ -29,7 +29,9 @@ public:
     bool open_font(const std::vector<std::string>& candidates);
     bool has_font() const { return !font_data_.empty(); }
     const std::string& font_path() const { return font_path_; }
-    // The font at a pixel size (kept open), or null without a font.
+    // The font set to a pixel size, or null without a font. One face serves every size (each
+    // size opened apiece would hold a copy of the font's tables), so the pointer is good until
+    // the next call asks for another size.
     TTF_Font* font(int pixel_size);
 
     struct Rendered {
@@ -75,7 +77,8 @@ private:
     SDL_Renderer* renderer_;
     std::string font_data_;
     std::string font_path_;
-    std::map<int, TTF_Font*> fonts_;
+    TTF_Font* face_ = nullptr;
+    int face_size_ = 0;
     std::map<Key, Rendered, Less> cache_;
     std::uint64_t frame_ = 0;
 };

@@ -1,6 +1,7 @@
 // The order route played through the window backend (SDL's dummy video driver and its software
-// renderer: no display needed): after every scene change the live textures are exactly the
-// new scene's list and the kept list, so a scene whose textures leak into the next fails here.
+// renderer: no display needed): after every scene change the live textures are the new scene's
+// list and the kept list, by name: none from elsewhere (a scene whose textures leak into the
+// next fails here), and all of what the scene shows first and the kept ones prepared.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -61,15 +62,16 @@ TEST(SceneTextures, AtEachSceneChangeOfTheOrderRouteTheTexturesAreTheScenesListA
         };
         window.on_scene_textures_settled([&](const std::string& scene) {
             settled.push_back(scene);
-            std::set<std::string> wanted = lists.kept();
+            std::set<std::string> wanted = lists.kept(), first = lists.kept();
             if (const std::set<std::string>* listed = lists.of(scene)) wanted.insert(listed->begin(), listed->end());
+            if (const std::set<std::string>* shown = lists.at_start(scene)) first.insert(shown->begin(), shown->end());
             std::set<std::string> ads =
                 engine::scene_sprites_of(world, false, [&](const engine::GameObject& o) { return !ad_layer(o); });
             std::vector<std::string> names = window.sprites().live_names();
             std::set<std::string> live(names.begin(), names.end()), extra, missing;
             for (const std::string& n : live)
                 if (!wanted.count(n) && !ads.count(n)) extra.insert(n);
-            for (const std::string& n : wanted)
+            for (const std::string& n : first)
                 if (!live.count(n)) missing.insert(n);
             EXPECT_TRUE(extra.empty()) << scene << ": textures neither listed nor kept: " << joined(extra);
             EXPECT_TRUE(missing.empty()) << scene << ": listed but not prepared: " << joined(missing);
@@ -87,9 +89,9 @@ TEST(SceneTextures, AtEachSceneChangeOfTheOrderRouteTheTexturesAreTheScenesListA
         EXPECT_EQ(game::play_route(player, *route, {}), 0) << last_trace;
 
         // Every scene of the dish was checked, each against a list of its own.
-        for (const char* scene : {"0_Splash_Scene", "0_0_Main_Scene", "0_Mode_Selection_Scene", "Order_Generate_Pasta",
-                                  "1_Pasta_Selection", "2_Pasta_Making_Ingrediants", "5_Pasta_Boiling",
-                                  "9_Pasta_Toppings", "11_Decoration_Scene_KX"}) {
+        for (const char* scene :
+             {"0_Splash_Scene", "0_0_Main_Scene", "0_Mode_Selection_Scene", "Order_Generate_Pasta", "1_Pasta_Selection",
+              "2_Pasta_Making_Ingrediants", "5_Pasta_Boiling", "9_Pasta_Toppings", "11_Decoration_Scene_KX"}) {
             EXPECT_NE(std::find(settled.begin(), settled.end(), scene), settled.end()) << scene << " never settled";
             EXPECT_NE(lists.of(scene), nullptr) << scene;
         }

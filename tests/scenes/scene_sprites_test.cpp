@@ -4,6 +4,8 @@
 // show in each scene, played headless:
 //
 //   PK_UPDATE_SCENE_SPRITES=1 build/dev/tests/pk_test_scenes --gtest_filter='SceneSprites.*'
+#include "engine/scene_sprites.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene_sprites.h"
 #include "engine/scenes.h"
 #include "engine/services.h"
 #include "engine/world.h"
@@ -32,7 +33,7 @@ const std::string kSpriteDir = std::string(PK_SOURCE_DIR) + "/assets/sprites";
 
 // Kept across every scene change on purpose, whichever scene comes: the pieces nearly every
 // scene shows (the coin counter, the skill bar, the hint hand, the home and achievements buttons).
-const std::set<std::string> kKept = {"btn_achievements", "btn_home",     "coin",          "coin_counter_pill",
+const std::set<std::string> kKept = {"btn_achievements", "btn_home",     "coin",           "coin_counter_pill",
                                      "hint_hand",        "skill_bar_bg", "skill_bar_fill", "skill_star"};
 
 // The ad layer's cards come over any scene and go: their textures are made when one shows and
@@ -54,13 +55,18 @@ bool sprite_file_exists(const std::string& name) {
 // keeps from before (the ad layer made by the splash) are not the scene's.
 class BuiltSprites : public GameTest {
 protected:
-    std::map<std::string, std::set<std::string>> built() {
-        std::map<std::string, std::set<std::string>> out;
+    // Every sprite the builder names, and the part shown once the scene has started.
+    struct Built {
+        std::set<std::string> all, shown;
+    };
+    std::map<std::string, Built> built() {
+        std::map<std::string, Built> out;
         engine::Scenes& scenes = world.scenes();
         for (int i = 0; i < scenes.count(); ++i) {
             std::string name = scenes.name_at(i);
             load(name);
-            out[name] = engine::scene_sprites_of(world, false, kept_object);
+            out[name] = {engine::scene_sprites_of(world, false, kept_object),
+                         engine::scene_sprites_of(world, true, kept_object)};
         }
         return out;
     }
@@ -68,6 +74,8 @@ protected:
 
 // What the routes show in each scene, frame by frame: every sprite an active object draws,
 // kept objects too (the plated dish in the decoration scene), the ad layer's cards left out.
+// (What a scene shows from its start, prepared ahead, is what its builder shows: a route's
+// quick hand opens a pop-up or a loading screen within a few frames, as a child would not.)
 void add_shown(engine::SceneSprites& lists, const std::string& route, const game::RouteOptions& options) {
     engine::FakeServices services;
     engine::World world;
@@ -89,9 +97,13 @@ TEST_F(BuiltSprites, EverySceneHasAListHoldingWhatItsBuilderNamesAndOnlySpriteFi
     auto by_builder = built();
     if (std::getenv("PK_UPDATE_SCENE_SPRITES")) {
         engine::SceneSprites lists;
-        for (auto& [scene, sprites] : by_builder) lists.set(scene, sprites);
-        for (const char* route : {"order", "order_scene", "decoration", "achievements", "shape45", "toppings", "cutting",
-                                  "sauce", "boiling", "sauce_on_pasta", "balloon", "balloon_lose", "fruit", "fruit_lose"})
+        for (auto& [scene, sprites] : by_builder) {
+            lists.set(scene, sprites.all);
+            for (const std::string& sprite : sprites.shown) lists.add_at_start(scene, sprite);
+        }
+        for (const char* route :
+             {"order", "order_scene", "decoration", "achievements", "shape45", "toppings", "cutting", "sauce",
+              "boiling", "sauce_on_pasta", "balloon", "balloon_lose", "fruit", "fruit_lose"})
             add_shown(lists, route, {});
         for (int shape = 1; shape <= 6; ++shape) {
             add_shown(lists, "free", game::route_options(shape));
@@ -125,8 +137,11 @@ TEST_F(BuiltSprites, EverySceneHasAListHoldingWhatItsBuilderNamesAndOnlySpriteFi
             ADD_FAILURE() << scene << " has no list in " << kFile;
             continue;
         }
-        for (const std::string& sprite : sprites)
+        for (const std::string& sprite : sprites.all)
             if (!listed->count(sprite)) ADD_FAILURE() << scene << ": its builder names " << sprite << ", not listed";
+        for (const std::string& sprite : sprites.shown)
+            if (!lists.at_start(scene)->count(sprite))
+                ADD_FAILURE() << scene << ": shows " << sprite << " from the start, not listed as such";
     }
     for (auto& [scene, sprites] : lists.scenes()) {
         EXPECT_TRUE(by_builder.count(scene)) << scene << " is listed but not in the catalogue";
@@ -140,11 +155,14 @@ TEST(SceneSpriteLists, TheFileReadsBackAsWritten) {
     lists.set_kept({"hand"});
     lists.set("A_Scene", {"b", "a"});
     lists.add("Other", "c");
+    lists.add_at_start("Other", "d");
     engine::SceneSprites again;
     ASSERT_TRUE(again.parse("# notes\n\n" + lists.text("")));
     EXPECT_EQ(again.kept(), std::set<std::string>{"hand"});
     EXPECT_EQ(*again.of("A_Scene"), (std::set<std::string>{"a", "b"}));
-    EXPECT_EQ(*again.of("Other"), std::set<std::string>{"c"});
+    EXPECT_EQ(*again.of("Other"), (std::set<std::string>{"c", "d"}));
+    EXPECT_EQ(*again.at_start("Other"), std::set<std::string>{"d"});
+    EXPECT_EQ(*again.at_start("A_Scene"), (std::set<std::string>{"a", "b"}));  // no start line: all
     EXPECT_EQ(again.of("Missing"), nullptr);
 }
 
