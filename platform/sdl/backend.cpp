@@ -264,6 +264,21 @@ void Window::change_textures() {
     settling_ = true;
 }
 
+void Window::track_loading() {
+    const std::string& next = world_.scenes().loading_name();
+    if (next == loading_) return;
+    loading_ = next;
+    if (next.empty()) return;
+    // A loading screen covers the scene it leaves: the textures of that scene's hidden parts
+    // (its pop-ups, what it showed a while ago) are given back before the next scene's come.
+    std::set<std::string> shown = engine::scene_sprites_of(world_, true);
+    sprites_->drop_unused(1, [&](const std::string& sprite) {
+        if (lists_.kept().count(sprite) || shown.count(sprite)) return true;
+        const std::set<std::string>* after = scene_list(loading_);
+        return after && after->count(sprite);
+    });
+}
+
 void Window::settle_textures() {
     if (!settling_) return;
     Uint64 start = SDL_GetPerformanceCounter();
@@ -280,6 +295,7 @@ void Window::settle_textures() {
 
 void Window::end_frame() {
     track_scene();
+    track_loading();
     // A new window size re-rasterises the sprites, once the size has settled.
     if (pending_scale_ != sprites_->raster_scale()) {
         if (++scale_stable_frames_ > 15) {

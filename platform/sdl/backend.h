@@ -95,6 +95,7 @@ private:
     const std::set<std::string>* scene_start(const std::string& scene) const;
     bool wanted_now(const std::string& sprite) const;
     void change_textures();
+    void track_loading();
     void settle_textures();
 
     engine::World& world_;
@@ -119,7 +120,8 @@ private:
     float pending_scale_ = 0;
     int scale_stable_frames_ = 0;
 
-    std::string scene_;  // the scene shown, as last seen
+    std::string scene_;    // the scene shown, as last seen
+    std::string loading_;  // the scene a loading screen prepares, as last seen
     double scene_since_ = 0;
     std::string screenshot_dir_;
     std::set<std::string> screenshots_taken_;

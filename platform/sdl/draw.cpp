@@ -181,8 +181,8 @@ bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
         // blended the same way, but filled (SDL stretches a blended copy pixel by pixel).
         const SDL_Color& c = pixels.solid_color;
         Uint8 a = static_cast<Uint8>(c.a * color.a / 255);
-        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r * color.r / 255), static_cast<Uint8>(c.g * color.g / 255),
-                               static_cast<Uint8>(c.b * color.b / 255), a);
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r * color.r / 255),
+                               static_cast<Uint8>(c.g * color.g / 255), static_cast<Uint8>(c.b * color.b / 255), a);
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_GetRenderDrawBlendMode(renderer_, &blend);
         SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -40,13 +40,17 @@ public:
         int width = 0, height = 0;       // of the fill texture
         int outline_px = 0;              // how far the outline texture reaches beyond the fill
         std::uint64_t last_used = 0;
+        std::size_t bytes = 0;
     };
     // wrap_px: the width the lines wrap at (0: only at line breaks). align: 0 left, 1 centre, 2 right.
     // Null for an empty text or without a font.
     const Rendered* get(std::string_view text, int pixel_size, int wrap_px, int align, bool outline);
 
-    // Counts frames; textures unused for `max_idle_frames` are dropped.
-    void end_frame(std::uint64_t max_idle_frames = 300);
+    // Counts frames; textures unused for `max_idle_frames` are dropped, and sooner, oldest
+    // first, while those not drawn this frame hold more than `idle_budget_bytes` (a counter
+    // that runs up through a hundred values leaves a hundred textures behind).
+    void end_frame(std::uint64_t max_idle_frames = 300, std::size_t idle_budget_bytes = 4u << 20);
+    std::size_t texture_bytes() const { return bytes_; }
     void clear();
     std::size_t size() const { return cache_.size(); }
 
@@ -81,6 +85,7 @@ private:
     int face_size_ = 0;
     std::map<Key, Rendered, Less> cache_;
     std::uint64_t frame_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace platform::sdl
