@@ -1,8 +1,7 @@
 // pasta-kitchen: the game in a window, or headless for tests and tools.
+#include <cctype>
 #include <SDL.h>
 #include <sys/resource.h>
-
-#include <cctype>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -21,9 +20,9 @@
 #include "engine/scenes.h"
 #include "engine/services.h"
 #include "engine/world.h"
-#include "game/ads/test_panel.h"
 #include "game/autoplay/monkey.h"
 #include "game/autoplay/player.h"
+#include "game/ads/test_panel.h"
 #include "game/core/settings.h"
 #include "game/game.h"
 #include "platform/desktop/desktop_platform.h"
@@ -163,19 +162,18 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
         // With --screenshots a route also leaves a picture of the screen at each of its steps,
         // drawn as the step begins, before its first touch: DIR/step_NNN_LABEL.png.
         if (!o.screenshots.empty() && !o.autoplay.empty()) {
-            world.set_trace(
-                [print = o.trace, dir = o.screenshots, w = window.get(), n = 0](std::string_view line) mutable {
-                    if (print) print_line(line);
-                    constexpr std::string_view kStep = "autoplay ";
-                    if (line.substr(0, kStep.size()) != kStep) return;
-                    char number[16];
-                    std::snprintf(number, sizeof number, "%03d", ++n);
-                    std::string label(line.substr(kStep.size()));
-                    for (char& ch : label)
-                        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                    w->request_screenshot(dir + "/step_" + number + "_" + label + ".png");
-                    w->end_frame();
-                });
+            world.set_trace([print = o.trace, dir = o.screenshots, w = window.get(), n = 0](std::string_view line) mutable {
+                if (print) print_line(line);
+                constexpr std::string_view kStep = "autoplay ";
+                if (line.substr(0, kStep.size()) != kStep) return;
+                char number[16];
+                std::snprintf(number, sizeof number, "%03d", ++n);
+                std::string label(line.substr(kStep.size()));
+                for (char& ch : label)
+                    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                w->request_screenshot(dir + "/step_" + number + "_" + label + ".png");
+                w->end_frame();
+            });
         }
         window->begin_frame();
         return play_by_itself(world, o, window.get());
@@ -218,11 +216,12 @@ int run(const app::Options& o, Clock::time_point started) {
     else if (!o.monkey)
         data_dir = user_data_dir();
     if (o.monkey) data_dir.clear();
-    platform::desktop::DesktopPlatform desktop(data_dir, [&o](const std::vector<std::string>& argv) {
-        if (!o.monkey) return engine::spawn_detached(argv);
-        engine::log_line("monkey: not opening " + argv.back());
-        return false;
-    });
+    platform::desktop::DesktopPlatform desktop(data_dir,
+                                               [&o](const std::vector<std::string>& argv) {
+                                                   if (!o.monkey) return engine::spawn_detached(argv);
+                                                   engine::log_line("monkey: not opening " + argv.back());
+                                                   return false;
+                                               });
     if (o.monkey) {
         desktop.set_fixed_clock(1700000000);
         desktop.set_pictures_off();

@@ -181,8 +181,8 @@ bool GeometryBatch::copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_
         // blended the same way, but filled (SDL stretches a blended copy pixel by pixel).
         const SDL_Color& c = pixels.solid_color;
         Uint8 a = static_cast<Uint8>(c.a * color.a / 255);
-        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r * color.r / 255),
-                               static_cast<Uint8>(c.g * color.g / 255), static_cast<Uint8>(c.b * color.b / 255), a);
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r * color.r / 255), static_cast<Uint8>(c.g * color.g / 255),
+                               static_cast<Uint8>(c.b * color.b / 255), a);
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_GetRenderDrawBlendMode(renderer_, &blend);
         SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -212,8 +212,9 @@ bool GeometryBatch::turned_copy(SDL_Texture* texture, const SDL_FPoint p[4], con
     float du = uv[1].x - uv[0].x, dv = uv[3].y - uv[0].y;
     if (du == 0 || dv == 0) return true;
     // SDL's software renderer turns a picture through scratch surfaces of its whole drawn size,
-    // on screen or not: a turned picture larger than the view (a spinning ray burst behind a
-    // pop-up) would take tens of megabytes a frame. Triangles draw only what is on screen.
+    // on screen or not: a turned picture larger than the view (a pop-up's dimmed veil, turning
+    // with its card as it wobbles open) took tens of megabytes a frame. Triangles draw only
+    // what is on screen.
     if (clip_.w > 0 && double(w) * h > double(clip_.w) * clip_.h) return false;
     // Turned by the first side's angle, the second side points down the screen unless mirrored.
     bool mirrored_v = (ex * fy - ey * fx < 0) != (dv < 0);
