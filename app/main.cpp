@@ -262,6 +262,8 @@ int main(int argc, char** argv) {
     // to the system when freed, instead of staying in the heap (glibc raises this bound by itself
     // after the first large free, and the heap then keeps what every scene change frees).
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    // The sound's thread allocates a little as it plays: in the one heap, not in an arena of its own.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;

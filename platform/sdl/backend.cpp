@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -23,8 +27,10 @@ namespace {
 constexpr double kScreenshotAfter = 3.0;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;
-// Sprites outside the scene's lists not drawn for this many frames give their textures back.
-constexpr std::uint64_t kSpriteIdleFrames = 1200;
+// Sprites not drawn for this many frames give their textures back (the kept ones excepted):
+// a scene's parts hidden for good (the kitchen behind the judges' room, the tools of a step
+// done) do not stay for the rest of it.
+constexpr std::uint64_t kSpriteIdleFrames = 600;
 // After a scene change, the scene's listed sprites not drawn yet are rasterised this long a
 // frame, after the frame is on screen.
 constexpr double kSettleBudgetMs = 4.0;
@@ -113,7 +119,11 @@ Window::Window(engine::World& world, WindowOptions options) : world_(world), opt
     lists_.read(options_.assets_dir + "/scene_sprites.txt");
     preparer_ =
         std::make_unique<SpritePreparer>(*sprites_, [this](const std::string& scene) { return scene_start(scene); });
-    world_.scenes().set_preparer([this](const std::string& scene) { return (*preparer_)(scene); });
+    world_.scenes().set_preparer([this](const std::string& scene) {
+        // The next scene's textures come once the scene left behind has given its hidden ones back.
+        if (scene != loading_ || loading_frames_ < 3) return 0.0f;
+        return (*preparer_)(scene);
+    });
     drawer_ = std::make_unique<SceneDrawer>(renderer_, *sprites_, *texts_);
     // Until the sound device opens (after the first frame), sources play silently and still
     // know how long their clips last.
@@ -257,9 +267,14 @@ void Window::change_textures() {
     // of its list when first drawn).
     sprites_->release_except([this](const std::string& sprite) { return wanted_now(sprite); });
     if (audio_) audio_->release_idle_clips();
+#if defined(__GLIBC__)
+    // What the old scene's objects freed goes back to the system too, not only to the heap.
+    malloc_trim(0);
+#endif
     settle_todo_.assign(lists_.kept().begin(), lists_.kept().end());
     if (const std::set<std::string>* now = scene_start(scene_))
         settle_todo_.insert(settle_todo_.end(), now->begin(), now->end());
+    sprites_->largest_first(settle_todo_);
     settle_next_ = 0;
     settling_ = true;
 }
@@ -268,12 +283,15 @@ void Window::track_loading() {
     const std::string& next = world_.scenes().loading_name();
     if (next == loading_) return;
     loading_ = next;
-    if (next.empty()) return;
-    // A loading screen covers the scene it leaves: the textures of that scene's hidden parts
-    // (its pop-ups, what it showed a while ago) are given back before the next scene's come.
-    std::set<std::string> shown = engine::scene_sprites_of(world_, true);
-    sprites_->drop_unused(1, [&](const std::string& sprite) {
-        if (lists_.kept().count(sprite) || shown.count(sprite)) return true;
+    loading_frames_ = 0;
+}
+
+void Window::leave_covered_scene() {
+    if (loading_.empty() || loading_frames_ >= 3 || ++loading_frames_ < 3) return;
+    // A loading screen covers the scene it leaves: once it has been drawn, the textures of what
+    // it hides (the scene beneath, its pop-ups) are given back before the next scene's come.
+    sprites_->drop_unused(1, [this](const std::string& sprite) {
+        if (lists_.kept().count(sprite)) return true;
         const std::set<std::string>* after = scene_list(loading_);
         return after && after->count(sprite);
     });
@@ -333,11 +351,16 @@ void Window::end_frame() {
     }
 
     settle_textures();
+    leave_covered_scene();
 
     ++frames_;
     sprites_->set_frame(frames_);
     if (frames_ % 60 == 0)
-        sprites_->drop_unused(kSpriteIdleFrames, [this](const std::string& sprite) { return wanted_now(sprite); });
+        sprites_->drop_unused(kSpriteIdleFrames, [this](const std::string& sprite) {
+            // What a loading screen prepared for the next scene waits for it, drawn or not.
+            const std::set<std::string>* next = loading_.empty() ? nullptr : scene_start(loading_);
+            return lists_.kept().count(sprite) > 0 || (next && next->count(sprite) > 0);
+        });
     texts_->end_frame();
 
     if (!options_.paced) return;

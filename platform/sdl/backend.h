@@ -96,6 +96,7 @@ private:
     bool wanted_now(const std::string& sprite) const;
     void change_textures();
     void track_loading();
+    void leave_covered_scene();
     void settle_textures();
 
     engine::World& world_;
@@ -122,6 +123,7 @@ private:
 
     std::string scene_;    // the scene shown, as last seen
     std::string loading_;  // the scene a loading screen prepares, as last seen
+    int loading_frames_ = 0;
     double scene_since_ = 0;
     std::string screenshot_dir_;
     std::set<std::string> screenshots_taken_;

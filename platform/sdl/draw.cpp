@@ -292,8 +292,6 @@ void SceneDrawer::draw(engine::World& world, const SDL_Rect& view) {
         wv.cx = c.x;
         wv.cy = c.y;
     }
-    draw_world(world, wv);
-
     // Screen canvases over the world, by sort order, then build order.
     std::vector<std::pair<GameObject*, engine::Canvas*>> canvases;
     for (auto& o : world.objects()) {
@@ -306,7 +304,11 @@ void SceneDrawer::draw(engine::World& world, const SDL_Rect& view) {
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](auto& a, auto& b) { return a.second->sort_order < b.second->sort_order; });
+    cover_ = find_cover(canvases, view);
+    hidden_ = cover_ != nullptr;
+    if (!hidden_) draw_world(world, wv);
     for (auto& [object, canvas] : canvases) draw_canvas(*object, *canvas, view);
+    hidden_ = false;
     batch_.flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -453,10 +455,39 @@ void SceneDrawer::draw_world_text(const engine::Text& text, const WorldView& wv)
     quad(r->fill, 0, to_sdl(text.color));
 }
 
+bool SceneDrawer::covers_view(const engine::Image& image, const SDL_Rect& view) const {
+    if (image.color.a < 1 || image.sprite.empty() || image.preserve_aspect) return false;
+    if (image.fill_method != engine::FillMethod::None && image.fill_amount < 1) return false;
+    // Only a picture already rasterised is known to be opaque.
+    const Sprite* s = sprites_.find(image.sprite);
+    if (!s || !s->texture || !s->pixels.opaque) return false;
+    UiFrame f = ui_frame(image.game_object(), view);
+    if (std::abs(f.sin_a) > 1e-6f || f.cos_a < 0) return false;
+    return f.x0 <= view.x && f.y0 <= view.y && f.x0 + f.w >= view.x + view.w && f.y0 + f.h >= view.y + view.h;
+}
+
+const engine::Image* SceneDrawer::find_cover(const std::vector<std::pair<GameObject*, engine::Canvas*>>& canvases,
+                                             const SDL_Rect& view) const {
+    const engine::Image* cover = nullptr;
+    auto walk = [&](auto& self, const GameObject& o) -> void {
+        if (!o.active_self() || o.destroyed()) return;
+        for (auto& c : o.all_components()) {
+            if (c->destroyed() || !c->enabled()) continue;
+            if (auto* image = dynamic_cast<const engine::Image*>(c.get()); image && covers_view(*image, view))
+                cover = image;
+        }
+        for (const GameObject* child : o.transform().children()) self(self, *child);
+    };
+    for (auto& [object, canvas] : canvases) walk(walk, *object);
+    return cover;
+}
+
 void SceneDrawer::draw_canvas(GameObject& object, const engine::Canvas& canvas, const SDL_Rect& view) {
     if (!object.active_self() || object.destroyed()) return;
     for (auto& c : object.all_components()) {
         if (c->destroyed() || !c->enabled()) continue;
+        if (c.get() == cover_) hidden_ = false;
+        if (hidden_) continue;
         if (auto* image = dynamic_cast<const engine::Image*>(c.get())) draw_image(*image, view);
         if (auto* text = dynamic_cast<const engine::Text*>(c.get())) draw_ui_text(*text, canvas, view);
     }

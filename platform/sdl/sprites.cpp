@@ -213,6 +213,11 @@ const Sprite& SpriteCache::prepare(const std::string& name) {
     return it->second;
 }
 
+const Sprite* SpriteCache::find(const std::string& name) const {
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
 bool SpriteCache::cached(std::string_view name) const { return sprites_.find(std::string(name)) != sprites_.end(); }
 
 std::size_t SpriteCache::texture_bytes() const {
@@ -255,6 +260,25 @@ void SpriteCache::release_except(const std::function<bool(const std::string&)>& 
             ++it;
         }
     }
+}
+
+void SpriteCache::largest_first(std::vector<std::string>& names) const {
+    // Rasterising takes the picture twice over for a moment (the rasteriser's surface, then the
+    // texture): the big backgrounds go first, while the fewest other new textures are there.
+    std::vector<std::pair<double, std::string>> sized;
+    sized.reserve(names.size());
+    for (std::string& name : names) {
+        double area = 0;
+        if (valid_name(name)) {
+            bool ok = false;
+            std::string text = read_file(dir_ + "/" + name + ".svg", &ok);
+            if (auto size = ok ? svg_size(text) : std::nullopt) area = double(size->x) * size->y;
+        }
+        sized.emplace_back(area, std::move(name));
+    }
+    std::stable_sort(sized.begin(), sized.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    names.clear();
+    for (auto& [area, name] : sized) names.push_back(std::move(name));
 }
 
 std::vector<std::string> SpriteCache::live_names() const {
@@ -417,6 +441,7 @@ float SpritePreparer::operator()(const std::string& scene) {
         next_ = 0;
         todo_.clear();
         if (const std::set<std::string>* known = list_ ? list_(scene) : nullptr) todo_.assign(known->begin(), known->end());
+        cache_.largest_first(todo_);
     }
     Uint64 start = SDL_GetPerformanceCounter();
     double ticks_per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;

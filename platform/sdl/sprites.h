@@ -64,6 +64,8 @@ public:
     // The same for a scene that is still loading: not counted as shown by the current scene.
     const Sprite& prepare(const std::string& name);
     bool cached(std::string_view name) const;
+    // The sprite when it has a texture now, without counting it as drawn.
+    const Sprite* find(const std::string& name) const;
     std::size_t cached_count() const { return sprites_.size(); }
     std::size_t texture_bytes() const;
 
@@ -86,6 +88,8 @@ public:
     void release_except(const std::function<bool(const std::string&)>& keep);
     // The sprites that have a texture now, sorted.
     std::vector<std::string> live_names() const;
+    // Orders sprite names by their SVG's area, largest first (the order to rasterise them in).
+    void largest_first(std::vector<std::string>& names) const;
     void clear();
 
     // Learning which sprites a scene shows, so that its next load can prepare them.

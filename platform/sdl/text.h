@@ -49,7 +49,7 @@ public:
     // Counts frames; textures unused for `max_idle_frames` are dropped, and sooner, oldest
     // first, while those not drawn this frame hold more than `idle_budget_bytes` (a counter
     // that runs up through a hundred values leaves a hundred textures behind).
-    void end_frame(std::uint64_t max_idle_frames = 300, std::size_t idle_budget_bytes = 4u << 20);
+    void end_frame(std::uint64_t max_idle_frames = 300, std::size_t idle_budget_bytes = 2u << 20);
     std::size_t texture_bytes() const { return bytes_; }
     void clear();
     std::size_t size() const { return cache_.size(); }
