@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/particles.h"
 #include "engine/render.h"
@@ -346,8 +347,16 @@ void SceneDrawer::draw_world(engine::World& world, const WorldView& wv) {
         if (a.z != b.z) return a.z > b.z;
         return a.seq < b.seq;
     });
+    // An opaque upright sprite over the whole view (the judges' room over the kitchen) hides
+    // what comes before it: drawing starts there.
+    std::size_t first = 0;
+    for (std::size_t i = items.size(); i-- > 0;)
+        if (items[i].kind == 0 && covers_view(static_cast<const engine::SpriteRenderer&>(*items[i].what), wv)) {
+            first = i;
+            break;
+        }
     double time = world.time();
-    for (const Item& item : items) {
+    for (const Item& item : std::span(items).subspan(first)) {
         if (item.kind == 0) draw_sprite(static_cast<const engine::SpriteRenderer&>(*item.what), wv, time);
         if (item.kind == 1) draw_particles(static_cast<const engine::ParticleSystem&>(*item.what), wv);
         if (item.kind == 2) draw_world_text(static_cast<const engine::Text&>(*item.what), wv);
@@ -453,6 +462,24 @@ void SceneDrawer::draw_world_text(const engine::Text& text, const WorldView& wv)
     };
     if (r->outline) quad(r->outline, static_cast<float>(r->outline_px), outline_color(text.color));
     quad(r->fill, 0, to_sdl(text.color));
+}
+
+bool SceneDrawer::covers_view(const engine::SpriteRenderer& sr, const WorldView& wv) const {
+    if (sr.color.a < 1 || sr.sprite.empty()) return false;
+    const Sprite* s = sprites_.find(sr.sprite);
+    if (!s || !s->texture || !s->pixels.opaque) return false;
+    if (sr.component<engine::WaveEffect>()) return false;
+    Vec2 size = (sr.size.x > 0 && sr.size.y > 0) ? sr.size : s->size;
+    engine::Mat4 m = sr.transform().world_matrix();
+    float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
+    SDL_FPoint a = wv.to_screen(m.transform_point({x0, y0, 0}));
+    SDL_FPoint b = wv.to_screen(m.transform_point({x0 + size.x, y0 + size.y, 0}));
+    SDL_FPoint c = wv.to_screen(m.transform_point({x0 + size.x, y0, 0}));
+    // Upright: the bottom edge runs level.
+    if (std::abs(a.y - c.y) > 0.01f) return false;
+    float left = std::min(a.x, b.x), right = std::max(a.x, b.x), top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    const SDL_Rect& v = wv.view;
+    return left <= v.x && top <= v.y && right >= v.x + v.w && bottom >= v.y + v.h;
 }
 
 bool SceneDrawer::covers_view(const engine::Image& image, const SDL_Rect& view) const {

@@ -87,6 +87,7 @@ private:
     const engine::Image* find_cover(const std::vector<std::pair<engine::GameObject*, engine::Canvas*>>& canvases,
                                     const SDL_Rect& view) const;
     bool covers_view(const engine::Image& image, const SDL_Rect& view) const;
+    bool covers_view(const engine::SpriteRenderer& sprite, const WorldView& wv) const;
     void draw_image(const engine::Image& image, const SDL_Rect& view);
     void draw_ui_text(const engine::Text& text, const engine::Canvas& canvas, const SDL_Rect& view);
 

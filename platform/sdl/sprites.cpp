@@ -431,7 +431,8 @@ Sprite SpriteCache::placeholder(const std::string& name) {
 }
 
 SpritePreparer::SpritePreparer(SpriteCache& cache, double budget_ms)
-    : SpritePreparer(cache, [&cache](const std::string& scene) { return cache.scene_sprites(scene); }, budget_ms) {}
+    : SpritePreparer(
+          cache, [&cache](const std::string& scene) { return cache.scene_sprites(scene); }, budget_ms) {}
 
 float SpritePreparer::operator()(const std::string& scene) {
     // A finished list asked again is the next load of the same scene: start over, since its
@@ -440,7 +441,8 @@ float SpritePreparer::operator()(const std::string& scene) {
         scene_ = scene;
         next_ = 0;
         todo_.clear();
-        if (const std::set<std::string>* known = list_ ? list_(scene) : nullptr) todo_.assign(known->begin(), known->end());
+        if (const std::set<std::string>* known = list_ ? list_(scene) : nullptr)
+            todo_.assign(known->begin(), known->end());
         cache_.largest_first(todo_);
     }
     Uint64 start = SDL_GetPerformanceCounter();

@@ -246,6 +246,19 @@ TEST_P(Drawing, AnOpaquePictureOverTheWholeViewLeavesWhatItHidesUndrawn) {
     EXPECT_FALSE(sprites_->cached("red"));
     EXPECT_FALSE(sprites_->cached("red_left"));
 
+    // The same in the world: an opaque room over the kitchen.
+    sprites_->clear();
+    fresh_world();
+    sprite("red", {0, 0, 0}, "Default", 0);
+    auto room = sprite("blue", {0, 0, 0}, "Default", 5);
+    room->transform().set_local_scale({10, 10, 1});
+    sprite("red_corner", {0, 0, 0}, "Default", 6);
+    sprites_->prepare("blue");
+    draw();
+    EXPECT_TRUE(near(at(2, 2), kBlue));
+    EXPECT_TRUE(sprites_->cached("red_corner"));
+    EXPECT_FALSE(sprites_->cached("red"));
+
     // Turned a little, or see-through, it covers nothing: everything beneath is drawn.
     for (auto change : {+[](engine::Image& i) { i.game_object().transform().set_local_euler({0, 0, 10}); },
                         +[](engine::Image& i) { i.color.a = 0.5f; }}) {
