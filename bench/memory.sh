@@ -163,7 +163,8 @@ if [[ " $parts " == *" rewarded "* ]]; then
     }
     END {
       if (!v) { print "  no rewarded video was shown"; exit }
-      printf "  %d videos; peak while one plays %.1f MiB in %s, that scene without a video %.1f MiB (+%.1f)\n",
-        v, vpeak / 1024, vscene, under[vscene] / 1024, (vpeak - under[vscene]) / 1024
+      d = (vpeak - under[vscene]) / 1024
+      printf "  %d videos; peak while one plays %.1f MiB in %s, that scene without a video %.1f MiB (%s%.1f)\n",
+        v, vpeak / 1024, vscene, under[vscene] / 1024, d < 0 ? "-" : "+", d < 0 ? -d : d
     }' "$tmp/book.lines" "$tmp/book.err" "$tmp/book.rss"
 fi
