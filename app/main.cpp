@@ -2,6 +2,9 @@
 #include <cctype>
 #include <SDL.h>
 #include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -12,7 +15,9 @@
 
 #include "app/options.h"
 #include "app/test_scene.h"
+#include "app/url_options.h"
 #include "engine/log.h"
+#include "engine/physics.h"
 #include "engine/prefs.h"
 #include "engine/scenes.h"
 #include "engine/services.h"
@@ -22,20 +27,36 @@
 #include "game/ads/test_panel.h"
 #include "game/core/settings.h"
 #include "game/game.h"
-#include "platform/desktop/desktop_platform.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/gallery.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/web/web_platform.h"
+#else
+#include "platform/desktop/desktop_platform.h"
+#endif
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+#ifdef __EMSCRIPTEN__
+using Platform = platform::web::WebPlatform;
+#else
+using Platform = platform::desktop::DesktopPlatform;
+#endif
+
+// In a browser: how many game frames a route playing by itself steps per animation frame.
+int frames_per_draw = 1;
 
 constexpr int kExitDone = 0;
 constexpr int kExitStuck = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitMaxSeconds = 3;
 constexpr int kExitFault = 4;
+// In a browser: the game goes on in the page's animation frames after main returns.
+[[maybe_unused]] constexpr int kRunsInPage = -1;
 
 // Thrown out of the autoplayer's frames when --max-seconds is reached.
 struct OutOfTime {};
@@ -48,6 +69,9 @@ void print_line(std::string_view line) {
 
 // The user's data folder of the game, ending in '/'; empty when there is none.
 std::string user_data_dir() {
+#ifdef __EMSCRIPTEN__
+    return platform::web::storage_dir();
+#endif
     char* dir = SDL_GetPrefPath("PastaKitchen", "pasta-kitchen");
     if (!dir) {
         engine::log_warning(std::string("prefs: no user data folder (") + SDL_GetError() + "); settings are not kept");
@@ -75,6 +99,23 @@ void load_start_scene(engine::World& world, const std::string& name) {
     if (world.scenes().count() > 0) world.scenes().load(0);
 }
 
+[[maybe_unused]] std::uint64_t saves_synced = 0;
+
+#ifdef __EMSCRIPTEN__
+// What the page's tests may ask the running game (see the exported functions below).
+engine::World* page_world = nullptr;
+platform::sdl::Window* page_window = nullptr;
+
+// How long the game's own work took in one animation frame, for the page's frame-time figure.
+EM_JS(void, pk_page_frame_ms, (double ms), {
+    var pk = Module.pk;
+    if (!pk) return;
+    pk.frameMs = pk.frameMs || [];
+    pk.frameMs.push(ms);
+    if (pk.frameMs.length > 1200) pk.frameMs.shift();
+});
+#endif
+
 // A scripted route, the monkey, or the two together (the monkey acting between the route's moves).
 int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::Window* window) {
     const game::Route* route = nullptr;
@@ -87,9 +128,20 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
     }
     std::unique_ptr<game::Monkey> monkey;
     game::PlayerOptions po;
-    po.after_frame = [&world, &o, &monkey, window] {
-        if (window) {
+    po.after_frame = [&world, &o, &monkey, window, frame = 0]() mutable {
+#ifdef __EMSCRIPTEN__
+        // Each save reaches the browser's storage at once.
+        if (world.prefs().saves() != saves_synced) {
+            saves_synced = world.prefs().saves();
+            platform::web::sync_storage();
+        }
+#endif
+        if (window && ++frame % frames_per_draw == 0) {
             window->end_frame();
+#ifdef __EMSCRIPTEN__
+            // The page gets its turn.
+            platform::web::wait_next_frame();
+#endif
             window->begin_frame();
         }
         // A fault on the last frame still counts as a fault.
@@ -129,13 +181,17 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
     }
 }
 
-int run_window(engine::World& world, const app::Options& o, Clock::time_point started,
-               platform::desktop::DesktopPlatform& desktop) {
+int run_window(engine::World& world, const app::Options& o, Clock::time_point started, Platform& desktop) {
     platform::sdl::WindowOptions wo;
     wo.width = o.width;
     wo.height = o.height;
     wo.fullscreen = o.fullscreen;
     wo.assets_dir = o.assets;
+#ifdef __EMSCRIPTEN__
+    // The game's canvas fills the tab (the page refits it when the tab changes shape).
+    platform::web::tab_size(&wo.width, &wo.height);
+    page_world = &world;
+#endif
     std::unique_ptr<platform::sdl::Window> window;
     try {
         window = std::make_unique<platform::sdl::Window>(world, wo);
@@ -144,6 +200,9 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
         return kExitUsage;
     }
     if (!o.screenshots.empty()) window->set_screenshot_dir(o.screenshots);
+#ifdef __EMSCRIPTEN__
+    page_window = window.get();
+#endif
     // The share button's picture is this window's next frame.
     desktop.set_screen_capture([w = window.get()](const std::string& path) {
         w->request_screenshot(path);
@@ -176,6 +235,29 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
         window->begin_frame();
         return play_by_itself(world, o, window.get());
     }
+#ifdef __EMSCRIPTEN__
+    // One frame per animation frame of the browser; the game and its window live on with the page.
+    platform::web::run_frames([&world, o, w = window.release()] {
+        if (o.max_seconds > 0 && world.time() >= o.max_seconds) return false;
+        double dt = w->begin_frame();
+        if (w->closed()) {
+            world.prefs().flush();
+            platform::web::sync_storage();
+            platform::web::page_ended(kExitDone);
+            return false;
+        }
+        double work_started = emscripten_get_now();
+        world.step(dt);
+        w->end_frame();
+        pk_page_frame_ms(emscripten_get_now() - work_started);
+        if (world.prefs().saves() != saves_synced) {
+            saves_synced = world.prefs().saves();
+            platform::web::sync_storage();
+        }
+        return true;
+    });
+    return kRunsInPage;
+#endif
     while (true) {
         if (o.max_seconds > 0 && world.time() >= o.max_seconds) return kExitMaxSeconds;
         double dt = window->begin_frame();
@@ -214,17 +296,22 @@ int run(const app::Options& o, Clock::time_point started) {
     else if (!o.monkey)
         data_dir = user_data_dir();
     if (o.monkey) data_dir.clear();
-    platform::desktop::DesktopPlatform desktop(data_dir,
-                                               [&o](const std::vector<std::string>& argv) {
-                                                   if (!o.monkey) return engine::spawn_detached(argv);
-                                                   engine::log_line("monkey: not opening " + argv.back());
-                                                   return false;
-                                               });
+#ifdef __EMSCRIPTEN__
+    auto platform_owned = std::make_unique<Platform>(data_dir, !o.monkey);
+#else
+    auto platform_owned = std::make_unique<Platform>(data_dir, [&o](const std::vector<std::string>& argv) {
+        if (!o.monkey) return engine::spawn_detached(argv);
+        engine::log_line("monkey: not opening " + argv.back());
+        return false;
+    });
+#endif
+    Platform& desktop = *platform_owned;
     if (o.monkey) {
         desktop.set_fixed_clock(1700000000);
         desktop.set_pictures_off();
     }
-    engine::World world(config);
+    auto world_owned = std::make_unique<engine::World>(config);
+    engine::World& world = *world_owned;
     // The gate asks from the system's entropy, so a child cannot learn its taps; a run that names
     // its seed (and the monkey, whose seed replays exactly) asks the same questions again.
     if (o.seed_given || o.monkey) world.guard_random().seed(o.seed);
@@ -250,19 +337,103 @@ int run(const app::Options& o, Clock::time_point started) {
     } else {
         code = run_window(world, o, started, desktop);
     }
+    if (code == kRunsInPage) {
+        // The page's frames go on with the game: it lives as long as the page does.
+        world_owned.release();
+        platform_owned.release();
+        return code;
+    }
     world.prefs().flush();
+#ifdef __EMSCRIPTEN__
+    platform::web::sync_storage();
+#endif
     return code;
 }
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+extern "C" {
+// Every scene of the build, one name a line (the page's tests take a picture of each).
+EMSCRIPTEN_KEEPALIVE const char* pk_page_scene_names() {
+    static std::string names;
+    names.clear();
+    if (!page_world) return "";
+    for (int i = 0; i < page_world->scenes().count(); ++i) names += page_world->scenes().name_at(i) + "\n";
+    return names.c_str();
+}
+
+// Opens a scene by name at the end of the next frame, as --scene does at the start (the page's
+// tests take a picture of each); false for a name the build does not have.
+EMSCRIPTEN_KEEPALIVE int pk_page_load_scene(const char* name) {
+    return page_world && name && page_world->scenes().load(name) ? 1 : 0;
+}
+
+// Where a finger would touch the active object of that name, in the page's CSS pixels (the
+// page's touch tests tap there with real touch events): 0 when there is none, 1 when it takes a
+// touch now, 2 when its collider is off (an ingredient already poured).
+EMSCRIPTEN_KEEPALIVE int pk_page_where(const char* name, float* xy) {
+    if (!page_world || !page_window || !name) return 0;
+    engine::Ref<engine::GameObject> object = page_world->find(name);
+    if (!object || !object->active_in_hierarchy()) return 0;
+    game::Player player(*page_world);
+    engine::Vec2 p = player.screen_point(*object);
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(page_window->renderer(), &ow, &oh);
+    SDL_GetWindowSize(page_window->window(), &ww, &wh);
+    float sx = ww > 0 ? float(ow) / float(ww) : 1, sy = wh > 0 ? float(oh) / float(wh) : 1;
+    xy[0] = (p.x + float(page_window->view().x)) / sx;
+    xy[1] = (p.y + float(page_window->view().y)) / sy;
+    auto box = object->component<engine::BoxCollider>();
+    return !box || box->enabled() ? 1 : 2;
+}
+}
+
+// The page's query ("?autoplay=free&trace=1").
+EM_JS(char*, pk_page_query, (), {
+    var q = (typeof location !== "undefined" && location.search) ? location.search : "";
+    var n = lengthBytesUTF8(q) + 1;
+    var p = _malloc(n);
+    stringToUTF8(q, p, n);
+    return p;
+});
+#endif
+
 int main(int argc, char** argv) {
     auto started = Clock::now();
+#if defined(__GLIBC__)
+    // Pictures come and go with the scenes: blocks of their size are mapped apiece and given back
+    // to the system when freed, instead of staying in the heap (glibc raises this bound by itself
+    // after the first large free, and the heap then keeps what every scene change frees).
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    // The sound's thread allocates a little as it plays: in the one heap, not in an arena of its own.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;
+#ifdef __EMSCRIPTEN__
+    // In a browser the options come from the page's address; the art is packed with the page.
+    char* query = pk_page_query();
+    auto from_url = app::url_options(query, &error);
+    std::free(query);
+    if (!from_url) {
+        std::fprintf(stderr, "pasta-kitchen: %s\n", error.c_str());
+        platform::web::page_ended(kExitUsage);
+        return kExitUsage;
+    }
+    for (const std::string& key : from_url->ignored)
+        engine::log_warning("the page's address option " + key + " is not one the page takes");
+    frames_per_draw = from_url->speed;
+    std::vector<std::string> url_args = {"--assets", "/assets"};
+    url_args.insert(url_args.end(), from_url->args.begin(), from_url->args.end());
+    args.assign(url_args.begin(), url_args.end());
+#endif
     auto options = app::parse_options(args, &error);
     if (!options) {
         std::fprintf(stderr, "pasta-kitchen: %s\n\n%s", error.c_str(), app::usage().c_str());
+#ifdef __EMSCRIPTEN__
+        platform::web::page_ended(kExitUsage);
+#endif
         return kExitUsage;
     }
     if (options->help) {
@@ -270,7 +441,11 @@ int main(int argc, char** argv) {
         return kExitDone;
     }
     int code = run(*options, started);
+    if (code == kRunsInPage) return kExitDone;
     if (options->report_startup) report_peak_memory();
+#ifdef __EMSCRIPTEN__
+    platform::web::page_ended(code);
+#endif
     SDL_Quit();
     return code;
 }

@@ -10,12 +10,12 @@
 #include "engine/wave.h"
 #include "engine/world.h"
 #include "game/ads/house_ads.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/autoplay/player.h"
 #include "game/autoplay/routes_menus.h"
 #include "game/core/ad_calls.h"
 #include "game/core/scene_names.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 #include "game/serving/level_complete/fixture_scene.h"
 
 namespace app {

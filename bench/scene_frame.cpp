@@ -95,7 +95,7 @@ bool fill_the_dish(engine::World& world) {
     game::GameManager& game = game::GameManager::Instance();
     game.G_Pasta_Shape = 1;
     game.G_Ingrediants = 1;
-    game.G_Simple_Mode = 1;
+    game.set_mode(game::Mode::Free);
     world.scenes().load("9_Pasta_Toppings");
     game::Player player(world);
     player.frames(2);

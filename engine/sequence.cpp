@@ -7,8 +7,7 @@
 
 namespace engine {
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::next(std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
     if (!p.continuation) return std::noop_coroutine();
     if (!p.root) return p.continuation;
@@ -55,7 +54,7 @@ Sequence::~Sequence() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
+std::coroutine_handle<> Sequence::hand_over(Handle parent) noexcept {
     SequenceState* root = parent.promise().root;
     handle_.promise().root = root;
     handle_.promise().continuation = parent;

@@ -22,8 +22,16 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+#ifdef __EMSCRIPTEN__
+            // The browser build cannot hand over as a tail call (not every browser has
+            // WebAssembly's tail calls), so it resumes the next one from here.
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept { next(h).resume(); }
+#else
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept { return next(h); }
+#endif
             void await_resume() noexcept {}
+            // Who runs once this one has ended (a do-nothing handle: the scheduler goes on).
+            static std::coroutine_handle<> next(std::coroutine_handle<promise_type> h) noexcept;
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -42,7 +50,13 @@ public:
     // Awaiting a sequence runs it inside the awaiting one, at once; the scheduler hands control
     // from one to the other, so however long the chain, the stack does not grow.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+#ifdef __EMSCRIPTEN__
+    void await_suspend(Handle parent) noexcept { hand_over(parent).resume(); }
+#else
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept { return hand_over(parent); }
+#endif
+    // Starts this one inside `parent`; returns who runs now (a do-nothing handle: the scheduler).
+    std::coroutine_handle<> hand_over(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
     Handle release() {

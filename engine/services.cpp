@@ -132,6 +132,11 @@ bool Services::open_url(const std::string& url) {
 // --- desktop ---
 
 bool spawn_detached(const std::vector<std::string>& argv) {
+#ifdef __EMSCRIPTEN__
+    // A browser page starts no programs (its own services open links in a tab).
+    log_warning("could not start " + printable(argv.empty() ? "" : argv[0]) + ": a page starts no programs");
+    return false;
+#else
     reap_launched();
     if (argv.empty()) return false;
     std::vector<char*> args;
@@ -159,17 +164,23 @@ bool spawn_detached(const std::vector<std::string>& argv) {
     }
     launched().push_back(pid);
     return true;
+#endif
 }
 
 bool DesktopServices::launch_url(const std::string& url) { return launcher_ && launcher_({"xdg-open", url}); }
 
 bool DesktopServices::network_reachable() {
+#ifdef __EMSCRIPTEN__
+    // Only the page knows (its own services ask the browser).
+    return false;
+#else
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) return false;
     bool up = false;
     for (ifaddrs* i = list; i && !up; i = i->ifa_next) up = (i->ifa_flags & IFF_UP) && !(i->ifa_flags & IFF_LOOPBACK);
     ::freeifaddrs(list);
     return up;
+#endif
 }
 
 void DesktopServices::show_toast(const std::string& message) {

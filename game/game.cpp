@@ -7,7 +7,7 @@
 #include "engine/scenes.h"
 #include "engine/world.h"
 #include "game/core/scene_names.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game {
 

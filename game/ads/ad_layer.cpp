@@ -10,12 +10,12 @@
 #include "engine/world.h"
 #include "game/ads/consent.h"
 #include "game/ads/house_ads.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/core/pref_keys.h"
 #include "game/core/scene_names.h"
 #include "game/core/settings.h"
-#include "game/menus/splash/splash_obj.h"
-#include "game/parents/parent_settings.h"
+#include "game/ads/splash_obj.h"
+#include "game/core/parent_settings.h"
 
 namespace game {
 

@@ -5,12 +5,12 @@
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/ads/ad_layer.h"
+#include "game/core/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/core/settings.h"
-#include "game/menus/main_menu/privacy_panel_ownn.h"
-#include "game/menus/splash/splash_obj.h"
-#include "game/parents/parent_settings.h"
-#include "game/parents/parental_gate.h"
+#include "game/ads/splash_obj.h"
+#include "game/core/parent_settings.h"
+#include "game/core/parental_gate.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void PrivacyPanel_WJ::awake() {
 void PrivacyPanel_WJ::start() {
     // The panel's own script may hide it first; this only settles what it shows: it stays up
     // until a grown-up answers it (yes or no) or it is closed in this start.
-    bool answered = world().prefs().get_int(pref::PrivacyPolicy) != 0 || PrivacyPanel_Ownn::menu_open;
+    bool answered = world().prefs().get_int(pref::PrivacyPolicy) != 0 || GameManager::Instance().menu_open;
     PPPanel->set_active(!answered);
 }
 
@@ -120,57 +120,6 @@ const engine::Operations* PopupHandler_WJ::operations() const {
 }
 
 void PopupHandler_WJ::fields(engine::FieldList& f) const { f.add("rateUsPopUp", rateUsPopUp); }
-
-// --- the main-menu button set ---
-
-void MainMenuButtons_WJ::start() {
-    if (world().prefs().get_int(pref::privacy) == 0) {
-        GDPRPanel->set_active(true);
-        ispanel = true;
-    }
-}
-
-void MainMenuButtons_WJ::update() {
-    if (!world().input().take_back()) return;
-    if (ispanel) {
-        ClosePanel();
-        return;
-    }
-    ispanel = true;
-    if (world().prefs().get_int(pref::rateus) == 0)
-        RateUs->set_active(true);
-    else
-        ExistPanel->set_active(true);
-}
-
-void MainMenuButtons_WJ::ClosePanel() {
-    RateUs->set_active(false);
-    ExistPanel->set_active(false);
-    ispanel = false;
-}
-
-void MainMenuButtons_WJ::CloseGDPRPanel() {
-    world().prefs().set_int(pref::privacy, 1);
-    GDPRPanel->set_active(false);
-}
-
-void MainMenuButtons_WJ::ExitApplication() { world().services().quit(); }
-
-void MainMenuButtons_WJ::MoreGames() {
-    open_link_for_parent("moreGames", link_setting(&AssignAdIds_WJ::moreGames, settings().moreGames));
-}
-
-void MainMenuButtons_WJ::RateUsLink() {
-    open_link_for_parent("rates_us", link_setting(&AssignAdIds_WJ::rates_us, settings().rates_us));
-}
-
-void MainMenuButtons_WJ::PrivacyPolicyLink() {
-    open_link_for_parent("privacypolicy", link_setting(&AssignAdIds_WJ::privacypolicy, settings().privacypolicy));
-}
-
-void MainMenuButtons_WJ::fields(engine::FieldList& f) const {
-    f.add("ExistPanel", ExistPanel).add("RateUs", RateUs).add("GDPRPanel", GDPRPanel);
-}
 
 // --- the promotion widgets ---
 

@@ -52,25 +52,6 @@ public:
     const engine::Operations* operations() const override;
 };
 
-// A main-menu button set with its own consent panel and a back-key prompt.
-class MainMenuButtons_WJ : public engine::Component {
-public:
-    engine::Ref<engine::GameObject> ExistPanel;
-    engine::Ref<engine::GameObject> RateUs;
-    engine::Ref<engine::GameObject> GDPRPanel;
-    bool ispanel = false;
-
-    void fields(engine::FieldList& f) const override;
-    void start() override;
-    void update() override;
-    void ClosePanel();
-    void CloseGDPRPanel();
-    void ExitApplication();
-    void MoreGames();
-    void RateUsLink();
-    void PrivacyPolicyLink();
-};
-
 class ShowCrossPromotion_WJ : public engine::Component {
 public:
     static engine::Slot<engine::Ref<ShowCrossPromotion_WJ>> instance;

@@ -14,9 +14,9 @@
 #include "game/ads/ad_layer.h"
 #include "game/core/scene_parts.h"
 #include "game/core/settings.h"
-#include "game/menus/menu_parts.h"
-#include "game/parents/parent_settings.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/menu_parts.h"
+#include "game/core/parent_settings.h"
+#include "game/core/parental_gate.h"
 
 namespace game {
 

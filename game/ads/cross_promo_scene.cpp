@@ -1,5 +1,6 @@
 // The places of our other apps: a panel over the main menu, a small space on the loading screen
 // and a page of the parents' screen. Each store button waits for a grown-up's answer.
+#include "game/core/wobble_effects.h"
 #include "game/ads/cross_promo_scene.h"
 
 #include "engine/render.h"
@@ -7,7 +8,7 @@
 #include "game/ads/cross_promo.h"
 #include "game/core/scene_parts.h"
 #include "game/core/settings.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 
 namespace game::scenes {
 
@@ -74,6 +75,8 @@ Ref<GameObject> add_more_apps_page(World& world, Ref<GameObject> ui) {
                                     menu::click_then(call(list, &PromoList::Next_Page)))
                               ->game_object()
                               .ref();
+    // The arrow nudges the way the pages go.
+    list->Next_Page_Btn->add_component<LeftArrowEffect>();
     list->Empty_Note = ui_text(world, "More_Apps_None", page.card, "Our other games will show here soon.",
                                {{0, 10}, {900, 60}}, 38, color::outline)
                            ->game_object()

@@ -11,24 +11,9 @@
 #include "game/ads/ad_layer.h"
 #include "game/ads/consent.h"
 #include "game/core/pref_keys.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 
 namespace game {
-
-void PlayGameAds::PlayAds() {
-    black->set_active(true);
-    if (auto anim = black->component<engine::Animator>()) anim->restart();
-    start_sequence(Play_Later());
-}
-
-engine::Sequence PlayGameAds::Play_Later() {
-    co_await engine::wait(2);
-    PlayNow();
-}
-
-void PlayGameAds::PlayNow() { request_interstitial(Adspref::JustStatic); }
-
-void PlayGameAds::fields(engine::FieldList& f) const { f.add("black", black); }
 
 std::string ShareScreenScript_WJ::picture_name(std::int64_t unix_seconds) {
     std::time_t t = static_cast<std::time_t>(unix_seconds);
@@ -101,14 +86,6 @@ void SendAnalyticsDetails::start() {
 }
 
 void DisableLogs::start() { engine::set_log_enabled(ShowLogs); }
-
-void BigBannerActivator::on_enable() {
-    if (auto* layer = AssignAdIds_WJ::instance.try_get()) layer->ShowBigBanner();
-}
-
-void BigBannerActivator::on_disable() {
-    if (auto* layer = AssignAdIds_WJ::instance.try_get()) layer->HideBigBanner();
-}
 
 void TestAdCalls::ShowBanner() {
     world().services().show_toast("Calling banner ");

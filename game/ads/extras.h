@@ -9,19 +9,6 @@
 
 namespace game {
 
-// A dark veil that plays, then an interstitial at JustStatic 2 s later.
-class PlayGameAds : public engine::Component {
-public:
-    engine::Ref<engine::GameObject> black;
-
-    void fields(engine::FieldList& f) const override;
-    void PlayAds();
-    void PlayNow();
-
-private:
-    engine::Sequence Play_Later();
-};
-
 // The loading screen's native-ad space: the house network has none, so it hides itself.
 class LoadScreenWithNativeAd_WJ : public engine::Component {
 public:
@@ -75,13 +62,6 @@ class DisableLogs : public engine::Component {
 public:
     bool ShowLogs = true;
     void start() override;
-};
-
-// The large banner is shown while an object carrying this is active.
-class BigBannerActivator : public engine::Component {
-public:
-    void on_enable() override;
-    void on_disable() override;
 };
 
 // The developer's panel of ad calls (the --ad-test-panel option only).

@@ -5,8 +5,8 @@
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
+#include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
-#include "game/minigames/shelf/controller.h"
 
 namespace game {
 
@@ -169,7 +169,7 @@ void HouseAds::Close_Interstitial() {
 void HouseAds::Open_Banner() {
     if (banner_scene_.empty() || !Banner->active_self()) return;
     engine::log_line("house ads: the banner opens " + banner_scene_);
-    if (banner_scene_ == scene::Mini_Game_Place_Items) Shelf_Mini_Game_Main::Played_Alone = true;
+    if (banner_scene_ == scene::Mini_Game_Place_Items) GameManager::Instance().Shelf_Played_Alone = true;
     world().scenes().load(banner_scene_);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/world.h"
 #include "game/ads/ad_layer.h"
 #include "game/core/pref_keys.h"
-#include "game/parents/parent_settings.h"
+#include "game/core/parent_settings.h"
 
 namespace game {
 

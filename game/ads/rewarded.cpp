@@ -1,4 +1,4 @@
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 
 #include "engine/log.h"
 #include "engine/physics.h"
@@ -11,7 +11,7 @@
 #include "game/core/coin_handler.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
-#include "game/parents/parent_settings.h"
+#include "game/core/parent_settings.h"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 #include "game/ads/extras.h"
 #include "game/ads/house_ads.h"
 #include "game/ads/reminders.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/core/layers.h"
 #include "game/core/scene_parts.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 
 namespace game::scenes {
 

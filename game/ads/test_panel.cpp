@@ -7,7 +7,7 @@
 #include "game/core/ad_calls.h"
 #include "game/core/layers.h"
 #include "game/core/scene_parts.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 
 namespace game {
 

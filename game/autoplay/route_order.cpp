@@ -96,9 +96,7 @@ void play_order_scene(Player& player) {
 void play_decoration_route(Player& player, MatchFields match) {
     engine::World& world = player.world();
     GameManager& game = GameManager::Instance();
-    game.G_Simple_Mode = 0;
-    game.G_Book_Mode = 0;
-    game.G_Order_Mode = 1;
+    game.set_mode(Mode::Order);
 
     player.step("order");
     scenes::build_order_holder(world, nullptr);

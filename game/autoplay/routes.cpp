@@ -70,7 +70,7 @@ void register_all_routes() {
         GameManager& game = GameManager::Instance();
         game.G_Pasta_Shape = options.shape;
         game.G_Ingrediants = 1;
-        game.G_Simple_Mode = 1;
+        game.set_mode(game::Mode::Free);
         player.load_scene(scene::Pasta_Toppings);
         play_toppings(player, *picks);
         play_level_complete(player);
@@ -113,7 +113,7 @@ void register_all_routes() {
     // The boiling scene on its own, in free mode with shape N, to the cutting scene.
     register_route("boiling", [](Player& player, const RouteOptions& options) {
         GameManager& gm = GameManager::Instance();
-        gm.G_Simple_Mode = 1;
+        gm.set_mode(game::Mode::Free);
         gm.G_Pasta_Shape = options.shape;
         player.load_scene(scene::Pasta_Boiling);
         play_boiling(player, options.ingredient);
@@ -122,9 +122,7 @@ void register_all_routes() {
     // as the scenes before would have left them.
     register_route("sauce_on_pasta", [](Player& player, const RouteOptions& options) {
         GameManager& gm = GameManager::Instance();
-        gm.G_Simple_Mode = 1;
-        gm.G_Order_Mode = 0;
-        gm.G_Book_Mode = 0;
+        gm.set_mode(Mode::Free);
         gm.G_Pasta_Shape = options.shape;
         gm.G_Ingrediants = options.ingredient;
         player.load_scene(scene::Sauce_On_Pasta);

@@ -11,7 +11,7 @@
 #include "game/core/scene_names.h"
 #include "game/menus/mode_selection/controller.h"
 #include "game/menus/recipe_book/page_curl_book.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 
 namespace game {
 
@@ -168,6 +168,8 @@ void play_mode(Player& player, Mode mode, int recipe_page) {
             return;
         case Mode::Book:
             break;
+        case Mode::None:
+            return;
     }
 
     player.step("mode book");

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "game/autoplay/player.h"
+#include "game/core/game_manager.h"
 
 namespace game {
-
-// The three ways to play that the mode selection offers.
-enum class Mode { Free, Order, Book };
 
 // From the splash to the main menu, accepting the privacy panel on a first start.
 void play_to_main_menu(Player& player);

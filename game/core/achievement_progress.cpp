@@ -6,6 +6,7 @@
 #include "engine/prefs.h"
 #include "engine/world.h"
 #include "game/core/pref_keys.h"
+#include "game/core/signals.h"
 
 namespace game {
 
@@ -21,6 +22,10 @@ void Add_Achievement_Progress(std::string_view key, float progress) {
     std::string stored = pref::achievement_progress_key(key);
     prefs.set_float(stored, prefs.get_float(stored) + progress);
     world.trace("achievement " + stored + " " + short_number(progress));
+}
+
+void Report_Achievement(std::string_view key, float progress) {
+    if (Signal<Achievement_Reported>::raise({std::string(key), progress}) == 0) Add_Achievement_Progress(key, progress);
 }
 
 }  // namespace game

@@ -12,4 +12,8 @@ std::string short_number(float value);
 // `progress`, written at once, and the trace reads "achievement KEY P".
 void Add_Achievement_Progress(std::string_view key, float progress);
 
+// What a finished dish calls: the game's achievement updater hears it and announces it, or, when
+// there is none (a scene played on its own), it goes straight into the saved progress.
+void Report_Achievement(std::string_view key, float progress);
+
 }  // namespace game

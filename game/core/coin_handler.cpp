@@ -16,9 +16,9 @@
 #include "game/core/pop_up_handler.h"
 #include "game/core/pref_keys.h"
 #include "game/core/scene_names.h"
-#include "game/effects/ui_burst.h"
-#include "game/effects/wobble_effects.h"
-#include "game/menus/mode_selection/controller.h"
+#include "game/core/signals.h"
+#include "game/core/ui_burst.h"
+#include "game/core/wobble_effects.h"
 
 namespace game {
 
@@ -184,7 +184,7 @@ int CoinHandler::DetectCoin(int amount) {
     start_sequence(Pulse_Coin_Text());
     // Paid from the mode selection's book-unlock panel: the recipe book opens.
     if (engine::find("Buy_Btn_Book_Menu"))
-        if (auto& modes = Order_Mode_Simple_Mode::_inst; modes) modes->Unlock_Book_Mode();
+        Signal<Book_Mode_Unlocked>::raise({});
     return change;
 }
 

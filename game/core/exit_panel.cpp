@@ -1,10 +1,10 @@
+#include "game/core/game_manager.h"
 #include "game/core/exit_panel.h"
 
 #include "engine/prefs.h"
 #include "engine/services.h"
 #include "engine/world.h"
 #include "game/core/pref_keys.h"
-#include "game/menus/main_menu/privacy_panel_ownn.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ void Exit_Panel::Exit_Panel_Yes_Btn() { world().services().quit(); }
 void Exit_Panel::Exit_Panel_No_Btn() {
     set_active(Exit_Panel_Pop_Up, false);
     // Before the consent panel is answered or closed the menu stays hidden behind it.
-    if (world().prefs().get_int(pref::PrivacyPolicy) == 1 || PrivacyPanel_Ownn::menu_open) {
+    if (world().prefs().get_int(pref::PrivacyPolicy) == 1 || GameManager::Instance().menu_open) {
         set_active(All_Btn, true);
         set_active(All_Panel, true);
     }

@@ -2,7 +2,7 @@
 
 #include "engine/render.h"
 #include "game/core/layers.h"
-#include "game/effects/multi_rez.h"
+#include "game/core/multi_rez.h"
 
 namespace game::scenes::common {
 

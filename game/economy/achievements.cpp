@@ -142,17 +142,17 @@ void AchievementUpdater::fields(engine::FieldList& f) const {
 
 void AchievementUpdater::awake() {
     // The first updater of the run serves every caller.
-    if (!Instance) Instance = ref<AchievementUpdater>();
+    // It hears from the moment it is made, so a report of this very frame reaches it.
+    if (!Instance) {
+        Instance = ref<AchievementUpdater>();
+        Signal<Achievement_Reported>::subscribe(*this, &AchievementUpdater::Hear);
+    }
     world().keep_across_loads(game_object());
 }
 
-void AchievementUpdater::Report(std::string_view name, float progress) {
-    if (auto* updater = Instance.try_get()) {
-        updater->Add(std::string(name), progress);
-        return;
-    }
-    Add_Achievement_Progress(name, progress);
-}
+void AchievementUpdater::Report(std::string_view name, float progress) { Report_Achievement(name, progress); }
+
+void AchievementUpdater::Hear(const Achievement_Reported& report) { Add(report.key, report.progress); }
 
 void AchievementUpdater::Add(std::string name, float progress) {
     float before = PVX_GameData::GetAchievementProgressData(name);

@@ -10,6 +10,7 @@
 #include "engine/render.h"
 #include "engine/sequence.h"
 #include "engine/slot.h"
+#include "game/core/signals.h"
 
 namespace game {
 
@@ -91,11 +92,11 @@ public:
     void awake() override;
 
     void Add(std::string name, float progress);
+    void Hear(const Achievement_Reported& report);
     // Shows the next queued progress card unless one is on screen.
     void Show_Next_Notification();
 
-    // What a finished dish calls: through the game's updater, or straight into the saved
-    // progress when there is none (a scene played on its own).
+    // What a finished dish calls (Report_Achievement).
     static void Report(std::string_view name, float progress);
 
 private:

@@ -2,13 +2,14 @@
 
 #include "engine/physics.h"
 #include "engine/render.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/core/layers.h"
 #include "game/core/scene_parts.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/economy/lock_popups.h"
 #include "game/economy/locks.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_sounds.h"
 
 namespace game {
 
@@ -31,6 +32,8 @@ void Item_Lock_Pop_Up::Buy() {
     Item->OnClickUnlockSceneByCoin();
     if (!Item->open()) {
         Short_s->play();
+        // Short of coins: a video can bring some.
+        scenes::economy::open_watch_video_popup();
         return;
     }
     // Bought: the padlock is gone and the item waits for its tap.

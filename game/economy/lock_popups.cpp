@@ -1,15 +1,17 @@
 #include "game/economy/lock_popups.h"
 
 #include "engine/render.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/core/layers.h"
 #include "game/core/pop_up_handler.h"
 #include "game/core/scene_parts.h"
 #include "game/core/sound_halper.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/economy/locks.h"
-#include "game/effects/motion_effects.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/motion_effects.h"
+#include "game/effects/scene_props.h"
+#include "game/core/menu_parts.h"
+#include "game/core/parent_settings.h"
 #include "game/serving/level_complete/popups.h"
 
 namespace game::scenes::economy {
@@ -35,6 +37,39 @@ Ref<engine::Button> video_button(World& world, const std::string& name, Ref<Game
     return button;
 }
 
+Ref<GameObject> add_watch_video_popup(World& world, Ref<PopUpHandler> popups) {
+    Ref<GameObject> layer = canvas(world, "Watch_Video_Canvas", layers::Canvas_Popups + 3);
+    Popup watch = ui_popup(world, "Watch_Video_Pop_Up", layer, "panel_bg", kCard);
+    // The card springs up from a little smaller each time it opens.
+    auto spring = watch.card->add_component<ScaleHelper>();
+    spring->toTransform = ScaleHelper::Direction::ScaleFrom;
+    spring->EaseType = engine::Ease::OutBack;
+    spring->time = 0.3f;
+    auto watch_buttons = watch.root->add_component<WatchVideoBtn>();
+    ui_text(world, "Watch_Video_Title", watch.card, "More coins!", {{0, 170}, {600, 90}}, 60, color::tomato, true);
+    // The coin bubbles up to its size the first time the pop-up opens.
+    auto coin = ui_image(world, "Watch_Video_Coin", watch.card, "coin_big", {{-140, 10}, {150, 150}});
+    coin->game_object().transform().set_local_scale({0.4f, 0.4f, 1});
+    coin->game_object().add_component<SoapBubbleEffect>();
+    ui_text(world, "Watch_Video_Amount", watch.card, "+20", {{-140, -130}, {200, 90}}, 70, color::pasta, true);
+    auto watch_video = video_button(world, "Watch_Video_20_Btn", watch.card, {{150, -30}, {200, 200}}, 0);
+    watch_video->game_object().add_component<ScaleBtnEffect_New>()->Scale_X = 1.08f;
+    // Paid, the pop-up closes on the item the coins were for.
+    watch_video->game_object().component<RewardVideoAdCaller_WJ>()->OnWatchVideoSuccess.push_back([watch_buttons] {
+        watch_buttons->OnClickWatchVideoFor20Coin();
+        watch_buttons->CloseWatchVideoPopUp();
+    });
+    back_key_presses(watch, ui_button(world, "Watch_Video_Close_Btn", watch.card, "btn_close", kClose,
+                                      menu::click_then([watch_buttons] { watch_buttons->CloseWatchVideoPopUp(); })));
+    popups->WatchVideoPopUp = watch.root;
+    return watch.root;
+}
+
+void open_watch_video_popup() {
+    if (!rewarded_offers_on()) return;
+    if (auto* popups = PopUpHandler::Instance.try_get()) popups->OpenWatchVideoPopUP();
+}
+
 LockPopups add_lock_popups(World& world, bool play_once_video) {
     LockPopups out;
     // The wallet and the scene's one pop-up handler come with the level-complete pop-ups,
@@ -46,27 +81,21 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
     // The coin shop: short of coins, a video brings 50.
     Ref<GameObject> shop_canvas = canvas(world, "Coin_Shop_Canvas", layers::Canvas_Popups + 1);
     Popup shop = ui_popup(world, "Coin_Shop_Pop_Up", shop_canvas, "panel_bg", kCard);
-    ui_text(world, "Coin_Shop_Title", shop.card, "More coins!", {{0, 170}, {600, 90}}, 60, color::tomato, true);
+    auto shop_title =
+        ui_text(world, "Coin_Shop_Title", shop.card, "More coins!", {{0, 170}, {600, 90}}, 60, color::tomato, true);
+    props::bounce_on_open(shop.root, shop_title->game_object().ref());
+    // A shine turns slowly behind the coins.
+    ui_image(world, "Coin_Shop_Shine", shop.card, "particle_shine", {{-140, -20}, {300, 300}})
+        ->game_object()
+        .add_component<LoopRotate>();
     ui_image(world, "Coin_Shop_Coins", shop.card, "coin_big", {{-140, -20}, {180, 180}})
         ->game_object()
         .add_component<ShopItemEffect>();
     ui_text(world, "Coin_Shop_Amount", shop.card, "+50", {{-140, -150}, {200, 70}}, 50, color::pasta, true);
     video_button(world, "Coin_Shop_Watch_Video_Btn", shop.card, {{150, -30}, {200, 200}}, 1);
     back_key_presses(shop, ui_button(world, "Coin_Shop_Close_Btn", shop.card, "btn_close", kClose,
-              menu::click_then([popups = out.popups] { popups->CloseCoinShopPopUp(); })));
+                                     menu::click_then([popups = out.popups] { popups->CloseCoinShopPopUp(); })));
     out.popups->CoinShopPopUp = shop.root;
-
-    // The watch-video pop-up: a video for 20 coins.
-    Popup watch = ui_popup(world, "Watch_Video_Pop_Up", handler, "panel_bg", kCard);
-    auto watch_buttons = watch.root->add_component<WatchVideoBtn>();
-    ui_text(world, "Watch_Video_Title", watch.card, "+20", {{-140, 0}, {200, 90}}, 70, color::pasta, true);
-    auto watch_video = video_button(world, "Watch_Video_20_Btn", watch.card, {{150, 0}, {200, 200}}, 0);
-    watch_video->game_object().component<RewardVideoAdCaller_WJ>()->OnWatchVideoSuccess.push_back(
-        [watch_buttons] { watch_buttons->OnClickWatchVideoFor20Coin(); });
-    back_key_presses(watch, ui_button(world, "Watch_Video_Close_Btn", watch.card, "btn_close", kClose,
-              menu::click_then([watch_buttons] { watch_buttons->CloseWatchVideoPopUp(); })));
-    out.popups->WatchVideoPopUp = watch.root;
-    if (auto halper = world.find_component<SoundHalper>()) halper->WatchVideoPopUp = watch.root;
 
     // The unlock pop-up of level and page locks.
     Popup unlock = ui_popup(world, "Unlock_Pop_Up", handler, "panel_bg", kCard);
@@ -85,7 +114,7 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
     buy->add_listener([] { cue().Click_s(); });
     if (play_once_video) video_button(world, "Unlock_Play_Once_Btn", unlock.card, {{200, -140}, {150, 150}}, 2);
     back_key_presses(unlock, ui_button(world, "Unlock_Close_Btn", unlock.card, "btn_close", kClose,
-              menu::click_then([popup = out.unlock] { popup->ClosePopUp(); })));
+                                       menu::click_then([popup = out.unlock] { popup->ClosePopUp(); })));
     return out;
 }
 

@@ -13,8 +13,9 @@ class PopUpHandler;
 class UnlockLevelWithCoin;
 }  // namespace game
 
-// The economy pop-ups of a menu: the coin shop with its watch-video button (a video for 50
-// coins), and, where a scene has level or page locks, their unlock pop-up.
+// The economy pop-ups: the coin shop of a menu with its watch-video button (a video for 50
+// coins) and, where a scene has level or page locks, their unlock pop-up; and the "+20" pop-up
+// of a scene whose items are bought with coins.
 namespace game::scenes::economy {
 
 struct LockPopups {
@@ -30,5 +31,11 @@ engine::Ref<engine::Button> video_button(engine::World& world, const std::string
 // The wallet, the coin shop and the unlock pop-up on their own canvas over the scene. With
 // `play_once_video`, the unlock pop-up also offers a video that plays a locked recipe once.
 LockPopups add_lock_popups(engine::World& world, bool play_once_video);
+
+// The "+20" pop-up, over the item pop-ups: a video for 20 coins, for a child short of coins for
+// an item. It is the scene's watch-video pop-up of `popups`, and closes once the video has paid.
+engine::Ref<engine::GameObject> add_watch_video_popup(engine::World& world, engine::Ref<PopUpHandler> popups);
+// Opens the scene's "+20" pop-up, unless the parents have switched the video offers off.
+void open_watch_video_popup();
 
 }  // namespace game::scenes::economy

@@ -12,8 +12,7 @@
 #include "game/core/pop_up_handler.h"
 #include "game/core/pref_keys.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/menus/recipe_book/controller.h"
-#include "game/serving/book_checking_controller.h"
+#include "game/core/signals.h"
 
 namespace game {
 
@@ -118,9 +117,8 @@ void LevelLock::OpenPopUp() {
 
 void LevelLock::OpenPopUp_Book() {
     int index = book_no - 1;
-    if (auto* book = Book_Checking_Controller::_inst.try_get()) book->_inst_order_select.order_Index = index;
     GameManager::Instance().book_Ref = index;
-    if (auto* scene = Book_Selection_Scene::_inst.try_get()) scene->Show_Preview(index);
+    Signal<Preview_Requested>::raise({index});
     OpenPopUp();
 }
 

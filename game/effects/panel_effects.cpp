@@ -12,67 +12,10 @@ namespace game {
 
 namespace {
 
-constexpr float kSlowStep = 0.005f;
 // The number runs up this much each second.
 constexpr float kRunUpPerSecond = 5;
 
-engine::Image* picture(const engine::Component& c) { return c.component<engine::Image>().try_get(); }
-
 }  // namespace
-
-// --- fills ---
-
-void FillUp::on_enable() {
-    if (auto* image = picture(*this)) image->fill_amount = 0;
-}
-
-void FillUp::update() {
-    if (auto* image = picture(*this); image && image->fill_amount < 1)
-        image->fill_amount = std::min(1.0f, image->fill_amount + kSlowStep);
-}
-
-void FillDown::on_enable() {
-    if (auto* image = picture(*this)) image->fill_amount = 1;
-}
-
-void FillDown::update() {
-    if (auto* image = picture(*this); image && image->fill_amount > 0)
-        image->fill_amount = std::max(0.0f, image->fill_amount - kSlowStep);
-}
-
-void filAmountBothOrigen::on_enable() {
-    b_start = false;
-    if (auto* image = picture(*this)) {
-        image->fill_amount = 0;
-        image->fill_origin = 0;
-    }
-    if (auto* child = transform().child(0))
-        if (auto image = child->component<engine::Image>()) {
-            image->fill_amount = 0;
-            image->fill_origin = 0;
-        }
-}
-
-void filAmountBothOrigen::update() {
-    if (auto* child = transform().child(0))
-        if (auto image = child->component<engine::Image>())
-            image->fill_amount = std::min(1.0f, image->fill_amount + kSlowStep);
-    engine::Image* image = picture(*this);
-    if (!image) return;
-    if (!b_start) {
-        image->fill_amount = std::min(1.0f, image->fill_amount + kSlowStep);
-        if (image->fill_amount >= 1) {
-            image->fill_origin = 1;
-            b_start = true;
-        }
-    } else {
-        image->fill_amount = std::max(0.0f, image->fill_amount - kSlowStep);
-        if (image->fill_amount <= 0) {
-            image->fill_origin = 0;
-            b_start = false;
-        }
-    }
-}
 
 // --- the number that runs up ---
 
@@ -137,38 +80,6 @@ engine::Sequence Scroll_Item_Move_By_Value::Slide() {
         tween_anchor_y(rt, Second_Value, 1);
     else
         tween_anchor_x(rt, Second_Value, 1);
-}
-
-// --- moves with a call at the end ---
-
-void MoveTo::Moveto(engine::Ref<engine::GameObject> object, float X, float Y, float time, float delaytime,
-                    engine::Ease easingEffect, std::string oncompltefunction, engine::Ref<engine::GameObject> obj) {
-    engine::Vec3 p = object->transform().position();
-    tween_move(object, {X, Y, p.z}, time).delay(delaytime).ease(easingEffect).on_complete([obj, oncompltefunction] {
-        if (obj) obj->send_message(oncompltefunction);
-    });
-}
-
-// --- the mascot ---
-
-void BotAnimationControl::awake() {
-    if (!anim) anim = component<engine::Animator>();
-}
-
-void BotAnimationControl::Open() { fire("Open"); }
-void BotAnimationControl::Close() { fire("Close"); }
-
-void BotAnimationControl::fire(const char* trigger) {
-    if (!anim) return;
-    anim->reset_trigger("Open");
-    anim->reset_trigger("Close");
-    anim->set_trigger(trigger);
-}
-
-const engine::Operations* BotAnimationControl::operations() const {
-    static const engine::Operations ops =
-        engine::operations_of<BotAnimationControl>({{"Open", &BotAnimationControl::Open}, {"Close", &BotAnimationControl::Close}});
-    return &ops;
 }
 
 }  // namespace game

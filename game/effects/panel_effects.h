@@ -10,36 +10,8 @@
 
 namespace game {
 
-// Effects of the screen panels: bars that fill or drain by themselves, a number that runs up,
-// and containers that scroll or slide in. Each works on its own object's picture or text.
-
-// A picture that fills slowly when shown: from 0, up by 0.005 a frame to 1.
-class FillUp : public engine::Component {
-public:
-    // Not used.
-    bool b_start = false;
-    void on_enable() override;
-    void update() override;
-};
-
-// A picture that drains slowly when shown: from 1, down by 0.005 a frame to 0.
-class FillDown : public engine::Component {
-public:
-    // Not used.
-    bool b_start = false;
-    void on_enable() override;
-    void update() override;
-};
-
-// A bar that fills from one end and empties towards the other, over and over, while its first
-// child's picture fills up once beside it.
-class filAmountBothOrigen : public engine::Component {
-public:
-    // In the draining half.
-    bool b_start = false;
-    void on_enable() override;
-    void update() override;
-};
+// Effects of the screen panels: a number that runs up, and containers that scroll or slide in. Each works on its own
+// object's picture or text.
 
 // A number that runs up on its text: startVal when shown, then 5 more each second; after
 // i_wait seconds it stops, goes blank, and 0.3 s later shows endVal. A start of 0 or less
@@ -89,26 +61,6 @@ private:
 class Scroll_Item_Move_Verticle : public Scroll_Item_Move_By_Value {
 protected:
     bool vertical() const override { return true; }
-};
-
-// Moves any object somewhere and calls a named operation on another when it arrives.
-class MoveTo : public engine::Component {
-public:
-    void Moveto(engine::Ref<engine::GameObject> object, float X, float Y, float time, float delaytime,
-                engine::Ease easingEffect, std::string oncompltefunction, engine::Ref<engine::GameObject> obj);
-};
-
-// Opens and closes a mascot by its animator's two triggers.
-class BotAnimationControl : public engine::Component {
-public:
-    engine::Ref<engine::Animator> anim;
-    void awake() override;
-    void Open();
-    void Close();
-    const engine::Operations* operations() const override;
-
-private:
-    void fire(const char* trigger);
 };
 
 }  // namespace game

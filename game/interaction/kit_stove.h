@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "game/core/layers.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_sounds.h"
 
 // The kitchen kit's stove, for the kitchens that cook (the boiling pot, the sauce pan): the
 // stove top with its knob and the hint on it, the flame, the sounds of lighting it, and the

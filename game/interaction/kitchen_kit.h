@@ -16,6 +16,7 @@
 #include "game/core/layers.h"
 #include "game/core/way_home.h"
 #include "game/core/scene_parts.h"
+#include "game/interaction/kit_names.h"
 
 // The kitchen kit: the pieces every kitchen scene is built from, each made from a definition
 // struct with designated initialisers. A kitchen builder sets up the room with kitchen(), then
@@ -306,13 +307,3 @@ Ref<R> parks(Ref<GameObject> item, ParkDef def) {
 }
 
 }  // namespace game::scenes::kit
-
-// The kit's larger pieces, each in its own file: stations and the bowl they are carried to,
-// bottles and drop-ins, eggs, machines and their mixtures, and the sound tables. Each includes this
-// header first and builds only on what is above.
-#include "game/interaction/kit_eggs.h"
-#include "game/interaction/kit_machine.h"
-#include "game/interaction/kit_pour_in.h"
-#include "game/interaction/kit_sounds.h"
-#include "game/interaction/kit_station.h"
-#include "game/interaction/kit_names.h"

@@ -108,7 +108,8 @@ template <class C>
 engine::Operations operations_with_steps(std::initializer_list<std::pair<std::string_view, void (C::*)()>> plain) {
     engine::Operations ops;
     for (const auto& [name, step] : C::steps())
-        ops.push_back({name, [step](engine::Component& c) {
+        // Copied by name: the browser build's compiler cannot capture a structured binding.
+        ops.push_back({name, [step = step](engine::Component& c) {
                            auto& controller = static_cast<C&>(c);
                            controller.start_sequence((controller.*step)());
                        }});

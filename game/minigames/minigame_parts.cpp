@@ -2,6 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/prefs.h"
+#include "game/core/game_manager.h"
 #include "game/core/ad_calls.h"
 #include "game/core/pref_keys.h"
 #include "game/core/coin_handler.h"
@@ -9,10 +10,10 @@
 #include "game/core/next_btn_mini_game.h"
 #include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
-#include "game/effects/motion_effects.h"
-#include "game/effects/ui_burst.h"
+#include "game/core/motion_effects.h"
+#include "game/core/ui_burst.h"
 #include "game/interaction/kitchen_kit.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 #include "game/minigames/shelf/controller.h"
 
 namespace game {
@@ -101,22 +102,6 @@ EndButtons end_buttons(World& world, const std::string& name, Ref<GameObject> ca
     // Playing again is what most children want: that button breathes.
     made.again->add_component<ScaleBtnEffect>();
     return made;
-}
-
-Ref<GameObject> game_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite, Place place,
-                            std::string_view scene_name) {
-    Ref<GameObject> button = ui_button(world, std::move(name), parent, std::move(sprite), place)->game_object().ref();
-    auto loader = button->add_component<Next_Btn_Mini_Game>();
-    loader->Scene_Name = std::string(scene_name);
-    on_click(button, menu::click_then(call(loader, &Next_Btn_Mini_Game::Next_Mini_game)));
-    button->add_component<ButtonEffect>();
-    return button;
-}
-
-Ref<GameObject> shelf_game_button(World& world, std::string name, Ref<GameObject> parent, Place place) {
-    Ref<GameObject> button = game_button(world, std::move(name), parent, "btn_game_shelf", place, scene::Mini_Game_Place_Items);
-    on_click(button, [] { Shelf_Mini_Game_Main::Played_Alone = true; });
-    return button;
 }
 
 void wire_wallet(const Room& room, const EndPopup& won) {

@@ -60,14 +60,6 @@ struct EndButtons {
 };
 EndButtons end_buttons(World& world, const std::string& name, Ref<GameObject> card, std::string again_scene);
 
-// A round button that loads a mini-game, with a click and a little rock to say "play me".
-Ref<GameObject> game_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite,
-                            common::Place place, std::string_view scene_name);
-
-// The shelf game's button: the shelf game played on its own, back to the main menu at its end
-// rather than on into the kitchen of a dish.
-Ref<GameObject> shelf_game_button(World& world, std::string name, Ref<GameObject> parent, common::Place place);
-
 // The wallet of a round that ends in `won`: the round's coin count is its earned-coins text,
 // and the pop-up's stars are where its big coins would land.
 void wire_wallet(const Room& room, const EndPopup& won);

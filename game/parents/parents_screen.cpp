@@ -1,3 +1,4 @@
+#include "game/core/motion_effects.h"
 #include "game/parents/parents_screen.h"
 
 #include <algorithm>
@@ -7,15 +8,14 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
-#include "game/ads/cross_promo_scene.h"
 #include "game/core/ad_calls.h"
 #include "game/core/bg_sound_controller.h"
 #include "game/core/layers.h"
 #include "game/core/pref_keys.h"
 #include "game/core/scene_parts.h"
-#include "game/menus/menu_parts.h"
-#include "game/parents/parent_settings.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/menu_parts.h"
+#include "game/core/parent_settings.h"
+#include "game/core/parental_gate.h"
 
 namespace game {
 
@@ -171,14 +171,17 @@ Ref<engine::Text> row(World& world, const std::string& name, Ref<GameObject> car
                       std::function<void()> up) {
     auto text = ui_text(world, name + "_Text", card, "", {{-60, y}, {560, 60}}, 36);
     if (down)
-        ui_button(world, name + "_Down", card, "arrow_left", {{240, y}, {60, 60}}, menu::click_then(std::move(down)));
+        ui_button(world, name + "_Down", card, "arrow_left", {{240, y}, {60, 60}}, menu::click_then(std::move(down)))
+            ->game_object()
+            .add_component<rightarrow>();
     ui_button(world, name + "_Up", card, "arrow_right", {{340, y}, {60, 60}}, menu::click_then(std::move(up)));
     return text;
 }
 
 }  // namespace
 
-Ref<ParentsScreen> add_parents_screen(World& world, Ref<GameObject> parent, Vec2 button_at, Vec2 button_anchor) {
+Ref<ParentsScreen> add_parents_screen(World& world, Ref<GameObject> parent, Vec2 button_at, Vec2 button_anchor,
+                                      const MoreGamesPage& more_games) {
     Ref<GameObject> ui = canvas(world, "Parents_Canvas", layers::Canvas_Parents - 1);
     auto screen = ui->add_component<ParentsScreen>();
     ui_button(world, "Parents_Btn", parent, "btn_grown_ups", {button_at, {90, 90}, button_anchor},
@@ -207,7 +210,7 @@ Ref<ParentsScreen> add_parents_screen(World& world, Ref<GameObject> parent, Vec2
     ui_text(world, "Parents_Reset_Label", panel.card, "Start over", {{-230, -250}, {200, 50}}, 32);
     (void)reset;
     // Our other games, each store page behind the gate once more.
-    Ref<GameObject> more_apps = add_more_apps_page(world, ui);
+    Ref<GameObject> more_apps = more_games(world, ui);
     ui_button(world, "Parents_More_Games", panel.card, "btn_more", {{380, -250}, {100, 100}},
               menu::click_then([more_apps] { more_apps->set_active(true); }));
     ui_text(world, "Parents_More_Games_Label", panel.card, "Our games", {{230, -250}, {200, 50}}, 32);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/render.h"
@@ -55,9 +57,13 @@ void apply_parent_volumes();
 float parent_sound_volume();
 
 namespace scenes {
-// The small grown-ups button in a top corner of `canvas`, and the screen behind it.
+// Builds the page of our other games on the screen's canvas, hidden until opened.
+using MoreGamesPage = std::function<engine::Ref<engine::GameObject>(engine::World&, engine::Ref<engine::GameObject>)>;
+// The small grown-ups button in a top corner of `canvas`, and the screen behind it, whose
+// "Our games" button opens the page `more_games` builds.
 engine::Ref<ParentsScreen> add_parents_screen(engine::World& world, engine::Ref<engine::GameObject> canvas,
-                                              engine::Vec2 button_at, engine::Vec2 button_anchor);
+                                              engine::Vec2 button_at, engine::Vec2 button_anchor,
+                                              const MoreGamesPage& more_games);
 }  // namespace scenes
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/world.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 
 namespace game {
 
@@ -58,7 +58,11 @@ void Book_Checking_Controller::start() {
     candy_1_check = true;
     candy_2_check = true;
     points_bar = 1;
-    if (!_inst) _inst = ref<Book_Checking_Controller>();
+    if (!_inst) {
+        _inst = ref<Book_Checking_Controller>();
+        // The page whose lock is tapped is the one this dish is checked against.
+        Signal<Preview_Requested>::subscribe(*this, &Book_Checking_Controller::Hear);
+    }
     world().keep_across_loads(game_object());
     // The book's videos (reward kinds 3 and 4) refill this bar, wherever their button is.
     RewardVideoAdCaller_WJ::book_bar_refill = [] { Refill(); };

@@ -7,6 +7,7 @@
 #include "engine/ref.h"
 #include "engine/render.h"
 #include "engine/slot.h"
+#include "game/core/signals.h"
 #include "game/serving/dish_records.h"
 
 namespace game {
@@ -41,6 +42,7 @@ public:
     static engine::Slot<float> point_bar_star;
 
     void start() override;
+    void Hear(const Preview_Requested& asked) { _inst_order_select.order_Index = asked.index; }
 
     // Called right after the child's shape was written into the dish record.
     void Compare_New_Shape();

@@ -64,7 +64,7 @@ void Book_Hint_Hand::start() {
     // The hand that is shown when the scene starts is shown at once.
     timing_.waited = timing_.delay;
     auto* book = Book_Checking_Controller::_inst.try_get();
-    if (GameManager::Instance().G_Book_Mode != 1 || !book) return;
+    if (GameManager::Instance().G_Book_Mode() != 1 || !book) return;
     for (const Ref<GameObject>& holder : Gives_Way)
         if (auto soon = holder->component<Hint_At_Once>()) soon->Gives_Way_To = book->Hint_Hand_Item;
     // The scene's first frame is drawn before any update: the hand is on its target by then, or
@@ -79,7 +79,7 @@ void Book_Hint_Hand::start() {
 
 void Book_Hint_Hand::update() {
     auto* book = Book_Checking_Controller::_inst.try_get();
-    if (GameManager::Instance().G_Book_Mode != 1 || !book || !book->Hint_Hand_Item) return;
+    if (GameManager::Instance().G_Book_Mode() != 1 || !book || !book->Hint_Hand_Item) return;
     GameObject& hand = *book->Hint_Hand_Item;
 
     Vec2 at;

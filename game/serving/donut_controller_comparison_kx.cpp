@@ -7,7 +7,6 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/core/scene_names.h"
-#include "game/kitchens/order/random_order_generated.h"
 
 namespace game {
 
@@ -40,11 +39,8 @@ void Donut_Controller_Comparison_KX::start() {
 }
 
 void Donut_Controller_Comparison_KX::Random_Items() {
-    auto* board = Random_Order_Generated::_inst.try_get();
-    if (!board) return;
-    const engine::Ref<engine::GameObject> pictures[] = {board->Pasta_Shape, board->Boil_Topping, board->Beef,
-                                                         board->Carrot,      board->Corn,         board->Green_Capsicum,
-                                                         board->Onion,       board->Tomato};
+    if (Board_Pictures.size() < std::size(kDishFields)) return;
+    const std::vector<engine::Ref<engine::GameObject>>& pictures = Board_Pictures;
     Donut_Creat& order = order_taking.donut_order_generate.at(0);
     if (order.Toppings.size() < std::size(kDishFields)) order.Toppings.resize(std::size(kDishFields));
     for (std::size_t i = 0; i < std::size(kDishFields); ++i) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/ref.h"
@@ -32,6 +33,9 @@ public:
     static engine::Slot<engine::Ref<Donut_Controller_Comparison_KX>> _inst;
 
     Order_Taking order_taking;
+    // The order board's pictures, one a dish field in the fields' order: the customer's order
+    // is read from them when the holder starts.
+    std::vector<engine::Ref<engine::GameObject>> Board_Pictures;
     engine::Ref<engine::GameObject> Refer_Donut_Pop_Up;
     engine::Ref<engine::GameObject> Black_Bg;
     engine::Ref<engine::GameObject> Hint_Hand_Item_Order;

@@ -153,7 +153,7 @@ void InputMapper::end_events(engine::Input& input) { end_events(input, SDL_GetKe
 
 void InputMapper::end_events(engine::Input& input, const Uint8* keys) {
     if (!enabled_) return;
-    float x = 0, z = 0;
+    float x = device_x_, z = device_z_;
     if (keys[SDL_SCANCODE_LEFT]) x -= kKeyLean;
     if (keys[SDL_SCANCODE_RIGHT]) x += kKeyLean;
     // Up leans the top of the device away from the player, down towards.

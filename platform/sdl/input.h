@@ -30,6 +30,12 @@ public:
     void end_events(engine::Input& input);
     void end_events(engine::Input& input, const Uint8* keys);
 
+    // The device's own tilt sensor, in g, added to the keys' and the stick's lean.
+    void set_device_lean(float x, float z) {
+        device_x_ = x;
+        device_z_ = z;
+    }
+
     // While off (a demo playing itself), the hands on the mouse and keys change nothing.
     void set_enabled(bool on) { enabled_ = on; }
     bool enabled() const { return enabled_; }
@@ -56,6 +62,7 @@ private:
     engine::Vec2 deferred_move_{};
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;
+    float device_x_ = 0, device_z_ = 0;
     SDL_GameController* controller_ = nullptr;
 };
 

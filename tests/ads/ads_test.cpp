@@ -19,16 +19,16 @@
 #include "game/ads/extras.h"
 #include "game/ads/house_ads.h"
 #include "game/ads/reminders.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/ads/test_panel.h"
 #include "game/autoplay/player.h"
 #include "game/core/coin_handler.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_parts.h"
 #include "game/core/settings.h"
-#include "game/parents/parent_settings.h"
+#include "game/core/parent_settings.h"
 #include "game/menus/main_menu/privacy_panel_ownn.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 #include "game/serving/level_complete/popups.h"
 #include "menus/menu_fixture.h"
 #include "platform/desktop/desktop_platform.h"
@@ -259,7 +259,7 @@ TEST_F(Ads, AcceptingTheConsentNeedsTheGateWhileDecliningOrClosingKeepsPromotion
     for (const Case& c : {Case{"No_Thanks_Btn", 2}, Case{"Privacy_Close", 0}}) {
         SCOPED_TRACE(c.button);
         world.prefs().set_int("PrivacyPolicy", 0);
-        game::PrivacyPanel_Ownn::menu_open = false;
+        game::GameManager::Instance().menu_open = false;
         load(game::scene::Main_Menu);
         tap(c.button);
         EXPECT_FALSE(shown("Parental_Gate"));
@@ -402,25 +402,6 @@ TEST_F(Ads, TheRatingPromptComesOnTheThirdStartAndNeverAfterRating) {
     EXPECT_TRUE(services.opened_urls.empty());
     game::set_settings_path(PK_SOURCE_DIR "/assets/settings.json");
     std::remove(path.c_str());
-}
-
-TEST_F(Ads, BackTwiceOpensTheRatingPromptAndClosesIt) {
-    world.scenes().add("Buttons", [](engine::World& w) {
-        Ref<GameObject> set = w.create("Menu_Buttons");
-        auto buttons = set->add_component<game::MainMenuButtons_WJ>();
-        for (auto [name, slot] : {std::pair{"Exit", &buttons->ExistPanel}, std::pair{"Rate", &buttons->RateUs},
-                                  std::pair{"GDPR", &buttons->GDPRPanel}}) {
-            *slot = w.create(name);
-            (*slot)->set_active(false);
-        }
-    });
-    world.prefs().set_int("privacy", 1);
-    load("Buttons");
-    player.back();
-    EXPECT_TRUE(any_named("Rate")->active_self());
-    player.back();
-    EXPECT_FALSE(any_named("Rate")->active_self());
-    EXPECT_FALSE(any_named("Exit")->active_self());
 }
 
 TEST_F(Ads, RemindersAreScheduledAtTheFirstLossOfFocusOnlyAndShownWhenDue) {

@@ -137,6 +137,19 @@ TEST(InputMapping, ArrowKeysLeanTheDeviceAndEscapeIsTheBackKey) {
     EXPECT_TRUE(h.input.back_pressed_this_frame);  // the Android back key
 }
 
+TEST(InputMapping, TheDevicesOwnTiltAddsToTheKeysWithinOneG) {
+    Hands h;
+    h.mapper.set_device_lean(0.3f, -0.2f);
+    h.frame({});
+    EXPECT_FLOAT_EQ(h.input.acceleration.x, 0.3f);
+    h.keys[SDL_SCANCODE_RIGHT] = 1;
+    h.frame({});
+    EXPECT_FLOAT_EQ(h.input.acceleration.x, 0.65f);
+    h.mapper.set_device_lean(0.9f, 0);
+    h.frame({});
+    EXPECT_FLOAT_EQ(h.input.acceleration.x, 1.0f);
+}
+
 TEST(InputMapping, WhileADemoPlaysTheHandsChangeNothing) {
     Hands h;
     h.mapper.set_enabled(false);

@@ -188,8 +188,7 @@ TEST_F(BookHintToppings, AWrongToppingInTheBowlGetsTheRecipesButtonShownInsteadO
 TEST_F(BookHint, FreeModeKeepsTheBookHandAway) {
     choose_recipe(1);
     game::GameManager& game = game::GameManager::Instance();
-    game.G_Book_Mode = 0;
-    game.G_Simple_Mode = 1;
+    game.set_mode(game::Mode::Free);
     book_hand()->set_active(false);
     load(game::scene::Pasta_Selection);
     look();

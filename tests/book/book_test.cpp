@@ -6,7 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/render.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/serving/book_checking_controller.h"
 #include "game/serving/book_recipes.h"
 #include "menus/menu_fixture.h"

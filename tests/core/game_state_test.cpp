@@ -30,12 +30,12 @@ TEST_F(CoreTest, TheGameStateIsOneObjectThatOutlivesScenes) {
     EXPECT_EQ(GameManager::Instance().G_Pasta_Shape, 6);
 
     // A new world is a new run: the same object, every field back to zero.
-    first.G_Order_Mode = 1;
+    first.set_mode(game::Mode::Order);
     first.is_old_position = {1, 2, 3};
     engine::World next_run;
     EXPECT_EQ(&first, &GameManager::Instance());
     EXPECT_EQ(first.G_Pasta_Shape, 0);
-    EXPECT_EQ(first.G_Order_Mode, 0);
+    EXPECT_EQ(first.G_Order_Mode(), 0);
     EXPECT_FLOAT_EQ(first.is_old_position.x, 0);
 }
 
@@ -52,22 +52,22 @@ TEST_F(CoreTest, ModeProgressCountsFinishedDishesUpToFiveAndSavesEachChange) {
     };
     engine::Prefs& prefs = world.prefs();
     for (const Case& c : cases) {
-        Order_Mode_Simple_Mode::Free_Mode_Int = c.before;
-        Order_Mode_Simple_Mode::Free_Mode_Dish_Finished();
-        EXPECT_EQ(Order_Mode_Simple_Mode::Free_Mode_Int, c.after) << c.what;
+        GameManager::Instance().Free_Mode_Int = c.before;
+        GameManager::Instance().Free_Mode_Dish_Finished();
+        EXPECT_EQ(GameManager::Instance().Free_Mode_Int, c.after) << c.what;
         EXPECT_EQ(prefs.get_int(game::pref::FreeModePref), c.after) << c.what;
 
-        Order_Mode_Simple_Mode::Order_Mode_Int = c.before;
-        Order_Mode_Simple_Mode::Order_Mode_Dish_Finished();
+        GameManager::Instance().Order_Mode_Int = c.before;
+        GameManager::Instance().Order_Mode_Dish_Finished();
         EXPECT_EQ(prefs.get_int(game::pref::OrderModePref), c.after) << c.what;
     }
 
     // The recipe book opens at 5 and 5 only.
     prefs.set_int(game::pref::FreeModePref, 5);
     prefs.set_int(game::pref::OrderModePref, 4);
-    EXPECT_FALSE(Order_Mode_Simple_Mode::Book_Mode_Open());
+    EXPECT_FALSE(GameManager::Book_Mode_Open());
     prefs.set_int(game::pref::OrderModePref, 5);
-    EXPECT_TRUE(Order_Mode_Simple_Mode::Book_Mode_Open());
+    EXPECT_TRUE(GameManager::Book_Mode_Open());
 }
 
 TEST_F(CoreTest, SavedKeysAreTheGamesOwnNames) {

@@ -63,7 +63,7 @@ TEST_F(ChildPlays, AKitchenSceneByItsHandsAtEveryShape) {
                 trace.clear();
                 at_size(s);
                 game::GameManager::Instance().G_Pasta_Shape = 1;
-                game::GameManager::Instance().G_Simple_Mode = 1;
+                game::GameManager::Instance().set_mode(game::Mode::Free);
                 load(scene.name);
                 ASSERT_FLOAT_EQ(world.main_camera()->half_height, s.half_height);
                 bool stuck = false;

@@ -94,7 +94,7 @@ TEST(MenuRoutes, FreeGoesThroughTheDishSelectionToTheShelfGame) {
              test_support::scene_line(game::scene::Pasta_Selection), "autoplay shape " + std::to_string(shape),
              test_support::load_line(game::scene::Mini_Game_Place_Items), "autoplay done"})));
         EXPECT_EQ(game::GameManager::Instance().G_Pasta_Shape, shape);
-        EXPECT_EQ(game::GameManager::Instance().G_Simple_Mode, 1);
+        EXPECT_EQ(game::GameManager::Instance().G_Simple_Mode(), 1);
     }
 }
 
@@ -120,7 +120,7 @@ TEST(MenuRoutes, BookOpensThePadlockLeafsThroughAndCooksRecipeOne) {
     // The book holder came along with the recipe chosen and the child's shape.
     EXPECT_EQ(r.order_index, 0);
     EXPECT_EQ(r.dish_shape, "pasta_shape_3");
-    EXPECT_EQ(game::GameManager::Instance().G_Book_Mode, 1);
+    EXPECT_EQ(game::GameManager::Instance().G_Book_Mode(), 1);
 }
 
 // Order mode end to end: the telephone order, the dish selection, every kitchen of the road, the

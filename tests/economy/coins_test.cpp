@@ -10,7 +10,7 @@
 #include "engine/prefs.h"
 #include "engine/render.h"
 #include "engine/ui.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/core/coin_handler.h"
 #include "game/core/game_manager.h"
 #include "game/core/pop_up_handler.h"
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(CoinsTest, FreeModeGivesThreeStarsAndTenToEachFreeAchievement) {
     load_end_scene();
-    GameManager::Instance().G_Simple_Mode = 1;
+    GameManager::Instance().set_mode(game::Mode::Free);
     parts.star_popup->set_active(true);
     advance(1.3);
     EXPECT_TRUE(traced("stars 3"));
@@ -100,8 +100,7 @@ TEST_F(CoinsTest, OrderStarsFollowTheJudgesMarks) {
         SCOPED_TRACE(c.marks);
         trace.clear();
         load_end_scene();
-        GameManager::Instance().G_Simple_Mode = 0;
-        GameManager::Instance().G_Order_Mode = 1;
+        GameManager::Instance().set_mode(game::Mode::Order);
         Star_Controller::marks_total = c.marks;
         parts.star_popup->set_active(true);
         advance(4);
@@ -127,7 +126,7 @@ TEST_F(CoinsTest, BookStarsFollowTheBarAndABetterDishNeverGetsFewer) {
     load_end_scene();
     Ref<GameObject> bar = world.create("front_Loading_bar");
     bar->add_component<engine::Image>()->fill_amount = three_small_faults;
-    GameManager::Instance().G_Book_Mode = 1;
+    GameManager::Instance().set_mode(game::Mode::Book);
     parts.star_popup->set_active(true);
     advance(4);
     EXPECT_TRUE(traced("stars 3"));

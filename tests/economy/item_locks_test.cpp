@@ -4,9 +4,12 @@
 // on the same settings file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/physics.h"
 #include "engine/prefs.h"
@@ -45,6 +48,7 @@ protected:
         game::register_scenes(*world_);
         platform::headless::load_clip_lengths(*world_, std::string(PK_SOURCE_DIR) + "/assets/audio");
         player_ = std::make_unique<game::Player>(*world_);
+        world_->set_trace([this](std::string_view line) { trace_.emplace_back(line); });
         world_->scenes().load(game::scene::Splash);
         player().advance(1.2);
     }
@@ -65,9 +69,7 @@ protected:
 
     void open_scene(std::string_view scene) {
         game::GameManager& game = game::GameManager::Instance();
-        game.G_Simple_Mode = 1;
-        game.G_Order_Mode = 0;
-        game.G_Book_Mode = 0;
+        game.set_mode(game::Mode::Free);
         player().load_scene(scene);
         player().frames(2);
     }
@@ -106,9 +108,13 @@ protected:
         player().frames(1);
     }
     int coins() { return prefs().get_int("TotalCoin"); }
+    bool traced(std::string_view line) const { return std::find(trace_.begin(), trace_.end(), line) != trace_.end(); }
 
     test_support::LogCapture log_;
-    const std::string path_ = testing::TempDir() + "pk_item_locks.json";
+    std::vector<std::string> trace_;
+    // One file per test: ctest runs them side by side.
+    const std::string path_ =
+        testing::TempDir() + "pk_item_locks_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
     engine::FakeServices services_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<game::Player> player_;
@@ -168,6 +174,13 @@ TEST_F(ItemLocks, ADecorationIsBoughtOnlyWithItsWholePriceAndOnlyOnce) {
     EXPECT_EQ(prefs().get_int(kFlag), 0);
     EXPECT_TRUE(log_.mentions("Not Enough Coin"));
     EXPECT_TRUE(shown(pop_up(kFlag)));
+    // Short of coins, the "+20" video pop-up comes over it; closed, it leaves the item's pop-up.
+    ASSERT_TRUE(shown("Watch_Video_Pop_Up"));
+    player().advance(0.5);
+    player().tap("Watch_Video_Close_Btn");
+    player().frames(1);
+    EXPECT_FALSE(shown("Watch_Video_Pop_Up"));
+    EXPECT_TRUE(shown(pop_up(kFlag)));
 
     player().tap(std::string(kFlag) + "_Close_Btn");
     player().frames(1);
@@ -192,6 +205,41 @@ TEST_F(ItemLocks, ADecorationIsBoughtOnlyWithItsWholePriceAndOnlyOnce) {
     EXPECT_EQ(coins(), 15);
     // The other coin decorations keep their own locks.
     EXPECT_EQ(prefs().get_int("Deco_Btn_Fun_4"), 0);
+}
+
+// A child short of coins for the flag is offered a video for 20 coins, paid through the one
+// coin function with its trace line; with the parents' video offers off nothing is offered.
+TEST_F(ItemLocks, ShortOfCoinsAVideoBringsTwentyWhereTheParentsAllowVideos) {
+    for (bool videos : {true, false}) {
+        SCOPED_TRACE(videos);
+        restart();
+        prefs().set_int("TotalCoin", 0);
+        prefs().set_int("ParentsRewardedOffers", videos ? 1 : 0);
+        prefs().set_int(kFlag, 0);
+        open_scene(game::scene::Decoration);
+        open_row("Kind_Btn_3");
+        tap(kFlag);
+        buy_flag();
+        EXPECT_EQ(coins(), 0);
+        if (!videos) {
+            EXPECT_FALSE(shown("Watch_Video_Pop_Up"));
+            EXPECT_TRUE(shown(pop_up(kFlag)));
+            continue;
+        }
+        ASSERT_TRUE(shown("Watch_Video_Pop_Up"));
+        player().advance(0.5);
+        player().tap("Watch_Video_20_Btn");
+        player().wait_until("the video", [&] { return shown("House_Rewarded"); });
+        player().wait_until("the video's end", [&] { return !shown("House_Rewarded"); });
+        player().frames(2);
+        EXPECT_EQ(coins(), 20);
+        EXPECT_TRUE(traced("coin +20 video"));
+        EXPECT_FALSE(shown("Watch_Video_Pop_Up"));
+        // Back on the flag's pop-up, the twenty buy it.
+        buy_flag();
+        EXPECT_EQ(coins(), 10);
+        EXPECT_EQ(prefs().get_int(kFlag), 1);
+    }
 }
 
 }  // namespace

@@ -8,12 +8,13 @@
 #include "core/core_fixture.h"
 #include "engine/render.h"
 #include "game/core/scene_parts.h"
-#include "game/effects/motion_effects.h"
-#include "game/effects/multi_rez.h"
+#include "game/core/motion_effects.h"
+#include "game/core/multi_rez.h"
 #include "game/effects/panel_effects.h"
 #include "game/effects/rotation_manager.h"
 #include "game/effects/scene_effects.h"
-#include "game/effects/wobble_effects.h"
+#include "game/core/ui_burst.h"
+#include "game/core/wobble_effects.h"
 
 namespace {
 
@@ -291,6 +292,57 @@ TEST_F(Effects, AJellyAndAShopItemSquashWideThenTallForEver) {
         // Still squashing tall long after.
         advance(20);
         EXPECT_LT(lowest(3.0, &engine::Vec3::y), 0.95f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What only decorates draws from its own generator: a scene full of blinking, squashing and
+// bursting leaves the game's draws (orders, coin showers, bubbles) exactly where they were.
+TEST_F(Effects, DecorationsLeaveTheGamesOwnDrawsAlone) {
+    add_scene("Sparkles", [](engine::World& w) {
+        game::scenes::common::camera(w);
+        w.create("Glint")->add_component<engine::SpriteRenderer>();
+        w.find("Glint")->add_component<game::BlinkEffect>();
+        w.create("Shop_Coin")->add_component<game::ShopItemEffect>();
+        Ref<GameObject> canvas = game::scenes::common::canvas(w, "Canvas", 10);
+        auto burst =
+            game::scenes::common::ui_group(w, "Burst", canvas, {{0, 0}, {100, 100}})->add_component<game::UiBurst>();
+        burst->play_on_enable = true;
+    });
+    load("Sparkles");
+    engine::Random before = world.random();
+    advance(5);
+    EXPECT_EQ(world.random().value(), before.value());
+}
+
+}  // namespace
+
+namespace {
+
+// A card that springs up from 0.7 when shown, and is gone at once when hidden: shown again, it
+// comes back to its whole size, not to the nothing it was hidden at.
+TEST_F(Effects, ACardThatSpringsUpComesBackWholeEachTimeItOpens) {
+    Ref<GameObject> card;
+    add_scene("Card", [&card](engine::World& w) {
+        card = w.create("Card");
+        card->transform().set_local_scale({1.5f, 1.5f, 1});
+        auto spring = card->add_component<game::ScaleHelper>();
+        spring->toTransform = game::ScaleHelper::Direction::ScaleFrom;
+        spring->time = 0.3f;
+    });
+    load("Card");
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        frame();
+        EXPECT_LT(card->transform().local_scale().x, 1.0f);
+        advance(0.5);
+        EXPECT_FLOAT_EQ(card->transform().local_scale().x, 1.5f);
+        card->set_active(false);
+        EXPECT_EQ(card->transform().local_scale().x, 0);
+        card->set_active(true);
     }
 }
 

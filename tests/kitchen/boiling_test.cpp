@@ -167,8 +167,7 @@ TEST_F(Boiling, TheChoiceGoesIntoTheRecordOfItsModeOnly) {
         world.keep_across_loads(order->game_object());
         player.frames(1);
         game::GameManager& gm = game::GameManager::Instance();
-        gm.G_Order_Mode = m.order;
-        gm.G_Book_Mode = m.book;
+        gm.set_mode(m.order ? game::Mode::Order : m.book ? game::Mode::Book : game::Mode::None);
         open();
         land_grid();
         player.tap("Grid_Btn_3");

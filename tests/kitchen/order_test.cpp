@@ -31,7 +31,7 @@ protected:
     // as ordered in the fields of `match`, and something else in the rest; then Next serves it.
     void serve(game::MatchFields match) {
         load(game::scene::Decoration);
-        game::GameManager::Instance().G_Order_Mode = 1;
+        game::GameManager::Instance().set_mode(game::Mode::Order);
         game::scenes::build_order_holder(world, nullptr);
         player.frames(1);
         game::Order_Taking& taking = game::Donut_Controller_Comparison_KX::_inst.get().order_taking;
@@ -68,7 +68,7 @@ TEST_F(Order, TheCallWritesTheDrawnOrderAndTheReminderShowsItWithTheScenesSauce)
     EXPECT_EQ(picture("Souce_R"), std::string(game::order_variants::Souce));
     game::play_order_scene(player);
     EXPECT_TRUE(shown("Donut_Controller"));
-    EXPECT_EQ(game::GameManager::Instance().G_Order_Mode, 1);
+    EXPECT_EQ(game::GameManager::Instance().G_Order_Mode(), 1);
 }
 
 // The decoration and the judges end to end: a dish made as ordered scores 10 and three stars,
@@ -237,7 +237,7 @@ namespace {
 // The order's reminder hangs over the dish selection; when the child goes on to cook it is put
 // away, so it never covers the first kitchen's things (it opens again with a tap on the note).
 TEST_F(Order, TheReminderOverTheDishSelectionIsPutAwayInTheKitchen) {
-    game::GameManager::Instance().G_Order_Mode = 1;
+    game::GameManager::Instance().set_mode(game::Mode::Order);
     load(game::scene::Pasta_Selection);
     game::scenes::build_order_holder(world, nullptr);
     load(game::scene::Pasta_Selection);

@@ -325,6 +325,8 @@ TEST(ShapesFourAndFive, BothPiecesAreShapedThenFusilliEndAndPenneGoOnToTheStrips
         s.hold_shape_btn(kShapingSeconds + 0.3);
         s.k.advance(1.6);
         EXPECT_FALSE(s.shown(s.c->Hand_Shape_Btn_Child));
+        // Letting go of the button after the last shaping brings back no hand tapping at it.
+        EXPECT_FALSE(s.shown(s.c->Hand_Shape_Btn));
         EXPECT_FALSE(slide());
         if (shape == 4) {
             EXPECT_EQ(s.next_x(), -620);

@@ -33,9 +33,7 @@ protected:
         game::GameManager& game = game::GameManager::Instance();
         game.G_Pasta_Shape = 2;
         game.G_Ingrediants = 1;
-        game.G_Simple_Mode = mode == Mode::Free;
-        game.G_Order_Mode = mode == Mode::Order;
-        game.G_Book_Mode = mode == Mode::Book;
+        game.set_mode(mode == Mode::Free ? game::Mode::Free : mode == Mode::Order ? game::Mode::Order : game::Mode::Book);
         if (mode == Mode::Order) keep(world.create("Donut_Controller"))->add_component<game::Donut_Controller_Comparison_KX>();
         if (mode == Mode::Book) {
             Ref<GameObject> holder = keep(world.create("Order_Book"));

@@ -22,7 +22,7 @@
 #include "game/menus/recipe_book/controller.h"
 #include "game/menus/recipe_book/page_curl_book.h"
 #include "game/serving/book_checking_controller.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 #include "menus/menu_fixture.h"
 #include "support/log_capture.h"
 
@@ -65,7 +65,7 @@ TEST_F(Menus, AFirstStartShowsNoProgressAndALockedBook) {
     // A tap on the locked book lands on its padlock, which explains how the book opens.
     hand().tap_at(hand().screen_point(*any_named("Book_Mode")));
     EXPECT_TRUE(shown("Book_Unlock_Panel"));
-    EXPECT_EQ(GameManager::Instance().G_Book_Mode, 0);
+    EXPECT_EQ(GameManager::Instance().G_Book_Mode(), 0);
 }
 
 TEST_F(Menus, TheBookOpensOnlyWhenBothModesReachFive) {
@@ -81,7 +81,7 @@ TEST_F(Menus, TheBookOpensOnlyWhenBothModesReachFive) {
         EXPECT_EQ(shown("Book_Mode_Lock"), !c.open);
         EXPECT_EQ(interactable("Book_Mode"), c.open);
         EXPECT_EQ(text_of("Free_Mode_Text"), std::to_string(c.free) + "/5");
-        EXPECT_EQ(game::Order_Mode_Simple_Mode::Order_Mode_Int, c.order);
+        EXPECT_EQ(game::GameManager::Instance().Order_Mode_Int, c.order);
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(Menus, AFifthDishOpensTheBookOnTheNextVisit) {
     world.prefs().set_int("OrderModePref", 4);
     load(game::scene::Mode_Selection);
     // The fifth order finishes while the screen is up (as the judges' scene would do it).
-    game::Order_Mode_Simple_Mode::Order_Mode_Dish_Finished();
+    game::GameManager::Instance().Order_Mode_Dish_Finished();
     frames(2);
     EXPECT_TRUE(shown("Book_Mode_Lock"));
 
@@ -99,17 +99,17 @@ TEST_F(Menus, AFifthDishOpensTheBookOnTheNextVisit) {
     EXPECT_TRUE(interactable("Book_Mode"));
 }
 
-TEST_F(Menus, TheModeSelectionClearsTheFlagsAndAChoiceSetsExactlyOne) {
+TEST_F(Menus, TheModeSelectionClearsTheModeAndAChoiceSetsExactlyOne) {
     GameManager& gm = GameManager::Instance();
-    gm.G_Simple_Mode = gm.G_Order_Mode = gm.G_Book_Mode = 1;
+    gm.set_mode(game::Mode::Book);
     load(game::scene::Mode_Selection);
-    EXPECT_EQ(gm.G_Simple_Mode + gm.G_Order_Mode + gm.G_Book_Mode, 0);
+    EXPECT_EQ(gm.mode(), game::Mode::None);
 
     // A second tap while the first choice is on its way does not pick a second mode.
     hand().tap("Order_Mode");
     hand().tap("Free_Mode");
-    EXPECT_EQ(gm.G_Order_Mode, 1);
-    EXPECT_EQ(gm.G_Simple_Mode, 0);
+    EXPECT_EQ(gm.G_Order_Mode(), 1);
+    EXPECT_EQ(gm.G_Simple_Mode(), 0);
     advance(0.25);
     auto loading = any_named("Loading_Panel");
     EXPECT_TRUE(loading->active_self());
@@ -209,7 +209,7 @@ TEST_F(Menus, PageSixLeadsToTheDishSelectionAndPageSevenToTheGlazeRoad) {
     settle_book();
     hand().tap("Recipe_Btn_6");
     EXPECT_TRUE(traced(test_support::load_line(game::scene::Pasta_Selection)));
-    EXPECT_EQ(GameManager::Instance().G_Book_Mode, 1);
+    EXPECT_EQ(GameManager::Instance().G_Book_Mode(), 1);
     EXPECT_EQ(game::Book_Selection_Scene::scene_value, 6);
     EXPECT_EQ(game::Book_Checking_Controller::_inst->_inst_order_select.order_Index, 5);
 
@@ -228,13 +228,11 @@ TEST_F(Menus, PageSixLeadsToTheDishSelectionAndPageSevenToTheGlazeRoad) {
 TEST_F(Menus, TheDishSelectionShowsTheGridOfTheMode) {
     GameManager& gm = GameManager::Instance();
     struct Case {
-        int simple, order, book;
+        game::Mode mode;
         bool simple_grid;
     };
-    for (Case c : {Case{1, 0, 0, true}, Case{0, 1, 0, false}, Case{0, 0, 1, false}}) {
-        gm.G_Simple_Mode = c.simple;
-        gm.G_Order_Mode = c.order;
-        gm.G_Book_Mode = c.book;
+    for (Case c : {Case{game::Mode::Free, true}, Case{game::Mode::Order, false}, Case{game::Mode::Book, false}}) {
+        gm.set_mode(c.mode);
         load(game::scene::Pasta_Selection);
         EXPECT_EQ(shown("Grid_Simple"), c.simple_grid);
         EXPECT_EQ(shown("Grid_Mode"), !c.simple_grid);
@@ -598,7 +596,7 @@ TEST_F(Menus, ATapThatContinuesALoadingScreenPressesNothingInTheNextScene) {
     hand().tap_at(at);
     hand().frames(30);
     EXPECT_EQ(world.scenes().active_name(), game::scene::Mode_Selection);
-    EXPECT_EQ(game::GameManager::Instance().G_Order_Mode, 0);
+    EXPECT_EQ(game::GameManager::Instance().G_Order_Mode(), 0);
     EXPECT_FALSE(traced(test_support::load_line(game::scene::Order_Generate)));
 }
 

@@ -10,7 +10,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game/core/scene_parts.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 #include "platform/headless/headless.h"
 
 namespace {

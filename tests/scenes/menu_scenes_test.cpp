@@ -19,7 +19,7 @@
 #include "game/menus/main_menu/controller.h"
 #include "game/menus/main_menu/privacy_panel_ownn.h"
 #include "game/menus/mode_selection/controller.h"
-#include "game/menus/no_internet_popup.h"
+#include "game/core/no_internet_popup.h"
 #include "game/menus/pasta_selection/controller.h"
 #include "game/menus/recipe_book/controller.h"
 #include "game/menus/recipe_book/page_curl_book.h"

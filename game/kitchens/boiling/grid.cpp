@@ -40,7 +40,7 @@ void Grid_Ingrediant_Script::Grid_Press_Btn(int btn) {
     engine::tween_scale(Active_Grid[index], {1, 1, 1}, 0.5);
     engine::tween_scale(Main_Grid, {0, 0, 0}, 0);
 
-    if (gm.G_Order_Mode == 1)
+    if (gm.G_Order_Mode() == 1)
         Donut_Controller_Comparison_KX::Record(&Donut_Creat::Boil_Toppimg, picture_of(*Active_Grid_Packets[index]));
 
     invoke(0.6, [this] { Active_Box_Collider(); });
@@ -58,7 +58,7 @@ engine::Sequence Coll_Grid_Item::Drop_In_Pot(engine::Ref<engine::GameObject> oth
     dropped_ = true;
 
     GameManager& gm = GameManager::Instance();
-    if (gm.G_Book_Mode == 1)
+    if (gm.G_Book_Mode() == 1)
         if (auto* holder = Book_Checking_Controller::_inst.try_get()) {
             holder->_inst_order_select._inst_order_making.Boiling_Topping = picture_of(game_object());
             holder->Compare_Topping_Boiling();

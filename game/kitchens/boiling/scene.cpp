@@ -15,14 +15,17 @@
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/hint_at_once.h"
 #include "game/interaction/kit_stove.h"
+#include "game/interaction/kit_station.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_pour_in.h"
+#include "game/interaction/kit_sounds.h"
 #include "game/interaction/pour_in_place.h"
 #include "game/interaction/snap_and_tilt.h"
 #include "game/interaction/tilt_to_pour.h"
 #include "game/kitchens/boiling/controller.h"
 #include "game/kitchens/boiling/grid.h"
 #include "game/kitchens/boiling/receivers.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 #include "game/serving/book_hint_hand.h"
 #include "game/serving/donut_controller_comparison_kx.h"
 
@@ -286,7 +289,7 @@ struct Grid {
 Ref<GameObject> grid_hint(World& world, const Grid& grid) {
     std::size_t pointed = 0;
     auto* holder = Donut_Controller_Comparison_KX::_inst.try_get();
-    if (GameManager::Instance().G_Order_Mode == 1 && holder && !holder->order_taking.donut_order_generate.empty())
+    if (GameManager::Instance().G_Order_Mode() == 1 && holder && !holder->order_taking.donut_order_generate.empty())
         for (std::size_t i = 0; i < kBoilingIngredients.size(); ++i)
             if (kBoilingIngredients[i].packet == holder->order_taking.donut_order_generate[0].Boil_Toppimg) pointed = i;
     Ref<GameObject> hint = common::ui_group(world, "Grid_Hint", grid.main, {{0, 0}, {900, 230}});
@@ -376,8 +379,9 @@ void build_Pasta_Boiling(World& world) {
 
     kit::stove_for(world, c, kStove);
 
-    // The tilt-the-device card, on the wall left of the pot.
-    c->till_indication = sprite(world, "Till_Indication", "tilt_hint", {-4.2f, 2.2f, 0}, layers::Tilt_Hint);
+    // The tilt-the-device card, on the wall left of the jug and above the pot.
+    c->till_indication = kit::tilt_card(world, {.at = {-1.85f, 1.9f, 0}});
+    c->till_indication->set_active(true);
     kit::prompt(world, {.name = "vo_tilt_to_pour", .clip = "vo_tilt_to_pour", .parent = c->till_indication, .on_show = true});
     c->till_indication->set_active(false);
 

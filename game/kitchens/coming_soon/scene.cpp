@@ -3,13 +3,16 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/physics.h"
 #include "engine/world.h"
 #include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
-#include "game/scene_builders.h"
+#include "game/effects/scene_props.h"
+#include "game/kitchens/decoration/drags.h"
+#include "game/core/scene_builders.h"
 #include "game/core/scene_parts.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 
 namespace game::scenes {
 
@@ -18,6 +21,7 @@ using namespace common;
 namespace {
 constexpr Vec3 kDish{0, -0.6f, 0};
 constexpr int kDishOrder = 5;
+constexpr Vec3 kSpoon{4.2f, -1.4f, 0};
 constexpr Place kBanner{{0, -110}, {820, 160}, {0.5f, 1}};
 constexpr Place kHome{{0, 175}, {170, 170}, {0.5f, 0}};
 }  // namespace
@@ -27,7 +31,11 @@ void build_coming_soon(World& world, const std::string& scene_name) {
     camera(world);
     background(world, "kitchen_bg");
     add_cue_objects(world);
-    sprite(world, "Coming_Soon_Dish", "pasta_bowl_full", kDish, kDishOrder);
+    props::eatable_dish(world, sprite(world, "Coming_Soon_Dish", "pasta_bowl_full", kDish, kDishOrder));
+    // A spoon to play with beside it; it always goes back to its place.
+    auto spoon = sprite(world, "Coming_Soon_Spoon", "wooden_spoon", kSpoon, kDishOrder);
+    spoon->add_component<engine::BoxCollider>()->size = {0.9f, 1.6f, 4};
+    spoon->add_component<dg>()->screenPoint = {0, 0, 10};
 
     Ref<GameObject> controller = world.create("Coming_Soon");
     auto home = controller->add_component<Home_Btn>();

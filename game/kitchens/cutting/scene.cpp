@@ -16,6 +16,7 @@
 #include "game/core/scene_parts.h"
 #include "game/interaction/kit_knife.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_station.h"
 #include "game/kitchens/cutting/berry_cutting_main.h"
 #include "game/kitchens/cutting/berry_flower_swipe.h"
 #include "game/kitchens/cutting/controller.h"
@@ -23,7 +24,7 @@
 #include "game/kitchens/cutting/onion_cutting_main.h"
 #include "game/kitchens/cutting/tomato_flower_swipe.h"
 #include "game/kitchens/cutting/tomato_rotate_swipe.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 

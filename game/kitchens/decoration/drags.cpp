@@ -61,40 +61,4 @@ bool dg2::Follows() const {
     return at.x >= 0 && at.y <= -0.7f;
 }
 
-void Marker_Script_f::on_enable() {
-    enablescr = true;
-    Current_Packet->set_active(true);
-    Next_Packet->set_active(true);
-}
-
-void Marker_Script_f::start() { initialPos = transform().position(); }
-
-void Marker_Script_f::on_trigger_enter_2d(engine::GameObject&) {
-    if (auto icon = Marker_icon->component<engine::SpriteRenderer>()) icon->set_enabled(false);
-    if (auto marker = Marker->component<engine::SpriteRenderer>()) marker->set_enabled(true);
-}
-
-void Marker_Script_f::on_pointer_drag() {
-    if (!Listens()) return;
-    if (auto holder = world().find(""))
-        if (auto sound = holder->component<engine::AudioSource>(); sound && !sound->is_playing()) sound->play();
-    engine::Camera* camera = world().main_camera();
-    if (!camera) return;
-    Vec3 pointer = camera->screen_to_world(world().input().pointer_position, distance);
-    Vec3 at = transform().position();
-    float x = std::clamp(pointer.x + offset.x, at.x, std::max(at.x, kEnd));
-    transform().set_position({x, at.y, 0});
-    if (transform().local_position().x >= kEnd) engine::destroy(ref<Marker_Script_f>());
-}
-
-void Marker_Script_f::on_pointer_up() {
-    if (!Listens()) return;
-    if (auto holder = world().find(""))
-        if (auto sound = holder->component<engine::AudioSource>()) sound->stop();
-}
-
-void Marker_Script_f::fields(engine::FieldList& f) const {
-    f.add("Marker_icon", Marker_icon).add("Marker", Marker).add("Current_Packet", Current_Packet).add("Next_Packet", Next_Packet);
-}
-
 }  // namespace game

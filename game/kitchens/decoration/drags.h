@@ -40,26 +40,4 @@ protected:
     bool Follows() const override;
 };
 
-// A marker the child slides to the right along its line, never back and never past x 2.22.
-class Marker_Script_f : public engine::Component {
-public:
-    float distance = 10;
-    engine::Vec3 offset{};
-    engine::Ref<engine::GameObject> Marker_icon, Marker, Current_Packet, Next_Packet;
-    bool enablescr = false;
-    engine::Vec3 initialPos{};
-
-    void on_enable() override;
-    void start() override;
-    void on_trigger_enter_2d(engine::GameObject& other) override;
-    void on_pointer_drag() override;
-    void on_pointer_up() override;
-    void fields(engine::FieldList& f) const override;
-
-    static constexpr float kEnd = 2.22f;
-
-private:
-    bool Listens() const { return enablescr && game_object().name.empty(); }
-};
-
 }  // namespace game

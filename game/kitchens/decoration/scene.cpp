@@ -8,18 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "game/core/motion_effects.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/pop_up_handler.h"
 #include "game/core/sound_halper.h"
 #include "game/economy/item_lock_popup.h"
-#include "game/effects/motion_effects.h"
+#include "game/economy/lock_popups.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/world_tap_button.h"
 #include "game/kitchens/decoration/controller.h"
 #include "game/kitchens/decoration/decoration_hints.h"
 #include "game/kitchens/decoration/drags.h"
 #include "game/kitchens/decoration/judges.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 #include "game/serving/level_complete/popups.h"
 
 namespace game::scenes {
@@ -71,10 +72,11 @@ constexpr int kDecorationPrice = 10;
 // --- the judges ---
 constexpr std::array<const char*, 5> kSuffix{"1a", "1b", "2a", "2b", "3"};
 constexpr std::array<const char*, 5> kFigure{"judge_girl", "judge_boy", "judge_boy", "judge_girl", "judge_chef"};
-constexpr std::array<float, 5> kFigureX{-5.0f, -3.6f, -1.2f, 0.3f, 3.9f};
+// Clear of the corner buttons on the left ("say it again" is level with the faces).
+constexpr std::array<float, 5> kFigureX{-4.1f, -2.75f, -1.0f, 0.45f, 3.9f};
 constexpr float kFigureY = 0.35f;
 // Each judge's board on the wall above them.
-constexpr std::array<float, 3> kBoardX{-4.3f, -0.45f, 3.9f};
+constexpr std::array<float, 3> kBoardX{-3.42f, -0.27f, 3.9f};
 constexpr float kBoardY = 2.2f;
 // World orders of the panel: the room, the judges and their faces, their table; the dish is above.
 constexpr int kRoomOrder = -40, kFigureOrder = -30, kFaceOrder = -28, kEatOrder = -26, kTableOrder = -10;
@@ -177,10 +179,12 @@ void build_Decoration_Scene_KX(World& world) {
     // The screen: the kinds, their rows, the scroll prompt and its hand, the hint menu, Next.
     Ref<GameObject> canvas = room.canvas;
     auto ui = common::ui_group(world, "Decoration_UI", canvas, {{0, 0}, {1280, 720}});
-    auto grid = common::ui_group(world, "Main_Grid", ui, {{0, kGridWaits}, {1280, 200}, {0.5f, 1}});
+    // Held by the left edge like the rows beside it, so on a long phone the two columns stay apart.
+    auto grid = common::ui_group(world, "Main_Grid", ui, {{640, kGridWaits}, {1280, 200}, {0, 1}});
     main->Main_Grid = grid;
     kit::prompt(world, {.name = "vo_decorate_your_pasta", .clip = "vo_decorate_your_pasta", .parent = grid, .on_show = true});
     auto scroll_hand = common::ui_image(world, "Hand_Scroll_Bar", ui, "hint_hand", {{kRowX + 70, kGridY + kFirstY - 3 * kGap + 10}, {100, 140}, {0, 1}});
+    scroll_hand->game_object().add_component<DownArrowEffect>();
     scroll_hand->game_object().set_active(false);
     main->Hand_Scroll_Bar = scroll_hand->game_object().ref();
     main->plz_scroll_bar = common::sound(world, "plz_scroll_bar", "vo_scroll_for_more");
@@ -247,6 +251,7 @@ void build_Decoration_Scene_KX(World& world) {
     // The stars and the coins, and the judges who open them.
     level_complete::LevelComplete done = level_complete::add_level_complete(world, level_complete::kWalletTopRight);
     Ref<GameObject> panel = judge_panel(world, done.star_popup);
+    economy::add_watch_video_popup(world, done.popups);
     // The level's watch-video offer is the coin counter's.
     if (auto halper = world.find("SoundHalper"))
         halper->component<SoundHalper>()->WatchVideoPopUp = done.popups->LevelComplete_CoinCounterPopUp;

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_eggs.h"
+#include "game/interaction/kit_machine.h"
+#include "game/interaction/kit_pour_in.h"
+#include "game/interaction/kit_sounds.h"
+#include "game/interaction/kit_station.h"
 #include "game/kitchens/ingredients/beater_coll_making_2.h"
 #include "game/kitchens/ingredients/collider_script_butter_donut_making_2_kx.h"
 #include "game/kitchens/ingredients/collider_script_donut_making_2_kx.h"
@@ -17,7 +22,7 @@
 #include "game/kitchens/ingredients/drags.h"
 #include "game/kitchens/ingredients/jug_and_tilt.h"
 #include "game/kitchens/ingredients/mixture_in_bowl_anim_script.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 
@@ -197,7 +202,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
         .work_area = {.name = "Bowl_Mix_Area", .at = {-0.9f, -1.0f, 0}, .size = {3.0f, 1.0f, 4}}, .contents = "All_Item_In_Bowl"});
     // The tilt-the-device card: on the wall between the window and a parked container, below the
     // strip at the top where the recipe book's bar is drawn over the world.
-    c->till_indication = kit::tilt_card(world, {.at = {-1.8f, 1.55f, 0}});
+    c->till_indication = kit::tilt_card(world, {.at = {-1.85f, 1.7f, 0}});
     const kit::Counter counter{.place = kPlace, .off_screen = {10, 0, 0}, .hand_from = {kWaitX, 0.1f, -3}, .hand_to = {-0.6f, 0.9f, -3},
                                .tilt_card = c->till_indication, .contents = c->All_Item_In_Bowl, .tap_prompt = "vo_tap_to_pour"};
     std::vector<Ref<GameObject>> hands =

@@ -16,7 +16,7 @@
 #include "game/kitchens/molds/flip_anim_start.h"
 #include "game/kitchens/molds/loading_complete_donut_4_anim_kx.h"
 #include "game/kitchens/molds/world_press_button.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 

@@ -10,10 +10,13 @@
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/kit_hold_button.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_machine.h"
+#include "game/interaction/kit_sounds.h"
+#include "game/interaction/kit_station.h"
 #include "game/kitchens/noodle_machine/coll_6_shape_full_dough.h"
 #include "game/kitchens/noodle_machine/controller.h"
 #include "game/kitchens/noodle_machine/crank_turn.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 

@@ -79,7 +79,7 @@ engine::Sequence Order_Generate_Main_KX::Telephone_Btn() {
     Donut_Controller->component<Donut_Controller_Comparison_KX>()->Touchable = true;
     cue().New_P_Heart();
     cue().Celebration_s();
-    GameManager::Instance().G_Order_Mode = 1;
+    GameManager::Instance().set_mode(game::Mode::Order);
     world().scenes().load(scene::Pasta_Selection);
 }
 

@@ -34,6 +34,9 @@ Ref<Donut_Controller_Comparison_KX> build_order_holder(World& world, Random_Orde
     Ref<GameObject> holder = world.create("Donut_Controller");
     holder->add_component<Dont_Destroy_Object>();
     auto order = holder->add_component<Donut_Controller_Comparison_KX>();
+    if (board)
+        order->Board_Pictures = {board->Pasta_Shape, board->Boil_Topping,   board->Beef,  board->Carrot,
+                                 board->Corn,        board->Green_Capsicum, board->Onion, board->Tomato};
 
     Ref<GameObject> note_canvas = canvas(world, "Order_Note_Canvas", layers::Canvas_Bars, holder);
     ui_image(world, "Order_Note", note_canvas, "order_note", kNote, true);

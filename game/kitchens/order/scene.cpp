@@ -8,12 +8,13 @@
 
 #include "game/core/scene_names.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_station.h"
 #include "game/interaction/world_tap_button.h"
 #include "game/kitchens/order/controller.h"
 #include "game/kitchens/order/holder.h"
 #include "game/kitchens/order/random_order_generated.h"
 #include "game/kitchens/order/variants.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 #include "game/serving/donut_controller_comparison_kx.h"
 
 namespace game::scenes {

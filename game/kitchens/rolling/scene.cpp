@@ -6,9 +6,10 @@
 #include "game/interaction/kit_bar_events.h"
 #include "game/interaction/kit_wave.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_station.h"
 #include "game/kitchens/rolling/controller.h"
 #include "game/kitchens/rolling/dough_making_complete_anim_donut_kx.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 

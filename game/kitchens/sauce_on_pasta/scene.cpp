@@ -12,9 +12,11 @@
 #include "game/core/scene_names.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_sounds.h"
+#include "game/interaction/kit_station.h"
 #include "game/kitchens/sauce_on_pasta/controller.h"
 #include "game/kitchens/sauce_on_pasta/sauce_pours.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 

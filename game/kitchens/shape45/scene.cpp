@@ -11,17 +11,18 @@
 #include "engine/wave.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
-#include "game/effects/motion_effects.h"
+#include "game/core/motion_effects.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/kit_knife.h"
 #include "game/interaction/kit_hold_button.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_station.h"
 #include "game/kitchens/shape45/controller.h"
 #include "game/kitchens/shape45/glaze_donut_3_collider_shape_making_kx.h"
 #include "game/kitchens/shape45/glaze_donut_3_complete_anim_kx.h"
 #include "game/kitchens/shape45/pasta_shape_look.h"
 #include "game/kitchens/shape45/penne_stage_start.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 

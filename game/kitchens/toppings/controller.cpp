@@ -28,7 +28,7 @@ void Topping_Main_Scene::start() {
         show_entry(Active_Ingrediants, game.G_Ingrediants);
     }
     Show_Achievements_Button();
-    if (game.G_Book_Mode == 1) White_Onion_Btn->set_active(false);
+    if (game.G_Book_Mode() == 1) White_Onion_Btn->set_active(false);
     Show_Hints();
 }
 
@@ -50,7 +50,7 @@ bool Topping_Main_Scene::Choice_Hint_Wanted() const {
 }
 
 void Topping_Main_Scene::Show_Hints() {
-    bool book = GameManager::Instance().G_Book_Mode == 1;
+    bool book = GameManager::Instance().G_Book_Mode() == 1;
     int open = book ? 0 : Open_Grid();
     engine::set_active(Category_Hint, !book && Category_Hint_Wanted());
     for (std::size_t i = 0; i < Topping_Hints.size(); ++i)

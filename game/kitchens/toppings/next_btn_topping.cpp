@@ -8,7 +8,6 @@
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/kitchens/toppings/controller.h"
-#include "game/menus/mode_selection/controller.h"
 #include "game/serving/book_checking_controller.h"
 
 namespace game {
@@ -27,24 +26,24 @@ void send_next_away(const engine::Ref<engine::GameObject>& next) {
 void Next_Btn_Pasta::Next_Btn_Topping_Scene() {
     const GameManager& game = GameManager::Instance();
     Topping_Main_Scene& scene = Topping_Main_Scene::_inst.get();
-    if (game.G_Order_Mode == 1) {
+    if (game.G_Order_Mode() == 1) {
         scene.Topping_Plate->set_active(false);
         scene.Plate_Hand->set_active(false);
         world().keep_across_loads(*scene.Pasta_Shape_Item);
         world().scenes().load(scene::Decoration);
-    } else if (game.G_Book_Mode == 1) {
+    } else if (game.G_Book_Mode() == 1) {
         scene.Level_Cmp_Pop_Up->set_active(true);
         if (auto* book = Book_Checking_Controller::_inst.try_get()) book->Hint_Hand_Item->set_active(false);
         send_next_away(scene.Next_Btn);
     } else {
         scene.Level_Cmp_Pop_Up->set_active(true);
         send_next_away(scene.Next_Btn);
-        Order_Mode_Simple_Mode::Free_Mode_Dish_Finished();
+        GameManager::Instance().Free_Mode_Dish_Finished();
     }
 }
 
 void Next_Btn_Pasta::Next_Btn_Judges_Scene() {
-    if (GameManager::Instance().G_Order_Mode == 1) Order_Mode_Simple_Mode::Order_Mode_Dish_Finished();
+    if (GameManager::Instance().G_Order_Mode() == 1) GameManager::Instance().Order_Mode_Dish_Finished();
     Panel->set_active(true);
 }
 

@@ -111,7 +111,7 @@ void Topping_Drag_Pasta::Make_Piece() {
 void Topping_Drag_Pasta::Bring_Next_Button() {
     const GameManager& game = GameManager::Instance();
     auto rect = Topping_Main_Scene::_inst.get().Next_Btn->component<engine::RectTransform>();
-    float y = game.G_Book_Mode == 1 ? kNextInBookY : kNextIn.y;
+    float y = game.G_Book_Mode() == 1 ? kNextInBookY : kNextIn.y;
     engine::tween_anchor_x(rect, kNextIn.x, 1.5).ease(engine::Ease::OutBounce);
     engine::tween_anchor_y(rect, y, 1.5).ease(engine::Ease::OutBounce);
 }
@@ -120,9 +120,9 @@ void Topping_Drag_Pasta::Record_Piece() {
     const GameManager& game = GameManager::Instance();
     int category = game.G_Select_Order_Ingrediants;
     const std::string& picture = lastObject->component<engine::SpriteRenderer>()->sprite;
-    if (game.G_Order_Mode == 1) {
+    if (game.G_Order_Mode() == 1) {
         if (category >= 1 && category <= 6) Donut_Controller_Comparison_KX::Record(kOrderFields[category - 1], picture);
-    } else if (game.G_Book_Mode == 1 && category >= 1 && category <= 6) {
+    } else if (game.G_Book_Mode() == 1 && category >= 1 && category <= 6) {
         if (auto* book = Book_Checking_Controller::_inst.try_get()) {
             const Book_Field& row = kBookFields[category - 1];
             book->_inst_order_select._inst_order_making.*row.field = picture;

@@ -9,7 +9,7 @@
 #include "game/core/menu_cleanup.h"
 #include "game/core/settings.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 #include "game/parents/parents_screen.h"
 
 namespace game {

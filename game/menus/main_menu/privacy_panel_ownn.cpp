@@ -3,16 +3,16 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "game/core/game_manager.h"
 #include "game/core/pref_keys.h"
 
 namespace game {
 
-engine::Slot<bool> PrivacyPanel_Ownn::menu_open{false};
 
 void PrivacyPanel_Ownn::start() {
-    if (world().prefs().get_int(pref::PrivacyPolicy) == 0 && !menu_open) return;
+    if (world().prefs().get_int(pref::PrivacyPolicy) == 0 && !GameManager::Instance().menu_open) return;
     game_object().set_active(false);
-    menu_open = true;
+    GameManager::Instance().menu_open = true;
     set_active(All_Btn, true);
     set_active(Exit_Panel, true);
 }
@@ -29,7 +29,7 @@ void PrivacyPanel_Ownn::DeclinePrivacyPolicy() {
 }
 
 void PrivacyPanel_Ownn::ClosePrivacyPanel() {
-    menu_open = true;
+    GameManager::Instance().menu_open = true;
     set_active(All_Btn, true);
     set_active(Exit_Panel, true);
     set_active(Rate_Us_Panel, true);

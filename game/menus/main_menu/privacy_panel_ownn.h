@@ -14,8 +14,6 @@ class PrivacyPanel_Ownn : public engine::Component {
 public:
     // "PrivacyPolicy": 0 not answered, 1 accepted, 2 declined.
     static constexpr int kDeclined = 2;
-    // The menu is up in this start: the panel was answered or closed.
-    static engine::Slot<bool> menu_open;
 
     engine::Ref<engine::GameObject> All_Btn;
     engine::Ref<engine::GameObject> Exit_Panel;

@@ -2,6 +2,7 @@
 // cooking scene plays once on the counter (plate, pasta, salt, spoon, steam), and the Play
 // button opens the loading screen to the mode selection. On a first start the privacy panel
 // comes first; the device back key asks before leaving the game.
+#include "game/core/motion_effects.h"
 #include "game/menus/main_menu/controller.h"
 
 #include "engine/animation.h"
@@ -11,21 +12,20 @@
 #include "game/core/exit_panel.h"
 #include "game/core/loading_handeler_wj.h"
 #include "game/effects/rotation_manager.h"
-#include "game/minigames/minigame_parts.h"
-#include "game/menus/no_internet_popup.h"
+#include "game/core/no_internet_popup.h"
 #include "game/menus/main_menu/privacy_panel_ownn.h"
 #include "game/core/scene_names.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 #include "game/core/scene_parts.h"
 #include "game/core/settings.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 #include "game/ads/consent.h"
 #include "game/economy/achievements_scene.h"
 #include "game/ads/cross_promo_scene.h"
 #include "game/ads/test_panel.h"
 #include "game/ads/reminders.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 #include "game/parents/parents_screen.h"
 
 namespace game::scenes {
@@ -145,7 +145,8 @@ void build_main_menu(World& world) {
     main->Spoon_Main_Item = spoon;
     // A wheel the child can spin with a finger while the menu waits.
     Ref<GameObject> wheel = sprite(world, "Spin_Wheel", "spin_wheel", kWheel, kWheelOrder);
-    sprite(world, "Spin_Wheel_Pointer", "spin_wheel_pointer", kWheelPointer, kWheelOrder + 1);
+    // The wheel's pointer quivers a little, as if the wheel had just stopped.
+    sprite(world, "Spin_Wheel_Pointer", "spin_wheel_pointer", kWheelPointer, kWheelOrder + 1)->add_component<niddleNew>();
     auto spinner = wheel->add_component<RotationManager>();
     spinner->object_to_be_rotated = wheel;
     main->Spoon_Anim_Item = stirring;
@@ -242,7 +243,7 @@ void build_main_menu(World& world) {
     add_achievements_button(world);
 
     // --- the grown-ups' corner ---
-    add_parents_screen(world, buttons, kParentsBtn, {0, 1});
+    add_parents_screen(world, buttons, kParentsBtn, {0, 1}, add_more_apps_page);
     world.create("Reminders")->add_component<SendNotificationScript>()->Data = kReminders;
 
     // --- the loading screen of the Play button ---

@@ -16,13 +16,11 @@
 #include "game/core/settings.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/economy/locks.h"
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 
 namespace game {
 
 engine::Slot<engine::Ref<Order_Mode_Simple_Mode>> Order_Mode_Simple_Mode::_inst;
-engine::Slot<int> Order_Mode_Simple_Mode::Free_Mode_Int{0};
-engine::Slot<int> Order_Mode_Simple_Mode::Order_Mode_Int{0};
 
 namespace {
 
@@ -36,41 +34,30 @@ std::string progress_text(int value) { return std::to_string(value) + "/" + std:
 
 void Order_Mode_Simple_Mode::start() {
     if (!_inst) _inst = ref<Order_Mode_Simple_Mode>();
+    Signal<Book_Mode_Unlocked>::subscribe(*this, &Order_Mode_Simple_Mode::Hear);
     GameManager& gm = GameManager::Instance();
-    gm.G_Simple_Mode = 0;
-    gm.G_Order_Mode = 0;
-    gm.G_Book_Mode = 0;
+    gm.set_mode(Mode::None);
 
     Destroy_Kept_Objects_Mode_Selection();
     Show_Achievements_Button();
 
     engine::Prefs& prefs = world().prefs();
-    Free_Mode_Int = prefs.get_int(pref::FreeModePref);
-    Order_Mode_Int = prefs.get_int(pref::OrderModePref);
-    Free_Mode_Text->text = progress_text(Free_Mode_Int);
-    Order_Mode_Text->text = progress_text(Order_Mode_Int);
+    gm.Free_Mode_Int = prefs.get_int(pref::FreeModePref);
+    gm.Order_Mode_Int = prefs.get_int(pref::OrderModePref);
+    Free_Mode_Text->text = progress_text(gm.Free_Mode_Int);
+    Order_Mode_Text->text = progress_text(gm.Order_Mode_Int);
 
-    if (Book_Mode_Open()) {
+    if (GameManager::Book_Mode_Open()) {
         Book_Mode_Lock->set_active(false);
         set_interactable(Book_Mode, true);
     }
 }
 
-bool Order_Mode_Simple_Mode::Book_Mode_Open() {
-    engine::Prefs& prefs = engine::World::current().prefs();
-    return prefs.get_int(pref::FreeModePref) == pref::kModeProgressMax &&
-           prefs.get_int(pref::OrderModePref) == pref::kModeProgressMax;
-}
-
-void Order_Mode_Simple_Mode::Choose(int& flag, const char* scene_name) {
+void Order_Mode_Simple_Mode::Choose(Mode mode, const char* scene_name) {
     if (choosing_) return;
     choosing_ = true;
     // One mode at a time: a choice made after a failed load must not leave the old flag set.
-    GameManager& gm = GameManager::Instance();
-    gm.G_Simple_Mode = 0;
-    gm.G_Order_Mode = 0;
-    gm.G_Book_Mode = 0;
-    flag = 1;
+    GameManager::Instance().set_mode(mode);
 
     cue().Click_s();
     cue().New_P_Ballon();
@@ -83,15 +70,15 @@ void Order_Mode_Simple_Mode::Choose(int& flag, const char* scene_name) {
 }
 
 void Order_Mode_Simple_Mode::Free_Mode_F() {
-    Choose(GameManager::Instance().G_Simple_Mode, scene::Pasta_Selection.data());
+    Choose(Mode::Free, scene::Pasta_Selection.data());
 }
 
 void Order_Mode_Simple_Mode::Order_Mode_F() {
-    Choose(GameManager::Instance().G_Order_Mode, scene::Order_Generate.data());
+    Choose(Mode::Order, scene::Order_Generate.data());
 }
 
 void Order_Mode_Simple_Mode::Book_Mode_F() {
-    Choose(GameManager::Instance().G_Book_Mode, scene::Book_Selection.data());
+    Choose(Mode::Book, scene::Book_Selection.data());
 }
 
 void Order_Mode_Simple_Mode::Book_Mode_Lock_F() {
@@ -118,23 +105,11 @@ void Order_Mode_Simple_Mode::Unlock_Book_Mode() {
     set_interactable(Free_Mode, true);
     set_interactable(Order_Mode, true);
     set_interactable(Book_Mode, true);
-    Free_Mode_Int = pref::kModeProgressMax;
-    Order_Mode_Int = pref::kModeProgressMax;
-    world().prefs().set_int(pref::FreeModePref, Free_Mode_Int);
-    world().prefs().set_int(pref::OrderModePref, Order_Mode_Int);
+    GameManager& gm = GameManager::Instance();
+    gm.Finish_Both_Modes();
     // The badges follow, so the child sees both modes as done.
-    Free_Mode_Text->text = progress_text(Free_Mode_Int);
-    Order_Mode_Text->text = progress_text(Order_Mode_Int);
-}
-
-void Order_Mode_Simple_Mode::Free_Mode_Dish_Finished() {
-    if (Free_Mode_Int <= pref::kModeProgressMax - 1) ++Free_Mode_Int;
-    engine::World::current().prefs().set_int(pref::FreeModePref, Free_Mode_Int);
-}
-
-void Order_Mode_Simple_Mode::Order_Mode_Dish_Finished() {
-    if (Order_Mode_Int <= pref::kModeProgressMax - 1) ++Order_Mode_Int;
-    engine::World::current().prefs().set_int(pref::OrderModePref, Order_Mode_Int);
+    Free_Mode_Text->text = progress_text(gm.Free_Mode_Int);
+    Order_Mode_Text->text = progress_text(gm.Order_Mode_Int);
 }
 
 const engine::Operations* Order_Mode_Simple_Mode::operations() const {

@@ -4,6 +4,8 @@
 #include "engine/ref.h"
 #include "engine/render.h"
 #include "engine/slot.h"
+#include "game/core/game_manager.h"
+#include "game/core/signals.h"
 
 namespace game {
 
@@ -14,9 +16,6 @@ class LoadingHandeler_WJ;
 class Order_Mode_Simple_Mode : public engine::Component {
 public:
     static engine::Slot<engine::Ref<Order_Mode_Simple_Mode>> _inst;
-    // Dishes finished per mode, 0..5, mirrored in "FreeModePref" and "OrderModePref".
-    static engine::Slot<int> Free_Mode_Int;
-    static engine::Slot<int> Order_Mode_Int;
 
     engine::Ref<engine::GameObject> Free_Mode;
     engine::Ref<engine::GameObject> Order_Mode;
@@ -39,6 +38,7 @@ public:
     // What the coin unlock of the book-unlock panel does once the coins are paid: the book
     // opens, and both modes count as done.
     void Unlock_Book_Mode();
+    void Hear(const Book_Mode_Unlocked&) { Unlock_Book_Mode(); }
     // The book-unlock panel's coin button: the book for kBookModePrice coins, or the coin shop
     // when the child has fewer.
     void Buy_Book_Mode();
@@ -46,15 +46,8 @@ public:
 
     const engine::Operations* operations() const override;
 
-    // A finished free dish (the topping scene's Next in free mode) and a dish sent to the judges
-    // (order mode): one more, up to 5, written to the store at once.
-    static void Free_Mode_Dish_Finished();
-    static void Order_Mode_Dish_Finished();
-    // Both modes at 5: the recipe book is open.
-    static bool Book_Mode_Open();
-
 private:
-    void Choose(int& flag, const char* scene_name);
+    void Choose(Mode mode, const char* scene_name);
     // Set from a mode choice until its loading screen is up, so a second tap cannot pick a second mode.
     bool choosing_ = false;
 };

@@ -3,6 +3,7 @@
 // The book stays behind its padlock until both reach 5; tapping the padlock explains how it opens.
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/effects/scene_props.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
 #include "game/core/loading_handeler_wj.h"
@@ -12,10 +13,10 @@
 #include "game/core/sound_manager_own_kx.h"
 #include "game/core/way_home.h"
 #include "game/economy/lock_popups.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 #include "game/menus/mode_selection/controller.h"
-#include "game/parents/parental_gate.h"
-#include "game/scene_builders.h"
+#include "game/core/parental_gate.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 
@@ -72,6 +73,7 @@ void build_mode_selection(World& world) {
 
     Ref<GameObject> ui = canvas(world);
     auto title = ui_image(world, "Title_Banner", ui, "title_banner", kTitle);
+    props::bob_on_open(title->game_object().ref(), true, 20);
     ui_text(world, "Title_Text", title->game_object().ref(), "Choose a mode!", {{0, 12}, {520, 90}}, 54, color::cream,
             true);
 

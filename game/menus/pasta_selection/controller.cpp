@@ -31,8 +31,8 @@ std::string picture_of(const engine::GameObject& o) {
 void Pasta_Selection_Main::start() {
     GameManager& gm = GameManager::Instance();
     engine::World& w = world();
-    bool order = gm.G_Order_Mode == 1;
-    bool book = gm.G_Book_Mode == 1;
+    bool order = gm.G_Order_Mode() == 1;
+    bool book = gm.G_Book_Mode() == 1;
 
     Grid_Mode->set_active(order || book);
     Grid_Simple->set_active(!(order || book));
@@ -90,15 +90,15 @@ void Pasta_Selection_Main::Pasta_Selection(int btn) {
     else
         engine::log_error("dish selection: no shape button " + std::to_string(btn));
 
-    if (gm.G_Order_Mode == 1)
+    if (gm.G_Order_Mode() == 1)
         Donut_Controller_Comparison_KX::Record(&Donut_Creat::Shape, shape);
-    if (gm.G_Book_Mode == 1)
+    if (gm.G_Book_Mode() == 1)
         if (auto* holder = Book_Checking_Controller::_inst.try_get()) {
             holder->_inst_order_select._inst_order_making.Shape = shape;
             holder->Compare_New_Shape();
         }
 
-    world().scenes().load(gm.G_Simple_Mode == 1 ? scene::Mini_Game_Place_Items : scene::Pasta_Making_Ingrediants);
+    world().scenes().load(gm.G_Simple_Mode() == 1 ? scene::Mini_Game_Place_Items : scene::Pasta_Making_Ingrediants);
 }
 
 void Pasta_Selection_Main::fields(engine::FieldList& f) const {

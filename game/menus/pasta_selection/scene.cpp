@@ -7,14 +7,15 @@
 
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/effects/scene_props.h"
 #include "game/core/scene_names.h"
 #include "game/core/way_home.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
 #include "game/menus/pasta_selection/controller.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 #include "game/core/scene_parts.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 #include "game/interaction/hint_at_once.h"
 #include "game/serving/book_hint_hand.h"
 
@@ -82,6 +83,7 @@ void build_pasta_selection(World& world) {
     // The title belongs to the free grid: in the other modes the order or the points bar sits there.
     Ref<GameObject> simple = world.find("Grid_Simple");
     auto title = ui_image(world, "Title_Banner", simple, "title_banner", kTitle);
+    props::bob_on_open(title->game_object().ref(), false, 30);
     ui_text(world, "Title_Text", title->game_object().ref(), "Choose your pasta!", {{0, 12}, {560, 90}}, 44,
             color::cream, true);
     std::vector<Ref<GameObject>> mode_buttons =

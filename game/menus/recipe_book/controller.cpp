@@ -36,11 +36,12 @@ void Book_Selection_Scene::start() {
     scene_value = 0;
     world().input().multi_touch_enabled = false;
     if (!_inst) _inst = ref<Book_Selection_Scene>();
+    Signal<Preview_Requested>::subscribe(*this, &Book_Selection_Scene::Hear);
     Show_Achievements_Button();
 }
 
 void Book_Selection_Scene::Book_Element_Function(int i) {
-    GameManager::Instance().G_Book_Mode = 1;
+    GameManager::Instance().set_mode(game::Mode::Book);
 
     int index = i - 1;
     Show_Preview(index);

@@ -5,6 +5,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/slot.h"
+#include "game/core/signals.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ public:
     void Book_Element_Function(int i);
     // Shows page `index`'s picture (0-based) in the preview.
     void Show_Preview(int index);
+    void Hear(const Preview_Requested& asked) { Show_Preview(asked.index); }
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 
 #include "engine/render.h"
 #include "engine/world.h"
-#include "game/ads/rewarded.h"
+#include "game/core/rewarded.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
 #include "game/core/loading_handeler_wj.h"
@@ -18,10 +18,10 @@
 #include "game/economy/lock_popups.h"
 #include "game/economy/locks.h"
 #include "game/interaction/hint_at_once.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 #include "game/menus/recipe_book/controller.h"
 #include "game/menus/recipe_book/page_curl_book.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 #include "game/serving/book_checking_controller.h"
 #include "game/serving/book_recipes.h"
 
@@ -55,8 +55,9 @@ constexpr Vec2 kBasePictureSize{120, 120};
 constexpr float kToppingRowY = -80;
 constexpr float kToppingStep = 72;
 constexpr Vec2 kToppingSize{66, 66};
-constexpr Vec2 kRecipeTitle{0, -145};
-constexpr Vec2 kCookBtn{0, -200};
+// The title between the toppings and the Cook button, clear of both.
+constexpr Vec2 kRecipeTitle{0, -132};
+constexpr Vec2 kCookBtn{0, -207};
 constexpr Vec2 kCookSize{260, 90};
 // The curled corners sit on the outer bottom corners; the edge strips above them take taps.
 constexpr Vec2 kCorner{180, -240};

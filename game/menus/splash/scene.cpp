@@ -10,9 +10,9 @@
 #include "game/core/cue_setup.h"
 #include "game/core/loading_scene_script.h"
 #include "game/menus/splash/splash_animation.h"
-#include "game/menus/splash/splash_obj.h"
+#include "game/ads/splash_obj.h"
 #include "game/effects/fill_up_fast.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 #include "game/core/scene_parts.h"
 
 namespace game::scenes {

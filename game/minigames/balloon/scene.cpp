@@ -10,17 +10,18 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/effects/scene_effects.h"
 #include "game/core/layers.h"
 #include "game/core/scene_names.h"
 #include "game/core/scene_parts.h"
-#include "game/effects/motion_effects.h"
+#include "game/core/motion_effects.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/minigames/balloon/balloon_parts.h"
 #include "game/minigames/balloon/baloon_hint.h"
 #include "game/minigames/balloon/controller.h"
 #include "game/minigames/fruit/fruit_move_right_left.h"
 #include "game/minigames/minigame_parts.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 
@@ -194,6 +195,8 @@ void build_Mini_Game_Balloon_Pop(World& world) {
 
     // --- the line at the top ---
     Ref<GameObject> line = sprite(world, "Baloon_GameOver_Line", "balloon_bunting", {0, kLineY, 0}, layers::Backdrop);
+    // The bunting flutters by, sideways.
+    line->add_component<bgScrollling>()->speed = 0.05f;
     auto line_box = line->add_component<engine::BoxCollider2D>();
     line_box->size = kLineBox;
     line_box->is_trigger = true;

@@ -18,7 +18,7 @@
 #include "game/minigames/fruit/basket_parts.h"
 #include "game/minigames/fruit/controller.h"
 #include "game/minigames/minigame_parts.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 

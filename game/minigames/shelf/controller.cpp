@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "game/core/game_manager.h"
 #include "game/core/hidden_button_access.h"
 #include "game/core/next_btn_mini_game.h"
 #include "game/core/scene_names.h"
@@ -11,7 +12,6 @@
 namespace game {
 
 engine::Slot<engine::Ref<Shelf_Mini_Game_Main>> Shelf_Mini_Game_Main::_inst;
-engine::Slot<bool> Shelf_Mini_Game_Main::Played_Alone{false};
 
 void Shelf_Mini_Game_Main::start() {
     // Every visit shows one of the five shelves, drawn from the game's seeded random service
@@ -28,9 +28,10 @@ void Shelf_Mini_Game_Main::start() {
     }
 
     if (!_inst) _inst = ref<Shelf_Mini_Game_Main>();
-    if (Played_Alone && Next_Btn)
+    GameManager& game = GameManager::Instance();
+    if (game.Shelf_Played_Alone && Next_Btn)
         if (auto next = Next_Btn->component<Next_Btn_Mini_Game>()) next->Scene_Name = std::string(scene::Main_Menu);
-    Played_Alone = false;
+    game.Shelf_Played_Alone = false;
 
     Show_Achievements_Button();
 }

@@ -14,9 +14,6 @@ namespace game {
 class Shelf_Mini_Game_Main : public engine::Component {
 public:
     static engine::Slot<engine::Ref<Shelf_Mini_Game_Main>> _inst;
-    // Set by the main menu's shelf button for the next visit: the game played on its own, whose
-    // Next leads back to the main menu instead of on into the dish's first kitchen.
-    static engine::Slot<bool> Played_Alone;
 
     // The alternative shelf layouts, all hidden in the scene; one of the first five is shown.
     std::vector<engine::Ref<engine::GameObject>> Array_Active;

@@ -23,7 +23,7 @@
 #include "game/minigames/shelf/drag_shelf_mini_game.h"
 #include "game/minigames/shelf/placed_item_coll.h"
 #include "game/minigames/shelf/shelf_hint_path.h"
-#include "game/scene_builders.h"
+#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 

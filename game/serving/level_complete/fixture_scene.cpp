@@ -25,7 +25,7 @@ public:
     bool shower = false;
 
     void start() override {
-        GameManager::Instance().G_Simple_Mode = 1;
+        GameManager::Instance().set_mode(game::Mode::Free);
         if (shower) {
             popups->Active_LevelComplete_CoinPopUp();
         } else {

@@ -8,7 +8,7 @@
 #include "engine/world.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/economy/achievements.h"
+#include "game/core/achievement_progress.h"
 #include "game/serving/book_checking_controller.h"
 
 namespace game {
@@ -30,7 +30,7 @@ constexpr float kNextY = 672;
 constexpr float kNextYBook = 543;
 
 void report(const char* bronze, const char* silver, const char* gold, float progress) {
-    for (const char* key : {bronze, silver, gold}) AchievementUpdater::Report(key, progress);
+    for (const char* key : {bronze, silver, gold}) Report_Achievement(key, progress);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ int Star_Controller::Book_Stars(float fill) {
 
 Sequence Star_Controller::StarActive() {
     GameManager& gm = GameManager::Instance();
-    if (gm.G_Simple_Mode == 1) {
+    if (gm.G_Simple_Mode() == 1) {
         world().trace("stars 3");
         co_await wait(1.2);
         Star_Step(0);
@@ -69,7 +69,7 @@ Sequence Star_Controller::StarActive() {
         report("BronzeFree", "SilverFree", "GoldFree", 10);
         Finale(kNextY);
     }
-    if (gm.G_Order_Mode == 1) {
+    if (gm.G_Order_Mode() == 1) {
         float marks = marks_total;
         int stars = Order_Stars(marks);
         world().trace("stars " + std::to_string(stars));
@@ -78,7 +78,7 @@ Sequence Star_Controller::StarActive() {
         report("BronzeOrder", "SilverOrder", "GoldOrder", marks);
         Finale(kNextY);
     }
-    if (gm.G_Book_Mode == 1) {
+    if (gm.G_Book_Mode() == 1) {
         float fill = 0;
         if (auto bar = world().find("front_Loading_bar"))
             if (auto image = bar->component<engine::Image>()) fill = image->fill_amount;
@@ -136,6 +136,16 @@ const engine::Operations* Star_Controller::operations() const {
         {"Star3", &Star_Controller::Star3},
     });
     return &ops;
+}
+
+void Takes_Place_Of::fields(engine::FieldList& f) const { f.add("Other", Other); }
+
+void Takes_Place_Of::on_enable() {
+    if (Other) Other->set_active(false);
+}
+
+void Takes_Place_Of::on_disable() {
+    if (Other && !Other->destroyed()) Other->set_active(true);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/object.h"
 #include "engine/ref.h"
@@ -53,3 +54,18 @@ ExitPopup exit_popup(World& world, Ref<GameObject> parent);
 Ref<GameObject> no_internet_popup(World& world);
 
 }  // namespace game::scenes::menu
+
+// The buttons that lead to a mini-game, on the main menu and beside the level-complete card.
+namespace game::scenes::minigame {
+
+// A round button that loads a mini-game, with a click and a little rock to say "play me".
+engine::Ref<engine::GameObject> game_button(engine::World& world, std::string name,
+                                            engine::Ref<engine::GameObject> parent, std::string sprite,
+                                            common::Place place, std::string_view scene_name);
+
+// The shelf game's button: the shelf game played on its own, back to the main menu at its end
+// rather than on into the kitchen of a dish.
+engine::Ref<engine::GameObject> shelf_game_button(engine::World& world, std::string name,
+                                                  engine::Ref<engine::GameObject> parent, common::Place place);
+
+}  // namespace game::scenes::minigame

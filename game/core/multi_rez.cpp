@@ -1,4 +1,4 @@
-#include "game/effects/multi_rez.h"
+#include "game/core/multi_rez.h"
 
 #include <algorithm>
 #include <cmath>

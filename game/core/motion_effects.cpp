@@ -1,10 +1,11 @@
-#include "game/effects/motion_effects.h"
+#include "game/core/motion_effects.h"
 
 #include <cmath>
 
 #include "engine/render.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "game/core/cosmetic_random.h"
 
 namespace game {
 
@@ -56,11 +57,11 @@ void BlinkEffect::start() { blinking_ = start_sequence(Blink()); }
 engine::Sequence BlinkEffect::Blink() {
     for (;;) {
         set_alpha(game_object(), 0);
-        time = world().random().range(0.0f, 1.0f);
+        time = cosmetic_random().range(0.0f, 1.0f);
         co_await engine::wait(time);
 
         set_alpha(game_object(), 1);
-        time = world().random().range(0.0f, 1.0f);
+        time = cosmetic_random().range(0.0f, 1.0f);
         co_await engine::wait(time);
     }
 }
@@ -112,7 +113,7 @@ void ShopItemEffect::start() {
     float z = transform().local_scale().z;
     tween_scale(game_object(), {0.9f, 1, z}, 0.3)
         .ease(Ease::OutElastic)
-        .delay(world().random().range(0.2f, 1.0f))
+        .delay(cosmetic_random().range(0.2f, 1.0f))
         .loops(2, LoopType::Yoyo)
         .on_complete([self = ref<ShopItemEffect>()] {
             if (self) self->scaleeffect();
@@ -123,7 +124,7 @@ void ShopItemEffect::scaleeffect() {
     float z = transform().local_scale().z;
     tween_scale(game_object(), {1, 0.9f, z}, 1)
         .ease(Ease::OutElastic)
-        .delay(world().random().range(0.2f, 1.0f))
+        .delay(cosmetic_random().range(0.2f, 1.0f))
         .loops(-1, LoopType::Yoyo);
 }
 
@@ -147,12 +148,18 @@ void ScaleBtnEffect::start() {
         .loops(-1, LoopType::Yoyo);
 }
 
-void ArrowEffect::start() { tween_scale_x(game_object(), 0.98f, 0.1).speed_based().ease(Ease::Linear).loops(-1, LoopType::Yoyo); }
+void ArrowEffect::start() {
+    tween_scale_x(game_object(), 0.98f, 0.1).speed_based().ease(Ease::Linear).loops(-1, LoopType::Yoyo);
+}
 
 // --- the helpers ---
 
 void ScaleHelper::on_enable() {
-    Vec3 own = transform().local_scale();
+    if (!own_known_) {
+        own_ = transform().local_scale();
+        own_known_ = true;
+    }
+    Vec3 own = own_;
     Vec3 small{0.7f, 0.7f, own.z};
     Vec3 from = toTransform == Direction::ScaleTo ? own : small;
     Vec3 to = toTransform == Direction::ScaleTo ? small : own;

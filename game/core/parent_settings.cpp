@@ -1,4 +1,4 @@
-#include "game/parents/parent_settings.h"
+#include "game/core/parent_settings.h"
 
 #include "engine/prefs.h"
 #include "engine/world.h"

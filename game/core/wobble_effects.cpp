@@ -1,4 +1,4 @@
-#include "game/effects/wobble_effects.h"
+#include "game/core/wobble_effects.h"
 
 #include "engine/render.h"
 #include "engine/tween.h"

@@ -1,4 +1,4 @@
-#include "game/menus/splash/splash_obj.h"
+#include "game/ads/splash_obj.h"
 
 namespace game {
 

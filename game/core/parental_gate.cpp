@@ -1,11 +1,11 @@
-#include "game/parents/parental_gate.h"
+#include "game/core/parental_gate.h"
 
 #include <algorithm>
 
 #include "engine/log.h"
 #include "game/core/layers.h"
 #include "game/core/scene_parts.h"
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 #include "game/core/settings.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/menus/no_internet_popup.h"
+#include "game/core/no_internet_popup.h"
 
 #include "engine/services.h"
 #include "engine/world.h"

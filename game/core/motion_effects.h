@@ -43,7 +43,9 @@ class TreeEffectForThree : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Go1, Go2, Go3, Go4;
 
-    void fields(engine::FieldList& f) const override { f.add("Go1", Go1).add("Go2", Go2).add("Go3", Go3).add("Go4", Go4); }
+    void fields(engine::FieldList& f) const override {
+        f.add("Go1", Go1).add("Go2", Go2).add("Go3", Go3).add("Go4", Go4);
+    }
     void start() override;
 
 private:
@@ -83,7 +85,8 @@ public:
 enum class LoopKind { None, Restart, PingPong };
 
 // Scales to (0.7, 0.7), or from there back to its own scale, whenever it is shown; hidden, it
-// shrinks to nothing at once.
+// shrinks to nothing at once. Its own scale is the one it had when first shown, so a pop-up
+// that springs up from 0.7 comes back whole every time it opens.
 class ScaleHelper : public engine::Component {
 public:
     enum class Direction { ScaleTo = 0, ScaleFrom = 1 };
@@ -95,6 +98,10 @@ public:
 
     void on_enable() override;
     void on_disable() override;
+
+private:
+    engine::Vec3 own_{};
+    bool own_known_ = false;
 };
 
 // Moves to EndPoint (x and y), or from there to where it stands, when it starts.

@@ -1,8 +1,12 @@
-#include "game/menus/menu_parts.h"
+#include "game/core/menu_parts.h"
 
 #include "engine/render.h"
+#include "game/core/game_manager.h"
 #include "game/core/loading_handeler_wj.h"
-#include "game/menus/no_internet_popup.h"
+#include "game/core/motion_effects.h"
+#include "game/core/next_btn_mini_game.h"
+#include "game/core/no_internet_popup.h"
+#include "game/core/scene_names.h"
 #include "game/core/sound_manager_own_kx.h"
 
 namespace game::scenes::menu {
@@ -145,3 +149,28 @@ Ref<GameObject> no_internet_popup(World& world) {
 }
 
 }  // namespace game::scenes::menu
+
+namespace game::scenes::minigame {
+
+using namespace common;
+using engine::GameObject;
+using engine::Ref;
+using engine::World;
+
+Ref<GameObject> game_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite, Place place,
+                            std::string_view scene_name) {
+    Ref<GameObject> button = ui_button(world, std::move(name), parent, std::move(sprite), place)->game_object().ref();
+    auto loader = button->add_component<Next_Btn_Mini_Game>();
+    loader->Scene_Name = std::string(scene_name);
+    on_click(button, menu::click_then(call(loader, &Next_Btn_Mini_Game::Next_Mini_game)));
+    button->add_component<ButtonEffect>();
+    return button;
+}
+
+Ref<GameObject> shelf_game_button(World& world, std::string name, Ref<GameObject> parent, Place place) {
+    Ref<GameObject> button = game_button(world, std::move(name), parent, "btn_game_shelf", place, scene::Mini_Game_Place_Items);
+    on_click(button, [] { GameManager::Instance().Shelf_Played_Alone = true; });
+    return button;
+}
+
+}  // namespace game::scenes::minigame

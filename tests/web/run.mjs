@@ -1,0 +1,217 @@
+// The web version played in Debian's Chromium: routes to their end, a dish by real touch events,
+// progress across reloads, a picture of every scene at three shapes, the monkey, and an offline
+// start. Run by ./test after the desktop tests (node --test tests/web/run.mjs).
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {GamePage, launch, root, serve} from './game_page.mjs';
+
+// Game frames per animation frame in the routes and the monkey (the page draws the last of them).
+const SPEED = Number(process.env.PK_WEB_SPEED || 20);
+const shots = path.join(root, 'build/web/screenshots');
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// A fresh profile for each case: its own storage, its own service worker.
+async function fresh() {
+  return browser.createBrowserContext();
+}
+
+describe('routes play to their end in the page', () => {
+  const routes = [
+    ['free', 'autoplay=free&shape=2&seed=3'],
+    ['order', 'autoplay=order&seed=2'],
+    ['book', 'autoplay=book&page=1&seed=1'],
+  ];
+  for (const [name, query] of routes) {
+    test(name, {timeout: 600_000}, async () => {
+      const context = await fresh();
+      try {
+        const game = await GamePage.open(context, `${server.url}?${query}&trace=1&speed=${SPEED}`);
+        await game.waitLine(/^autoplay (done|stuck: .*)$/, 540);
+        assert.ok(game.lines.includes('autoplay done'), game.lines.filter((l) => l.startsWith('autoplay')).slice(-5).join('\n'));
+        assert.equal(await game.ended(10), 0);
+        assert.ok(game.lines.some((l) => /^stars \d$/.test(l)), 'a stars line');
+        assert.deepEqual(game.errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+test('a dish by touch: splash, privacy panel, menus and the first pours, with sound from the first tap', {timeout: 300_000}, async () => {
+  const context = await fresh();
+  try {
+    const game = await GamePage.open(context, `${server.url}?trace=1`, {touch: true});
+    await game.waitLine(/^scene 0_Splash_Scene$/, 60);
+    const sound = () => game.page.evaluate(() => window.Module?.SDL2?.audioContext?.state ?? 'none');
+    assert.equal(await sound(), 'none', 'no sound device before the first touch');
+
+    // The first tap, on the splash, lets the browser start the sound.
+    await game.page.touchscreen.tap(640, 360);
+    await game.waitLine(/^scene 0_0_Main_Scene$/, 60);
+    await game.page.waitForFunction(() => window.Module?.SDL2?.audioContext?.state === 'running', {timeout: 20_000});
+
+    // A child answers the panel with "No, thanks" (accepting asks a grown-up's sum first).
+    const mark = game.lines.length;
+    await game.tap('No_Thanks_Btn');
+    await game.waitLine(/^pref PrivacyPolicy=2$/, 20, mark);
+    await game.frames(10);
+    // One tap is one press: the panel's button is not pressed twice by the mouse copy of the tap.
+    assert.equal(game.lines.slice(mark).filter((l) => l === 'pref PrivacyPolicy=2').length, 1);
+
+    await game.tap('Play_Btn');
+    await game.tap('Loading_Panel', 60).then(() => game.whenShown('Order_Mode', 30)).catch(async () => {
+      // The bar may still be filling at the first tap: tap again once it offers to continue.
+      await game.whenShown('Tap_To_Continue', 30);
+      await game.tap('Loading_Panel');
+    });
+    await game.waitLine(/^scene 0_Mode_Selection_Scene$/, 60);
+    await game.frames(40);
+    await game.tap('Order_Mode');
+    await game.whenShown('Tap_To_Continue', 60);
+    await game.tap('Loading_Panel');
+    await game.waitLine(/^scene Order_Generate/, 60);
+    await game.frames(30);
+    await game.tap('Telephone', 60);
+    await game.waitLine(/^scene 1_Pasta_Selection$/, 60);
+    await game.frames(40);
+    await game.tap('Mode_Shape_Btn_1');
+    await game.waitLine(/^scene 2_Pasta_Making_Ingrediants$/, 60);
+    await game.frames(60);
+
+    // The first pours: the peanut bottle carried onto the bowl and tapped to pour, then the butter.
+    // (Each waits for its hint to settle; a carry the game did not take is tried again.)
+    const touchable = async (name) => (await game.where(name))?.touchable;
+    for (let tries = 0; tries < 5 && (await touchable('Peanut_Bottle_Coll')); ++tries) {
+      await game.frames(60);
+      await game.drag('Peanut_Bottle_Coll', 'Bowl_Place');
+      await game.frames(30);
+      const bottle = await game.where('Peanut_Bottle_Coll');
+      if (bottle?.touchable) await game.page.touchscreen.tap(bottle.x, bottle.y);
+      await game.frames(90);
+    }
+    assert.ok(!(await touchable('Peanut_Bottle_Coll')), 'the peanut bottle poured');
+    for (let tries = 0; tries < 5 && !(await game.where('Butter_In_Bowl')); ++tries) {
+      await game.frames(60);
+      await game.drag('Butter', 'Bowl_Place');
+      await game.frames(60);
+    }
+    await game.whenShown('Butter_In_Bowl', 30);
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('coins stay across a reload in the middle of a route and after it', {timeout: 600_000}, async () => {
+  const context = await fresh();
+  try {
+    const route = `${server.url}?autoplay=free&shape=1&seed=5&trace=1&speed=${SPEED}`;
+    const game = await GamePage.open(context, route);
+    await game.waitLine(/^autoplay done$/, 540);
+    assert.equal(await game.ended(30), 0);
+    const earned = game.lastPref('TotalCoin');
+    assert.ok(earned > 0, 'the route earned coins');
+    assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, earned);
+
+    // The next load reads them back: the next dish's first coin adds to them ...
+    await game.goto(route);
+    await game.waitLine(/^scene 0_Splash_Scene$/, 60);
+    assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, earned);
+    await game.waitLine(/^pref TotalCoin=\d+$/, 240);
+    assert.ok(game.lastPref('TotalCoin') > earned, `${game.lastPref('TotalCoin')} after ${earned}`);
+    // ... and a reload in the middle of that dish loses none of them.
+    await game.waitLine(/^scene 2_Pasta_Making_Ingrediants$/, 240);
+    // (A save reaches the browser's storage a moment after it is made; a reload before that keeps
+    // the whole file of the save before it.)
+    await game.frames(10);
+    await game.page.waitForFunction(() => !Module.pk.storageBusy, {timeout: 30_000});
+    const held = game.lastPref('TotalCoin');
+    await game.reload();
+    await game.waitLine(/^scene 0_Splash_Scene$/, 60);
+    assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, held);
+    await game.waitLine(/^pref TotalCoin=\d+$/, 240);
+    assert.ok(game.lastPref('TotalCoin') >= held, `${game.lastPref('TotalCoin')} after ${held}`);
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+describe('a picture of every scene at each shape is not blank', () => {
+  const shapes = [[844, 390], [1024, 768], [1280, 720]];
+  for (const [width, height] of shapes) {
+    test(`${width}x${height}`, {timeout: 600_000}, async () => {
+      const context = await fresh();
+      const dir = path.join(shots, `${width}x${height}`);
+      fs.mkdirSync(dir, {recursive: true});
+      try {
+        const game = await GamePage.open(context, `${server.url}?trace=1`, {width, height});
+        await game.waitLine(/^scene 0_Splash_Scene$/, 60);
+        const scenes = await game.page.evaluate(() => Module.pk.scenes());
+        assert.ok(scenes.length > 10, 'the build has its scenes');
+        const blank = [];
+        for (const scene of scenes) {
+          const mark = game.lines.length;
+          assert.ok(await game.page.evaluate((n) => Module.pk.load(n), scene), scene);
+          await game.waitLine(new RegExp(`^scene ${scene.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`), 60, mark);
+          await game.frames(90);
+          const picture = await game.picture(path.join(dir, `${scene}.png`));
+          if (picture.colours < 6 || picture.other < 0.05) blank.push(`${scene} (${JSON.stringify(picture)})`);
+        }
+        assert.deepEqual(blank, []);
+        assert.deepEqual(game.errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+test('the monkey plays a few minutes without a fault', {timeout: 600_000}, async () => {
+  const context = await fresh();
+  try {
+    const game = await GamePage.open(context, `${server.url}?monkey=7&max-seconds=240&trace=1&speed=${SPEED}`);
+    const code = await game.ended(540);
+    const faults = game.lines.filter((l) => l.startsWith('monkey fault'));
+    assert.deepEqual(faults, []);
+    // 3: its time was up; 0: it found the exit panel's Yes.
+    assert.ok(code === 3 || code === 0, `exit ${code}`);
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('after the first visit the game opens with the network gone', {timeout: 300_000}, async () => {
+  // A server of its own, stopped after the first visit.
+  const own = await serve();
+  const context = await fresh();
+  try {
+    const game = await GamePage.open(context, `${own.url}?trace=1`);
+    await game.waitLine(/^scene 0_Splash_Scene$/, 60);
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    await game.page.waitForFunction(() => navigator.serviceWorker.controller, {timeout: 30_000});
+    await own.stop();
+    await game.page.setOfflineMode(true);
+    await game.reload();
+    await game.waitLine(/^scene 0_Splash_Scene$/, 60);
+    await game.waitLine(/^scene 0_0_Main_Scene$/, 60);
+    assert.equal(await game.page.evaluate(() => navigator.onLine), false);
+    assert.deepEqual(game.errors.filter((e) => !/ERR_INTERNET_DISCONNECTED|Failed to load resource/.test(e)), []);
+  } finally {
+    await context.close();
+    await own.stop().catch(() => {});
+  }
+});
