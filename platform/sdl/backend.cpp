@@ -34,6 +34,9 @@ constexpr double kLongestFrame = 0.1;
 // a scene's parts hidden for good (the kitchen behind the judges' room, the tools of a step
 // done) do not stay for the rest of it.
 constexpr std::uint64_t kSpriteIdleFrames = 600;
+// Sprites hidden this long by an opaque sprite over the whole view give their textures back
+// at once, without waiting as idle ones do.
+constexpr int kHiddenFrames = 30;
 // After a scene change, the scene's listed sprites not drawn yet are rasterised this long a
 // frame, after the frame is on screen.
 constexpr double kSettleBudgetMs = 4.0;
@@ -305,6 +308,23 @@ void Window::leave_covered_scene() {
     });
 }
 
+void Window::release_hidden() {
+    const std::vector<std::string>& hidden = drawer_->hidden_sprites();
+    hidden_frames_ = hidden.empty() ? 0 : hidden_frames_ + 1;
+    if (hidden_frames_ != kHiddenFrames) return;
+    std::set<std::string> gone(hidden.begin(), hidden.end());
+    // A sprite also drawn over the cover stays (it was used this frame), and so do the kept
+    // ones and what a loading screen prepares for the next scene.
+    sprites_->drop_unused(kHiddenFrames / 2, [this, &gone](const std::string& sprite) {
+        if (!gone.count(sprite) || lists_.kept().count(sprite)) return true;
+        const std::set<std::string>* next = loading_.empty() ? nullptr : scene_start(loading_);
+        return next && next->count(sprite) > 0;
+    });
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void Window::settle_textures() {
     if (!settling_) return;
     Uint64 start = SDL_GetPerformanceCounter();
@@ -366,6 +386,7 @@ void Window::end_frame() {
 
     settle_textures();
     leave_covered_scene();
+    release_hidden();
 
     ++frames_;
     sprites_->set_frame(frames_);

@@ -98,6 +98,7 @@ private:
     void track_loading();
     void leave_covered_scene();
     void settle_textures();
+    void release_hidden();
 
     engine::World& world_;
     WindowOptions options_;
@@ -124,6 +125,7 @@ private:
     std::string scene_;    // the scene shown, as last seen
     std::string loading_;  // the scene a loading screen prepares, as last seen
     int loading_frames_ = 0;
+    int hidden_frames_ = 0;  // frames in a row with the world partly hidden by a cover
     double scene_since_ = 0;
     std::string screenshot_dir_;
     std::set<std::string> screenshots_taken_;

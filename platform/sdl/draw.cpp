@@ -305,6 +305,7 @@ void SceneDrawer::draw(engine::World& world, const SDL_Rect& view) {
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](auto& a, auto& b) { return a.second->sort_order < b.second->sort_order; });
+    hidden_sprites_.clear();
     cover_ = find_cover(canvases, view);
     hidden_ = cover_ != nullptr;
     if (!hidden_) draw_world(world, wv);
@@ -355,6 +356,8 @@ void SceneDrawer::draw_world(engine::World& world, const WorldView& wv) {
             first = i;
             break;
         }
+    for (const Item& item : std::span(items).first(first))
+        if (item.kind == 0) hidden_sprites_.push_back(static_cast<const engine::SpriteRenderer&>(*item.what).sprite);
     double time = world.time();
     for (const Item& item : std::span(items).subspan(first)) {
         if (item.kind == 0) draw_sprite(static_cast<const engine::SpriteRenderer&>(*item.what), wv, time);

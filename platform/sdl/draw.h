@@ -63,6 +63,9 @@ public:
     SceneDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts);
     void draw(engine::World& world, const SDL_Rect& view);
     GeometryBatch& batch() { return batch_; }
+    // The sprites the last frame did not draw because an opaque world sprite over the whole
+    // view (the judges' room over the kitchen) hid them.
+    const std::vector<std::string>& hidden_sprites() const { return hidden_sprites_; }
 
     // Sorting layers draw in this order; a layer not named here draws with "Default".
     static int layer_rank(const std::string& sorting_layer);
@@ -97,6 +100,7 @@ private:
     GeometryBatch batch_;
     const engine::Image* cover_ = nullptr;
     bool hidden_ = false;  // drawing what the cover hides
+    std::vector<std::string> hidden_sprites_;
 };
 
 // Colour with an extra alpha factor, as SDL wants it.
