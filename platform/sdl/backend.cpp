@@ -16,6 +16,7 @@
 #include "engine/world.h"
 #include "platform/sdl/audio.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/web/canvas_frame.h"
 #include "platform/web/web_platform.h"
 #endif
 
@@ -34,7 +35,10 @@ constexpr std::uint64_t kSpriteIdleFrames = 1200;
 // less. A renderer asked for by name (SDL_RENDER_DRIVER) is always respected.
 bool prefer_software_renderer() {
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
-#if defined(__linux__) && !defined(__ANDROID__)
+#ifdef __EMSCRIPTEN__
+    // The same in a browser whose WebGL is drawn in software.
+    return platform::web::webgl_is_software();
+#elif defined(__linux__) && !defined(__ANDROID__)
     std::error_code ec;
     return !std::filesystem::exists("/dev/dri", ec);
 #else
@@ -60,6 +64,11 @@ void init_sdl_video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // A child's first tap on a window that is not in front already counts.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#ifdef __EMSCRIPTEN__
+    // The page's own loop hands the browser its turn once per frame; SDL's extra pause after
+    // each picture would split every frame in two.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL's video: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -103,6 +112,9 @@ Window::Window(engine::World& world, WindowOptions options) : world_(world), opt
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+#ifdef __EMSCRIPTEN__
+    if (software) canvas_frame_ = std::make_unique<platform::web::CanvasFrame>(renderer_);
+#endif
 
     texts_ = std::make_unique<TextCache>(renderer_);
     texts_->open_font(font_candidates(options_.assets_dir));
@@ -131,6 +143,9 @@ Window::~Window() {
     preparer_.reset();
     sprites_.reset();
     texts_.reset();
+#ifdef __EMSCRIPTEN__
+    canvas_frame_.reset();
+#endif
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -245,6 +260,9 @@ void Window::end_frame() {
         scale_stable_frames_ = 0;
     }
 
+#ifdef __EMSCRIPTEN__
+    if (canvas_frame_) canvas_frame_->begin();
+#endif
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     drawer_->draw(world_, view_);
@@ -256,7 +274,12 @@ void Window::end_frame() {
         save_png(renderer_, view_, screenshot_path_);
         screenshot_path_.clear();
     }
-    SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+    if (canvas_frame_)
+        canvas_frame_->present();
+    else
+#endif
+        SDL_RenderPresent(renderer_);
 
     if (first_frame_ && !scene_.empty()) {
         auto fn = std::move(first_frame_);
