@@ -1,6 +1,9 @@
 #include "game/core/hidden_button_access.h"
 
+#include "engine/pointer.h"
+#include "engine/render.h"
 #include "engine/tween.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 
 namespace game {
@@ -28,6 +31,16 @@ void Show_Achievements_Button() {
 void Hide_Achievements_Button() {
     if (auto button = engine::World::current().find("Achievements Button"))
         engine::tween_scale(*button, {0, 0, 0}, 0);
+}
+
+void Achievements_Button_Under_Pop_Ups::update() {
+    auto canvas = component<engine::Canvas>();
+    if (!canvas) return;
+    bool under = false;
+    if (const engine::Modal* modal = world().pointer().top_modal())
+        if (const engine::Canvas* its = engine::canvas_of(modal->game_object()))
+            under = its->sort_order < canvas->sort_order;
+    if (canvas->enabled() == under) canvas->set_enabled(!under);
 }
 
 void Hidden_Button_Access::fields(engine::FieldList& f) const { f.add("Achevement_Btn_Inst", Achevement_Btn_Inst); }

@@ -19,6 +19,13 @@ public:
     void start() override;
 };
 
+// On the kept button's canvas: while a pop-up of the scene is up on a canvas below it, the button
+// is not drawn, so it never shows over the pop-up's veil (nor takes a touch meant for it).
+class Achievements_Button_Under_Pop_Ups : public engine::Component {
+public:
+    void update() override;
+};
+
 // What the menus do with the kept achievements button when they start: show it again when its
 // holder "Achi_Btn_dont_destroy" is there, and put "Achievements Button" at its menu size.
 void Show_Achievements_Button();

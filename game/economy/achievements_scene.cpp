@@ -18,8 +18,11 @@ namespace {
 
 using namespace common;
 
-// A notification card at the top middle of the screen.
-constexpr Place kCard{{0, -95}, {620, 150}, {0.5f, 1}};
+// A notification card at the top of the screen, left of the middle and a little smaller than its
+// picture: in the strip above a pop-up card (the stars card's "Well done!" stays in view), clear of
+// the home button on the left and of the coins and the star bar on the right.
+constexpr Place kCard{{-190, -58}, {620, 150}, {0.5f, 1}};
+constexpr float kCardScale = 0.7f;
 constexpr Place kCardIcon{{-235, 0}, {110, 110}};
 constexpr Place kCardText{{50, 25}, {440, 60}};
 constexpr Place kCardAlready{{10, -35}, {150, 50}};
@@ -51,6 +54,7 @@ constexpr const char* kColumnTitles[] = {"My Way", "Orders", "Recipe Book"};
 
 Ref<AchivementUnlockNotification> card(World& world, const char* name, Ref<GameObject> ui, bool unlock) {
     Ref<GameObject> root = ui_group(world, name, ui, kCard);
+    root->transform().set_local_scale({kCardScale, kCardScale, 1});
     auto back = ui_image(world, std::string(name) + "_Card", root, "achievement_card", {{0, 0}, kCard.size});
     back->preserve_aspect = false;
     auto note = root->add_component<AchivementUnlockNotification>();
@@ -124,6 +128,7 @@ Ref<GameObject> add_achievements_button(World& world) {
 
     Ref<GameObject> button_canvas =
         canvas(world, "Achievements_Button_Canvas", layers::Canvas_Achievements_Button, holder);
+    button_canvas->add_component<Achievements_Button_Under_Pop_Ups>();
     auto button = ui_button(world, "Achievements Button", button_canvas, "btn_achievements", kButton,
                             menu::click_then(Open_Achievement_List));
     Ref<GameObject> trophy = button->game_object().ref();

@@ -15,6 +15,7 @@ Ref<GameObject> bowl(World& world, BowlDef def) {
 
 Ref<GameObject> tilt_card(World& world, TiltCardDef def) {
     Ref<GameObject> card = common::sprite(world, std::move(def.name), std::move(def.sprite), def.at, layers::Tilt_Hint);
+    card->transform().set_local_scale({kTiltCardScale, kTiltCardScale, 1});
     card->set_active(false);
     return card;
 }

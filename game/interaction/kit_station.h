@@ -30,7 +30,10 @@ struct BowlDef {
 // Returns the contents' group.
 Ref<GameObject> bowl(World& world, BowlDef def);
 
-// The tilt-the-device card, hidden until a container parks.
+// The tilt-the-device card, hidden until a container parks. Every kitchen shows it on the wall
+// left of what is poured, right of the window and below the bars at the top, a little smaller
+// than its picture so it fits there.
+inline constexpr float kTiltCardScale = 0.8f;
 struct TiltCardDef {
     std::string name = "Till_Indication";
     std::string sprite = "tilt_hint";

@@ -4,6 +4,7 @@
 #include "game/core/cue_setup.h"
 #include "game/core/way_home.h"
 #include "game/core/motion_effects.h"
+#include "game/core/multi_rez.h"
 #include "game/interaction/room_props.h"
 #include "game/interaction/hint_at_once.h"
 #include "game/interaction/say_it_again.h"
@@ -18,6 +19,15 @@ namespace {
 // The "say it again" button: in the top left corner, under the home button, large enough for a
 // small finger and clear of the bars at the top.
 constexpr common::Place kSayAgain{{95, -245}, {130, 130}, {0, 1}};
+
+// The kitchen's own room: a wall 12.8 x 9.6 units, so a 4:3 screen sees more of it without the
+// picture growing, and its window and utensil rack clear of the corner buttons: the window left of
+// the middle, right of the home and "say it again" buttons, the rack on the right, below the bars
+// at the top and left of the trophy. The middle of the wall is the kitchens' own, for what is
+// poured and for the tilt card.
+constexpr engine::Vec2 kKitchenWall{12.8f, 9.6f};
+constexpr Vec3 kWindowAt{-3.85f, 1.55f, 19};
+constexpr Vec3 kRackAt{3.25f, 1.8f, 19};
 
 // How far a carried item's hint hand taps, and how much it shrinks as it does.
 constexpr float kTapDepth = 0.25f;
@@ -43,8 +53,13 @@ Kitchen kitchen(World& world, KitchenDef def) {
     common::camera(world);
     bool kitchen_room = def.background == "kitchen_bg";
     Ref<GameObject> room = common::background(world, std::move(def.background), std::move(def.background_name));
-    // The kitchen's own room twinkles round the sun in its window.
-    if (kitchen_room) add_window_twinkles(world, room);
+    if (kitchen_room) {
+        room->component<Background_Cover>()->Picture = kKitchenWall;
+        // Just in front of the wall; the window's sun twinkles.
+        common::sprite(world, "Kitchen_Window", "kitchen_window", kWindowAt, layers::Background);
+        common::sprite(world, "Utensil_Rack", "utensil_rack", kRackAt, layers::Background);
+        add_window_twinkles(world, room);
+    }
     if (!def.table_sprite.empty())
         common::sprite(world, "Table_Top", std::move(def.table_sprite), def.table_at, layers::Backdrop);
     add_cue_objects(world);

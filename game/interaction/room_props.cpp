@@ -11,14 +11,14 @@
 namespace game::scenes {
 
 namespace {
-// Round the sun of the kitchen's window (kitchen_bg), on the picture, in world units.
+// Round the sun of the kitchen's window (kitchen_window, standing at -3.85, 1.55), in world units.
 constexpr std::array<engine::Vec3, 4> kTwinkles{
-    {{-3.1f, 2.7f, -1}, {-3.95f, 2.05f, -1}, {-3.05f, 1.9f, -1}, {-4.4f, 2.6f, -1}}};
+    {{-3.3f, 2.55f, -1}, {-3.95f, 1.95f, -1}, {-3.4f, 1.75f, -1}, {-4.25f, 2.45f, -1}}};
 constexpr float kTwinkleSize = 0.6f;
 // Two glints on the window's frame, and the sun's rays (faint, just behind the twinkles).
-constexpr std::array<engine::Vec3, 2> kFrameGlints{{{-5.2f, 3.0f, -1}, {-2.3f, 1.5f, -1}}};
+constexpr std::array<engine::Vec3, 2> kFrameGlints{{{-4.62f, 2.72f, -1}, {-3.08f, 0.9f, -1}}};
 constexpr float kGlintSize = 0.4f;
-constexpr engine::Vec3 kSun{-3.6f, 2.3f, -1};
+constexpr engine::Vec3 kSun{-3.5f, 2.25f, -1};
 constexpr float kRaysSize = 2.2f;
 constexpr float kRaysAlpha = 0.35f;
 // Just in front of the background, behind everything else.

@@ -20,6 +20,11 @@
 #include "engine/pointer.h"
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "engine/services.h"
+#include "engine/world.h"
+#include "game/autoplay/player.h"
+#include "game/game.h"
+#include "platform/headless/headless.h"
 #include "menus/menu_fixture.h"
 #include "platform/sdl/sprites.h"
 
@@ -68,6 +73,8 @@ struct Drawn {
     const GameObject* object;
     Rect rect;
     std::tuple<int, int, int, float, std::size_t> rank;
+    // A text on the screen (its rect is where its letters are, about).
+    bool text = false;
 };
 
 std::string path_of(const GameObject* o) {
@@ -102,11 +109,38 @@ Rect image_rect(const engine::Image& image) {
     return {{c.x - half.x, c.y - half.y}, {c.x + half.x, c.y + half.y}};
 }
 
+// Where a text's letters are in its box: about half its size wide per letter, a line high per line.
+Rect text_rect(const engine::Text& text) {
+    const GameObject& o = text.game_object();
+    Rect box = engine::ui_screen_rect(o);
+    auto rt = o.component<engine::RectTransform>();
+    if (!rt || rt->size.y <= 0) return box;
+    float k = box.size().y / rt->size.y;
+    std::size_t longest = 0, lines = 1, run = 0;
+    for (char c : text.text) {
+        if (c == '\n') {
+            ++lines;
+            run = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            longest = std::max(longest, ++run);
+        }
+    }
+    float w = std::min(box.size().x, 0.5f * text.font_size * static_cast<float>(longest) * k);
+    float h = std::min(box.size().y, 1.1f * text.font_size * static_cast<float>(lines) * k);
+    float cy = box.center().y, x0 = box.center().x - w / 2;
+    if (text.align == engine::TextAlign::Left) x0 = box.min.x;
+    if (text.align == engine::TextAlign::Right) x0 = box.max.x - w;
+    return {{x0, cy - h / 2}, {x0 + w, cy + h / 2}};
+}
+
 void visit_canvas(const GameObject& o, int sort_order, std::size_t& seq, std::vector<Drawn>& out) {
     if (!o.active_self() || o.destroyed()) return;
     for (auto& image : o.components<engine::Image>())
         if (image->enabled() && !image->sprite.empty() && image->color.a > 0.05f)
             out.push_back({&o, image_rect(*image), {1, sort_order, 0, 0, seq++}});
+    if (auto text = o.component<engine::Text>())
+        if (text->enabled() && !text->text.empty() && text->color.a > 0.05f)
+            out.push_back({&o, text_rect(*text), {1, sort_order, 0, 0, seq++}, true});
     for (const GameObject* child : o.transform().children()) visit_canvas(*child, sort_order, seq, out);
 }
 
@@ -151,6 +185,8 @@ bool is_control(const GameObject& o) {
 // mini-games): where they are three seconds in says nothing about the layout.
 bool moving_piece(const GameObject& o) {
     if (o.name.find("Bubble") != std::string::npos || o.name == "Baloon") return true;
+    // The coins and stars that fly to the counters and the big coins of the shower.
+    if (o.name.starts_with("Flying_") || o.name.starts_with("Big_Coin")) return true;
     return o.tag == "Fruits" || o.tag == "bomb";
 }
 
@@ -158,6 +194,12 @@ bool moving_piece(const GameObject& o) {
 // the shelf game's goods standing in the basket.
 bool meant_pair(const GameObject& control, const GameObject& over) {
     if (control.name == "Onion" && over.name == "Onion_Skin") return true;
+    // What is put into a bowl or a pot goes behind its front wall; a world item's own parts (the
+    // knife over the onion it cuts, the dotted lines of its cuts) are drawn over it.
+    if (over.name.ends_with("_Front") && !engine::canvas_of(over)) return true;
+    if (!engine::canvas_of(control) && !engine::canvas_of(over) && control.transform().parent() &&
+        inside(&over, control.transform().parent()))
+        return true;
     return over.name == "Shop_Basket";
 }
 
@@ -177,11 +219,29 @@ struct Shape {
 const Shape kShapes[] = {{"1280x720", {1280, 720}}, {"1024x768", {1024, 768}}, {"844x390", {844, 390}}};
 
 // The faults of what is on the screen now, one line each.
-std::vector<std::string> layout_faults(const engine::World& world, const std::string& where) {
+// Where each drawn thing's middle is now, to tell what stands still from what moves.
+using Places = std::map<const GameObject*, Vec2>;
+Places places_now(const engine::World& world) {
+    Places out;
+    for (const Drawn& d : drawn(world)) out[d.object] = d.rect.center();
+    return out;
+}
+
+// With `before`, only what has stood still since then is looked at (a button that breathes in
+// place stands still; one that slides in or a coin that flies past does not).
+std::vector<std::string> layout_faults(const engine::World& world, const std::string& where,
+                                       const Places* before = nullptr) {
     std::vector<std::string> faults;
     Vec2 screen = world.screen_size();
     Rect view{{0, 0}, screen};
     std::vector<Drawn> list = drawn(world);
+    if (before)
+        std::erase_if(list, [&](const Drawn& d) {
+            auto it = before->find(d.object);
+            if (it == before->end()) return true;
+            Vec2 c = d.rect.center();
+            return std::abs(c.x - it->second.x) > 2 || std::abs(c.y - it->second.y) > 2;
+        });
     const engine::Modal* modal = const_cast<engine::World&>(world).pointer().top_modal();
 
     std::optional<Rect> banner;
@@ -204,7 +264,10 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
         // Parked off the screen until it slides in is fine; half in view is not.
         float shown = area(intersection(control.rect, view)) / a;
         if (shown > 0.02f && shown < 0.9f)
-            faults.push_back(name + " is cut off by the screen's edge (" + std::to_string(int(shown * 100)) + "% shown)");
+            faults.push_back(name + " is cut off by the screen's edge at " + std::to_string(int(control.rect.min.x)) +
+                             "," + std::to_string(int(control.rect.min.y)) + " to " +
+                             std::to_string(int(control.rect.max.x)) + "," + std::to_string(int(control.rect.max.y)) +
+                             " (" + std::to_string(int(shown * 100)) + "% shown)");
         if (shown <= 0.02f) continue;
         // The mini-games show no banner: their play area reaches the bottom of the screen.
         bool minigame = where.starts_with("Mini_Game_Balloon") || where.starts_with("Mini_Game_Fruit");
@@ -221,6 +284,95 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
             faults.push_back(name + " is covered by " + path_of(over.object) + " (" +
                              std::to_string(int(area(cut) / a * 100)) + "%)");
         }
+    }
+
+    // A pop-up's veil dims everything under it: nothing touchable outside the pop-up is drawn
+    // over it (the house banner's strip is over everything by design).
+    if (modal) {
+        std::size_t veil = list.size();
+        for (std::size_t i = 0; i < list.size() && veil == list.size(); ++i)
+            if (modal->holds(*list[i].object)) veil = i;
+        for (std::size_t i = veil + 1; i < list.size(); ++i) {
+            const GameObject& o = *list[i].object;
+            if (!is_control(o) || modal->holds(o) || (banner_object && inside(&o, banner_object))) continue;
+            if (area(intersection(list[i].rect, view)) < 1) continue;
+            faults.push_back(where + ": " + path_of(&o) + " is drawn over the veil of " + path_of(&modal->game_object()));
+        }
+    }
+
+    // Texts the child sees: none is written over by another text or hidden under a picture.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Drawn& text = list[i];
+        const GameObject& o = *text.object;
+        if (!text.text || (modal && !modal->holds(o)) || (banner_object && inside(&o, banner_object))) continue;
+        float a = area(intersection(text.rect, view));
+        if (a < 1) continue;
+        for (std::size_t j = i + 1; j < list.size(); ++j) {
+            const Drawn& over = list[j];
+            if (inside(over.object, &o) || inside(&o, over.object) || meant_to_cover(*over.object) ||
+                moving_piece(*over.object))
+                continue;
+            Rect cut = intersection(text.rect, over.rect);
+            Vec2 s = cut.size();
+            if (s.x < 6 || s.y < 6 || area(cut) < 0.15f * a) continue;
+            faults.push_back(where + ": the text \"" + o.component<engine::Text>()->text + "\" (" + path_of(&o) +
+                             ") is covered by " + path_of(over.object) + " (" + std::to_string(int(area(cut) / a * 100)) +
+                             "%)");
+        }
+        // Nor is it written over another text that shows through (one that is not behind a veil).
+        for (std::size_t j = 0; j < i; ++j) {
+            const Drawn& under = list[j];
+            if (!under.text || inside(under.object, &o) || inside(&o, under.object)) continue;
+            Rect cut = intersection(text.rect, under.rect);
+            Vec2 s = cut.size();
+            float smaller = std::min(a, area(under.rect));
+            if (s.x < 6 || s.y < 6 || area(cut) < 0.15f * smaller) continue;
+            bool veiled = false;
+            for (std::size_t k = j + 1; k < i && !veiled; ++k)
+                if (auto veil = list[k].object->component<engine::Image>())
+                    veiled = veil->sprite == "white_pixel" && veil->color.a > 0.3f &&
+                             area(intersection(list[k].rect, under.rect)) >= area(under.rect) * 0.9f;
+            if (veiled) continue;
+            faults.push_back(where + ": the text \"" + o.component<engine::Text>()->text + "\" (" + path_of(&o) +
+                             ") is written over the text \"" + under.object->component<engine::Text>()->text + "\" (" +
+                             path_of(under.object) + ")");
+        }
+    }
+
+    // The room's fixed props (the kitchen's window and utensil rack, the judges) and the signs
+    // on the screen (the corner buttons, the coin counter, the bars, the tilt card) stand clear
+    // of one another, whichever is drawn first. Under a pop-up they are all behind its veil.
+    if (!modal) {
+        auto is_prop = [](const GameObject& o) {
+            if (o.name == "Kitchen_Window" || o.name == "Utensil_Rack") return true;
+            auto sr = o.component<engine::SpriteRenderer>();
+            return o.name.starts_with("Ch_") && sr && sr->sprite.starts_with("judge_");
+        };
+        auto is_sign = [&](const GameObject& o) {
+            for (const char* name : {"Home_Btn", "Say_It_Again_Btn", "Achievements Button", "Coin_Pill", "Bar_Bg"})
+                if (o.name == name) return true;
+            if (auto sr = o.component<engine::SpriteRenderer>())
+                if (sr->sprite == "tilt_hint") return true;
+            for (const GameObject* p = &o; p; p = p->transform().parent())
+                if (p->name == "Skill_Bar_Group" || p->name == "Filling_Bar_Book") return !o.component<engine::Text>();
+            return false;
+        };
+        std::vector<const Drawn*> boards;
+        for (const Drawn& d : list)
+            if ((is_prop(*d.object) || is_sign(*d.object)) && area(intersection(d.rect, view)) >= 1) boards.push_back(&d);
+        for (std::size_t i = 0; i < boards.size(); ++i)
+            for (std::size_t j = i + 1; j < boards.size(); ++j) {
+                const GameObject &a = *boards[i]->object, &b = *boards[j]->object;
+                if ((is_prop(a) && is_prop(b)) || inside(&a, &b) || inside(&b, &a) ||
+                    a.transform().parent() == b.transform().parent())
+                    continue;
+                Rect cut = intersection(boards[i]->rect, boards[j]->rect);
+                Vec2 s = cut.size();
+                float smaller = std::min(area(boards[i]->rect), area(boards[j]->rect));
+                if (s.x < 6 || s.y < 6 || area(cut) < 0.08f * smaller) continue;
+                faults.push_back(where + ": " + path_of(&a) + " and " + path_of(&b) + " overlap (" +
+                                 std::to_string(int(area(cut) / smaller * 100)) + "% of the smaller)");
+            }
     }
     return faults;
 }
@@ -251,6 +403,96 @@ TEST_F(Layout, EveryControlOfEverySceneIsInViewAndUncoveredAtEveryShape) {
             show_scene(name, shape.size);
             for (const std::string& fault : layout_faults(world, name + " at " + shape.name)) ADD_FAILURE() << fault;
         }
+}
+
+
+// What comes later than three seconds into a scene (the tilt card, the bars, the vegetable
+// packets, the Next buttons, the stars card, the medal cards, the coin shower and its counter):
+// a route plays through the game in a world of its own and the layout is looked at whenever the
+// scene, the pop-up on top or the route's step changes, once things have settled.
+// A moment that has just begun: a scene still coming in, or a pop-up still growing.
+constexpr int kSceneSettle = 180, kStepSettle = 12, kSecondLook = 10;
+
+bool covered_by_a_full_card(const engine::World& world) {
+    for (auto& o : world.objects()) {
+        if (o->destroyed() || !o->active_in_hierarchy()) continue;
+        if (o->name == "House_AppOpen" || o->name == "House_Interstitial") return true;
+        if (auto image = o->component<engine::Image>(); image && image->sprite == "loading_screen_bg") return true;
+    }
+    return false;
+}
+
+// Plays the route at that shape from a first start; every fault seen, once, where it was first seen.
+std::vector<std::string> faults_along(const char* route_name, game::RouteOptions options, Shape shape) {
+    engine::FakeServices services;
+    engine::World world;
+    world.set_services(&services);
+    engine::set_log_sink([](std::string_view) {});
+    game::register_scenes(world);
+    platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
+    world.set_screen_size(shape.size);
+    world.scenes().load(0);
+    world.step(platform::headless::kFrameSeconds);
+
+    std::vector<std::string> seen, faults;
+    std::string last;
+    std::uint64_t due = 0;
+    Places first_look;
+    bool looked_once = false;
+    game::Player* hand = nullptr;
+    game::PlayerOptions player_options;
+    player_options.after_frame = [&] {
+        std::string scene = world.scenes().active_name();
+        const engine::Modal* modal = world.pointer().top_modal();
+        std::string key = scene + "|" + (modal ? path_of(&modal->game_object()) : "") + "|" +
+                          (hand ? hand->current_step() : "");
+        if (key != last) {
+            bool new_scene = last.substr(0, last.find('|')) != scene;
+            last = key;
+            due = world.frame() + (new_scene ? kSceneSettle : kStepSettle);
+            looked_once = false;
+        }
+        if (due == 0 || world.frame() < due) return;
+        if (covered_by_a_full_card(world)) {
+            due = world.frame() + kStepSettle;
+            return;
+        }
+        if (!looked_once) {
+            // Something sliding or flying past is no fault of the layout: only what stands
+            // still for a moment is looked at.
+            looked_once = true;
+            first_look = places_now(world);
+            due = world.frame() + kSecondLook;
+            return;
+        }
+        due = 0;
+        looked_once = false;
+        std::string where =
+            scene + " at " + shape.name + " (" + route_name + ", " + (hand ? hand->current_step() : "") + ")";
+        for (const std::string& fault : layout_faults(world, where, &first_look)) {
+            // The same fault at the next moment is the same fault.
+            std::string what = fault.substr(fault.find("): ") + 3);
+            what = what.substr(0, what.rfind(" ("));
+            if (std::find(seen.begin(), seen.end(), what) != seen.end()) continue;
+            seen.push_back(what);
+            faults.push_back(fault);
+        }
+    };
+    game::Player player(world, player_options);
+    hand = &player;
+    const game::Route* route = game::find_route(route_name);
+    int code = route ? game::play_route(player, *route, options) : -1;
+    engine::set_log_sink(nullptr);
+    if (code != 0) faults.push_back(std::string(route_name) + " did not finish at " + shape.name);
+    return faults;
+}
+
+// From the first start (the privacy panel and the grown-ups' question come up) through a dish of
+// each kind: free play to the coin shower, and an order from the telephone to the judges.
+TEST(LayoutAlongTheRoutes, TheFreeAndOrderRoutesMeetNoCoveredControlTextOrPropAtEveryShape) {
+    for (const char* route : {"free", "order"})
+        for (const Shape& shape : kShapes)
+            for (const std::string& fault : faults_along(route, game::route_options(1), shape)) ADD_FAILURE() << fault;
 }
 
 }  // namespace

@@ -62,12 +62,13 @@ test('a dish by touch: splash, privacy panel, menus and the first pours, with so
     await game.waitLine(/^scene 0_0_Main_Scene$/, 60);
     await game.page.waitForFunction(() => window.Module?.SDL2?.audioContext?.state === 'running', {timeout: 20_000});
 
+    // A child answers the panel with "No, thanks" (accepting asks a grown-up's sum first).
     const mark = game.lines.length;
-    await game.tap('Accept_Btn');
-    await game.waitLine(/^pref PrivacyPolicy=1$/, 20, mark);
+    await game.tap('No_Thanks_Btn');
+    await game.waitLine(/^pref PrivacyPolicy=2$/, 20, mark);
     await game.frames(10);
     // One tap is one press: the panel's button is not pressed twice by the mouse copy of the tap.
-    assert.equal(game.lines.slice(mark).filter((l) => l === 'pref PrivacyPolicy=1').length, 1);
+    assert.equal(game.lines.slice(mark).filter((l) => l === 'pref PrivacyPolicy=2').length, 1);
 
     await game.tap('Play_Btn');
     await game.tap('Loading_Panel', 60).then(() => game.whenShown('Order_Mode', 30)).catch(async () => {

@@ -13,6 +13,7 @@
 #include "game/effects/coin_bubbles.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/kit_stove.h"
+#include "game/interaction/kit_station.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/kit_pour_in.h"
 #include "game/interaction/kit_sounds.h"
@@ -353,8 +354,9 @@ void build_Pasta_Boiling(World& world) {
 
     kit::stove_for(world, c, kStove);
 
-    // The tilt-the-device card, on the wall left of the pot.
-    c->till_indication = sprite(world, "Till_Indication", "tilt_hint", {-4.2f, 2.2f, 0}, layers::Tilt_Hint);
+    // The tilt-the-device card, on the wall left of the jug and above the pot.
+    c->till_indication = kit::tilt_card(world, {.at = {-1.85f, 1.9f, 0}});
+    c->till_indication->set_active(true);
     kit::prompt(world, {.name = "vo_tilt_to_pour", .clip = "vo_tilt_to_pour", .parent = c->till_indication, .on_show = true});
     c->till_indication->set_active(false);
 

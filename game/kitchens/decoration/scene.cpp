@@ -71,10 +71,11 @@ constexpr int kDecorationPrice = 10;
 // --- the judges ---
 constexpr std::array<const char*, 5> kSuffix{"1a", "1b", "2a", "2b", "3"};
 constexpr std::array<const char*, 5> kFigure{"judge_girl", "judge_boy", "judge_boy", "judge_girl", "judge_chef"};
-constexpr std::array<float, 5> kFigureX{-5.0f, -3.6f, -1.2f, 0.3f, 3.9f};
+// Clear of the corner buttons on the left ("say it again" is level with the faces).
+constexpr std::array<float, 5> kFigureX{-4.1f, -2.75f, -1.0f, 0.45f, 3.9f};
 constexpr float kFigureY = 0.35f;
 // Each judge's board on the wall above them.
-constexpr std::array<float, 3> kBoardX{-4.3f, -0.45f, 3.9f};
+constexpr std::array<float, 3> kBoardX{-3.42f, -0.27f, 3.9f};
 constexpr float kBoardY = 2.2f;
 // World orders of the panel: the room, the judges and their faces, their table; the dish is above.
 constexpr int kRoomOrder = -40, kFigureOrder = -30, kFaceOrder = -28, kEatOrder = -26, kTableOrder = -10;
@@ -177,7 +178,8 @@ void build_Decoration_Scene_KX(World& world) {
     // The screen: the kinds, their rows, the scroll prompt and its hand, the hint menu, Next.
     Ref<GameObject> canvas = room.canvas;
     auto ui = common::ui_group(world, "Decoration_UI", canvas, {{0, 0}, {1280, 720}});
-    auto grid = common::ui_group(world, "Main_Grid", ui, {{0, kGridWaits}, {1280, 200}, {0.5f, 1}});
+    // Held by the left edge like the rows beside it, so on a long phone the two columns stay apart.
+    auto grid = common::ui_group(world, "Main_Grid", ui, {{640, kGridWaits}, {1280, 200}, {0, 1}});
     main->Main_Grid = grid;
     kit::prompt(world, {.name = "vo_decorate_your_pasta", .clip = "vo_decorate_your_pasta", .parent = grid, .on_show = true});
     auto scroll_hand = common::ui_image(world, "Hand_Scroll_Bar", ui, "hint_hand", {{kRowX + 70, kGridY + kFirstY - 3 * kGap + 10}, {100, 140}, {0, 1}});

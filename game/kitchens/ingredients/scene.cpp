@@ -202,7 +202,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
         .work_area = {.name = "Bowl_Mix_Area", .at = {-0.9f, -1.0f, 0}, .size = {3.0f, 1.0f, 4}}, .contents = "All_Item_In_Bowl"});
     // The tilt-the-device card: on the wall between the window and a parked container, below the
     // strip at the top where the recipe book's bar is drawn over the world.
-    c->till_indication = kit::tilt_card(world, {.at = {-1.8f, 1.55f, 0}});
+    c->till_indication = kit::tilt_card(world, {.at = {-1.85f, 1.7f, 0}});
     const kit::Counter counter{.place = kPlace, .off_screen = {10, 0, 0}, .hand_from = {kWaitX, 0.1f, -3}, .hand_to = {-0.6f, 0.9f, -3},
                                .tilt_card = c->till_indication, .contents = c->All_Item_In_Bowl, .tap_prompt = "vo_tap_to_pour"};
     std::vector<Ref<GameObject>> hands =

@@ -11,6 +11,7 @@
 #include "game/effects/coin_bubbles.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/kit_stove.h"
+#include "game/interaction/kit_station.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/kit_pour_in.h"
 #include "game/interaction/kit_sounds.h"
@@ -225,8 +226,10 @@ void build_Sauce_Making(World& world) {
         kit::bubbles(world, {.name = "Oil_Particle_Bubble", .at = in_pan(), .width = kPanWidth, .order = kBubbles, .clip = "pan_sizzle"});
     c->Salt_Layer_In_Pan = salt_grains(world, items);
 
-    // The tilt-the-device card, on the wall right of the pan, shown while a bottle waits parked.
-    c->till_indication = sprite(world, "Till_Indication", "tilt_hint", {1.9f, 2.45f, 0}, layers::Tilt_Hint);
+    // The tilt-the-device card, on the wall left of a bottle parked over the pan, shown while it
+    // waits.
+    c->till_indication = kit::tilt_card(world, {.at = {-1.85f, 1.7f, 0}});
+    c->till_indication->set_active(true);
     kit::prompt(world, {.name = "vo_tilt_to_pour", .clip = "vo_tilt_to_pour", .parent = c->till_indication, .on_show = true});
     c->till_indication->set_active(false);
 

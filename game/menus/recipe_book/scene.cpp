@@ -55,8 +55,9 @@ constexpr Vec2 kBasePictureSize{120, 120};
 constexpr float kToppingRowY = -80;
 constexpr float kToppingStep = 72;
 constexpr Vec2 kToppingSize{66, 66};
-constexpr Vec2 kRecipeTitle{0, -145};
-constexpr Vec2 kCookBtn{0, -200};
+// The title between the toppings and the Cook button, clear of both.
+constexpr Vec2 kRecipeTitle{0, -132};
+constexpr Vec2 kCookBtn{0, -207};
 constexpr Vec2 kCookSize{260, 90};
 // The curled corners sit on the outer bottom corners; the edge strips above them take taps.
 constexpr Vec2 kCorner{180, -240};

@@ -35,12 +35,15 @@ constexpr Place kBarStar{{50, 0}, {82, 82}};
 constexpr Place kBarStarText{{0, -44}, {80, 40}};
 constexpr Vec2 kStarCard{760, 520};
 constexpr Vec2 kStarSize{170, 170};
+// The stars card's title, and the coin shower's in its place.
+constexpr Place kStarsTitle{{0, 190}, {640, 90}};
 constexpr float kStarXs[] = {-200, 0, 200};
 constexpr float kStarYs[] = {40, 80, 40};
 // The Next button's lane: the button rests at anchored (-620, 672) from the lane's bottom
 // right (543 in the recipe book), in lane units of half a canvas unit.
 constexpr Place kNextLane{{0, -286}, {1240, 1000}};
-constexpr Vec2 kNextBtnStart{900, 672};
+// It waits off the right edge of the widest phone (a canvas 1730 units wide) until it slides in.
+constexpr Vec2 kNextBtnStart{1500, 672};
 constexpr Vec2 kNextBtn{360, 200};
 constexpr Vec2 kCounterCard{640, 480};
 // The mini-games beside the counter card, on its right.
@@ -156,7 +159,7 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     Popup stars = ui_popup(world, "Level_Cmp_Pop_Up", handler_object, "panel_bg", kStarCard);
     out.star_popup = stars.root;
     out.star_card = stars.card;
-    ui_text(world, "Level_Cmp_Title", stars.card, "Well done!", {{0, 190}, {600, 90}}, 64, color::tomato, false);
+    auto title = ui_text(world, "Level_Cmp_Title", stars.card, "Well done!", kStarsTitle, 64, color::tomato, false);
     out.stars = stars.root->add_component<Star_Controller>();
     Star_Controller& sc = out.stars.get();
     for (int i = 0; i < 3; ++i) {
@@ -185,7 +188,9 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
 
     // The shower of big coins.
     Ref<GameObject> shower = ui_group(world, "LevelComplete_CoinPopUp", handler_object, {{0, 0}, {1280, 720}});
-    ui_text(world, "Coin_Shower_Title", shower, "Tap the coins!", {{0, 215}, {700, 90}}, 60, color::white, true);
+    // The card's "Well done!" makes way for what to do now.
+    auto shower_title = ui_text(world, "Coin_Shower_Title", shower, "Tap the coins!", kStarsTitle, 60, color::white, true);
+    shower_title->game_object().add_component<Takes_Place_Of>()->Other = title->game_object().ref();
     Ref<GameObject> slots = ui_group(world, "Coin_Slots", shower, {{0, 0}, {1280, 720}});
     std::vector<Ref<GameObject>> slot_list;
     for (std::size_t i = 0; i < std::size(kCoinSlots); ++i)

@@ -138,4 +138,14 @@ const engine::Operations* Star_Controller::operations() const {
     return &ops;
 }
 
+void Takes_Place_Of::fields(engine::FieldList& f) const { f.add("Other", Other); }
+
+void Takes_Place_Of::on_enable() {
+    if (Other) Other->set_active(false);
+}
+
+void Takes_Place_Of::on_disable() {
+    if (Other && !Other->destroyed()) Other->set_active(true);
+}
+
 }  // namespace game

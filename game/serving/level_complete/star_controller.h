@@ -46,4 +46,15 @@ private:
     void Finale(float next_y);
 };
 
+// A heading that takes another's place while it is shown: the coin shower's "Tap the coins!"
+// stands where the stars card's "Well done!" was, and the card's title comes back when it goes.
+class Takes_Place_Of : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> Other;
+
+    void fields(engine::FieldList& f) const override;
+    void on_enable() override;
+    void on_disable() override;
+};
+
 }  // namespace game
