@@ -222,6 +222,16 @@ double Window::begin_frame() {
     // In a browser the device's own tilt sensor leans it too, where the browser gives one.
     float lean_x = 0, lean_z = 0;
     if (platform::web::device_lean(&lean_x, &lean_z)) input_.set_device_lean(lean_x, lean_z);
+    // The game's canvas follows the tab when it changes shape (a turned tablet, a resized window).
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+        int tab_w = 0, tab_h = 0, win_w = 0, win_h = 0, min_w = 0, min_h = 0;
+        platform::web::tab_size(&tab_w, &tab_h);
+        SDL_GetWindowMinimumSize(window_, &min_w, &min_h);
+        tab_w = std::max(tab_w, min_w);
+        tab_h = std::max(tab_h, min_h);
+        SDL_GetWindowSize(window_, &win_w, &win_h);
+        if (tab_w != win_w || tab_h != win_h) SDL_SetWindowSize(window_, tab_w, tab_h);
+    }
 #endif
     input_.end_events(in);
     update_view();

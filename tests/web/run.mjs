@@ -181,17 +181,21 @@ describe('a picture of every scene at each shape is not blank', () => {
   }
 });
 
-test('on a screen of twice the pixels the game fills the whole tab', {timeout: 300_000}, async () => {
+test('on a screen of twice the pixels the game fills the whole tab, also once the tab turns', {timeout: 300_000}, async () => {
   const context = await fresh();
   try {
-    const [width, height] = [844, 390];
-    const game = await GamePage.open(context, `${server.url}?trace=1`, {width, height, scale: 2});
+    const game = await GamePage.open(context, `${server.url}?trace=1`, {width: 844, height: 390, scale: 2});
     await game.waitLine(/^scene 0_0_Main_Scene$/, 60);
-    await game.frames(60);
     fs.mkdirSync(shots, {recursive: true});
-    // The kitchen reaches the far corner, not a quarter of the tab.
-    const corner = await game.picture(path.join(shots, 'scale2_corner.png'), {x: width / 2, y: height / 2, width: width / 2, height: height / 2});
-    assert.ok(corner.colours >= 6 && corner.other >= 0.05, JSON.stringify(corner));
+    // The kitchen reaches the far corner, not a quarter of the tab; and again once the phone is
+    // turned upright.
+    for (const [width, height] of [[844, 390], [390, 844]]) {
+      await game.page.setViewport({width, height, deviceScaleFactor: 2});
+      await game.frames(60);
+      const corner = await game.picture(path.join(shots, `scale2_${width}x${height}_corner.png`),
+        {x: width / 2, y: height / 2, width: width / 2, height: height / 2});
+      assert.ok(corner.colours >= 6 && corner.other >= 0.05, `${width}x${height}: ${JSON.stringify(corner)}`);
+    }
     assert.deepEqual(game.errors, []);
   } finally {
     await context.close();
