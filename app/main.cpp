@@ -2,6 +2,9 @@
 #include <cctype>
 #include <SDL.h>
 #include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -398,6 +401,14 @@ EM_JS(char*, pk_page_query, (), {
 
 int main(int argc, char** argv) {
     auto started = Clock::now();
+#if defined(__GLIBC__)
+    // Pictures come and go with the scenes: blocks of their size are mapped apiece and given back
+    // to the system when freed, instead of staying in the heap (glibc raises this bound by itself
+    // after the first large free, and the heap then keeps what every scene change frees).
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    // The sound's thread allocates a little as it plays: in the one heap, not in an arena of its own.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;
 #ifdef __EMSCRIPTEN__

@@ -51,18 +51,24 @@ double read_length(const std::filesystem::path& path) {
 
 double SilentAudio::clip_length(const std::string& clip) const {
     auto it = lengths_.find(clip);
-    return it == lengths_.end() ? 1.0 : it->second;
+    if (it == lengths_.end() && !folder_.empty() && !clip.empty() && clip.front() != '.' &&
+        clip.find_first_of("/\\") == std::string::npos) {
+        // Read when first asked for: the game's start does not wait for every clip's header.
+        double len = 0;
+        for (const char* ext : {".ogg", ".wav"}) {
+            std::error_code ec;
+            std::filesystem::path path = std::filesystem::path(folder_) / (clip + ext);
+            if (std::filesystem::exists(path, ec)) {
+                len = read_length(path);
+                break;
+            }
+        }
+        it = lengths_.emplace(clip, len > 0 ? len : 0.0).first;
+    }
+    return it == lengths_.end() || it->second <= 0 ? 1.0 : it->second;
 }
 
-void SilentAudio::load_lengths(const std::string& folder) {
-    std::error_code ec;
-    for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        auto ext = entry.path().extension().string();
-        if (ext != ".wav" && ext != ".ogg") continue;
-        double len = read_length(entry.path());
-        if (len > 0) lengths_[entry.path().stem().string()] = len;
-    }
-}
+void SilentAudio::load_lengths(const std::string& folder) { folder_ = folder; }
 
 void SilentAudio::play(const AudioSource& source, const std::string& clip, bool loop) {
     if (clip.empty()) return;

@@ -28,7 +28,7 @@ public:
     explicit SilentAudio(World& world) : world_(world) {}
     void set_clip_length(const std::string& clip, double seconds) { lengths_[clip] = seconds; }
     double clip_length(const std::string& clip) const;
-    // Reads clip lengths from the audio folder (WAV and OGG headers).
+    // Clip lengths come from the audio folder (WAV and OGG headers), each read when first asked for.
     void load_lengths(const std::string& folder);
 
     void play(const AudioSource& source, const std::string& clip, bool loop) override;
@@ -49,7 +49,8 @@ public:
 
 private:
     World& world_;
-    std::map<std::string, double> lengths_;
+    std::string folder_;
+    mutable std::map<std::string, double> lengths_;  // 0: the folder has no readable clip of that name
     struct Playing {
         std::string clip;
         double ends;

@@ -33,6 +33,11 @@ int Scenes::index_of(std::string_view name) const {
     return -1;
 }
 
+const std::string& Scenes::loading_name() const {
+    static const std::string none;
+    return async_ && !async_->done_ && !async_->failed_ ? async_->scene_ : none;
+}
+
 // --- requests ---
 
 void Scenes::refuse(const std::string& line) {

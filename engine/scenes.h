@@ -69,6 +69,8 @@ public:
     int active_index() const { return active_index_; }
     // A load was asked for this frame and happens at its end.
     bool pending() const { return request_.has_value(); }
+    // The scene a background load is preparing now ("" when none is).
+    const std::string& loading_name() const;
 
     // Called by the world each frame before the destroy pass, and right after it.
     void step();

@@ -32,6 +32,8 @@ MixerAudio::MixerAudio(std::string audio_dir) : dir_(std::move(audio_dir)) {
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
+    stop_music();
+    if (music_) Mix_FreeMusic(music_);
     for (auto& [name, chunk] : clips_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -39,22 +41,80 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool MixerAudio::is_music(const std::string& clip) { return clip.rfind("music_", 0) == 0; }
+
+std::string MixerAudio::path_of(const std::string& name, bool* found) const {
+    *found = false;
+    for (const char* ext : {".ogg", ".wav"}) {
+        std::string path = dir_ + "/" + name + ext;
+        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+            SDL_RWclose(rw);
+            *found = true;
+            return path;
+        }
+    }
+    return dir_ + "/" + name + ".ogg";
+}
+
+void MixerAudio::release_idle_clips() {
+    std::vector<Mix_Chunk*> playing;
+    for (int ch = 0; ch < static_cast<int>(channel_serial_.size()); ++ch)
+        if (Mix_Playing(ch)) playing.push_back(Mix_GetChunk(ch));
+    for (auto it = clips_.begin(); it != clips_.end();) {
+        // A clip that could not be read stays known, so that it is logged only once.
+        if (it->second && std::find(playing.begin(), playing.end(), it->second) == playing.end()) {
+            Mix_FreeChunk(it->second);
+            it = clips_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::size_t MixerAudio::decoded_clips() const {
+    std::size_t n = 0;
+    for (auto& [name, chunk] : clips_) n += chunk != nullptr;
+    return n;
+}
+
+void MixerAudio::stop_music() {
+    if (music_source_) Mix_HaltMusic();
+    music_source_ = nullptr;
+}
+
+void MixerAudio::play_music(const engine::AudioSource& source, const std::string& name, bool loop) {
+    stop_music();
+    if (name != music_name_) {
+        if (music_) Mix_FreeMusic(music_);
+        music_ = nullptr;
+        music_name_ = name;
+        bool found = false;
+        std::string path = path_of(name, &found);
+        if (!found) {
+            engine::log_error("audio: no clip '" + name + "' (" + path + ")");
+        } else {
+            music_ = Mix_LoadMUS(path.c_str());
+            if (!music_) engine::log_error("audio: cannot read " + path + ": " + Mix_GetError());
+        }
+    }
+    if (!music_) return;
+    Mix_VolumeMusic(mixer_volume(sources_[&source].volume * master_));
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) == 0) music_source_ = &source;
+}
+
 Mix_Chunk* MixerAudio::clip(const std::string& name) {
     auto it = clips_.find(name);
     if (it != clips_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
     if (valid_clip_name(name)) {
-        bool opened = false;
-        for (const char* ext : {".ogg", ".wav"}) {
-            std::string path = dir_ + "/" + name + ext;
-            if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-                opened = true;
-                chunk = Mix_LoadWAV_RW(rw, 1);
-                if (!chunk) engine::log_error("audio: cannot read " + path + ": " + Mix_GetError());
-                break;
-            }
+        bool found = false;
+        std::string path = path_of(name, &found);
+        if (found) {
+            chunk = Mix_LoadWAV(path.c_str());
+            if (!chunk) engine::log_error("audio: cannot read " + path + ": " + Mix_GetError());
+        } else {
+            engine::log_error("audio: no clip '" + name + "' (" + path + ")");
         }
-        if (!opened) engine::log_error("audio: no clip '" + name + "' (" + dir_ + "/" + name + ".ogg)");
     } else {
         engine::log_error("audio: '" + name + "' is not a clip name");
     }
@@ -84,7 +144,12 @@ void MixerAudio::play(const engine::AudioSource& source, const std::string& name
     SourceState& s = sources_[&source];
     halt(s.main);
     s.main = {};
+    if (music_source_ == &source) stop_music();
     if (name.empty()) return;
+    if (valid_clip_name(name) && is_music(name)) {
+        play_music(source, name, loop);
+        return;
+    }
     Mix_Chunk* chunk = clip(name);
     if (!chunk) return;
     int ch = start(chunk, loop, s.volume);
@@ -102,6 +167,7 @@ void MixerAudio::play_one_shot(const engine::AudioSource& source, const std::str
 }
 
 void MixerAudio::stop(const engine::AudioSource& source) {
+    if (music_source_ == &source) stop_music();
     auto it = sources_.find(&source);
     if (it == sources_.end()) return;
     halt(it->second.main);
@@ -110,6 +176,7 @@ void MixerAudio::stop(const engine::AudioSource& source) {
 }
 
 bool MixerAudio::is_playing(const engine::AudioSource& source) const {
+    if (music_source_ == &source) return Mix_PlayingMusic() != 0;
     auto it = sources_.find(&source);
     if (it == sources_.end()) return false;
     const Voice& v = it->second.main;
@@ -119,14 +186,17 @@ bool MixerAudio::is_playing(const engine::AudioSource& source) const {
 void MixerAudio::set_source_volume(const engine::AudioSource& source, float volume) {
     SourceState& s = sources_[&source];
     s.volume = volume;
+    if (music_source_ == &source) Mix_VolumeMusic(mixer_volume(volume * master_));
     if (owns(s.main)) Mix_Volume(s.main.channel, mixer_volume(volume));
     for (const Voice& v : s.one_shots)
         if (owns(v)) Mix_Volume(v.channel, mixer_volume(volume));
 }
 
 void MixerAudio::set_master_volume(float volume) {
-    Mix_MasterVolume(mixer_volume(volume));
-    Mix_VolumeMusic(mixer_volume(volume));
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+    Mix_MasterVolume(mixer_volume(master_));
+    // The music's own volume carries the master volume too.
+    if (music_source_) Mix_VolumeMusic(mixer_volume(sources_[music_source_].volume * master_));
 }
 
 }  // namespace platform::sdl

@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -27,8 +31,13 @@ namespace {
 constexpr double kScreenshotAfter = 3.0;
 [[maybe_unused]] constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;
-// Sprites not drawn for this many frames give their textures back.
-constexpr std::uint64_t kSpriteIdleFrames = 1200;
+// Sprites not drawn for this many frames give their textures back (the kept ones excepted):
+// a scene's parts hidden for good (the kitchen behind the judges' room, the tools of a step
+// done) do not stay for the rest of it.
+constexpr std::uint64_t kSpriteIdleFrames = 600;
+// After a scene change, the scene's listed sprites not drawn yet are rasterised this long a
+// frame, after the frame is on screen.
+constexpr double kSettleBudgetMs = 4.0;
 
 // Without a graphics card the GL driver is a software rasteriser that costs some 75 MB and
 // most of the start-up time; SDL's own software renderer draws our flat 2D scenes with far
@@ -120,9 +129,16 @@ Window::Window(engine::World& world, WindowOptions options) : world_(world), opt
     texts_->open_font(font_candidates(options_.assets_dir));
     update_view();
     sprites_ = std::make_unique<SpriteCache>(renderer_, options_.assets_dir + "/sprites", pending_scale_);
-    sprites_->set_label_font(texts_->font(14));
-    preparer_ = std::make_unique<SpritePreparer>(*sprites_);
-    world_.scenes().set_preparer([this](const std::string& scene) { return (*preparer_)(scene); });
+    sprites_->set_label_font([texts = texts_.get()] { return texts->font(14); });
+    // Without the file every scene learns its list when first shown.
+    lists_.read(options_.assets_dir + "/scene_sprites.txt");
+    preparer_ =
+        std::make_unique<SpritePreparer>(*sprites_, [this](const std::string& scene) { return scene_start(scene); });
+    world_.scenes().set_preparer([this](const std::string& scene) {
+        // The next scene's textures come once the scene left behind has given its hidden ones back.
+        if (scene != loading_ || loading_frames_ < 3) return 0.0f;
+        return (*preparer_)(scene);
+    });
     drawer_ = std::make_unique<SceneDrawer>(renderer_, *sprites_, *texts_);
     // Until the sound device opens (after the first frame), sources play silently and still
     // know how long their clips last.
@@ -256,15 +272,87 @@ void Window::track_scene() {
     scene_ = active;
     scene_since_ = world_.time();
     sprites_->begin_scene(scene_);
+    change_textures();
+}
+
+const std::set<std::string>* Window::scene_list(const std::string& scene) const {
+    if (const std::set<std::string>* shipped = lists_.of(scene)) return shipped;
+    return sprites_->scene_sprites(scene);
+}
+
+const std::set<std::string>* Window::scene_start(const std::string& scene) const {
+    if (const std::set<std::string>* shipped = lists_.at_start(scene)) return shipped;
+    return sprites_->scene_sprites(scene);
+}
+
+bool Window::wanted_now(const std::string& sprite) const {
+    if (lists_.kept().count(sprite)) return true;
+    if (const std::set<std::string>* now = scene_list(scene_); now && now->count(sprite)) return true;
+    const std::string& next = world_.scenes().loading_name();
+    if (next.empty()) return false;
+    const std::set<std::string>* after = scene_list(next);
+    return after && after->count(sprite);
+}
+
+void Window::change_textures() {
+    // What neither this scene nor the one a loading screen prepares uses is given back; what
+    // this scene shows first and has not got yet is rasterised over the next frames (the rest
+    // of its list when first drawn).
+    sprites_->release_except([this](const std::string& sprite) { return wanted_now(sprite); });
+    if (audio_) audio_->release_idle_clips();
+#if defined(__GLIBC__)
+    // What the old scene's objects freed goes back to the system too, not only to the heap.
+    malloc_trim(0);
+#endif
+    settle_todo_.assign(lists_.kept().begin(), lists_.kept().end());
+    if (const std::set<std::string>* now = scene_start(scene_))
+        settle_todo_.insert(settle_todo_.end(), now->begin(), now->end());
+    sprites_->largest_first(settle_todo_);
+    settle_next_ = 0;
+    settling_ = true;
+}
+
+void Window::track_loading() {
+    const std::string& next = world_.scenes().loading_name();
+    if (next == loading_) return;
+    loading_ = next;
+    loading_frames_ = 0;
+}
+
+void Window::leave_covered_scene() {
+    if (loading_.empty() || loading_frames_ >= 3 || ++loading_frames_ < 3) return;
+    // A loading screen covers the scene it leaves: once it has been drawn, the textures of what
+    // it hides (the scene beneath, its pop-ups) are given back before the next scene's come.
+    sprites_->drop_unused(1, [this](const std::string& sprite) {
+        if (lists_.kept().count(sprite)) return true;
+        const std::set<std::string>* after = scene_list(loading_);
+        return after && after->count(sprite);
+    });
+}
+
+void Window::settle_textures() {
+    if (!settling_) return;
+    Uint64 start = SDL_GetPerformanceCounter();
+    double ticks_per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    while (settle_next_ < settle_todo_.size()) {
+        const std::string& name = settle_todo_[settle_next_++];
+        if (sprites_->cached(name)) continue;
+        sprites_->prepare(name);
+        if ((SDL_GetPerformanceCounter() - start) / ticks_per_ms >= kSettleBudgetMs) return;
+    }
+    settling_ = false;
+    if (settled_) settled_(scene_);
 }
 
 void Window::end_frame() {
     track_scene();
+    track_loading();
     // A new window size re-rasterises the sprites, once the size has settled.
     if (pending_scale_ != sprites_->raster_scale()) {
         if (++scale_stable_frames_ > 15) {
             sprites_->set_raster_scale(pending_scale_);
             scale_stable_frames_ = 0;
+            change_textures();
         }
     } else {
         scale_stable_frames_ = 0;
@@ -309,12 +397,21 @@ void Window::end_frame() {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 
+    settle_textures();
+    leave_covered_scene();
+
     ++frames_;
     sprites_->set_frame(frames_);
-    if (frames_ % 60 == 0) sprites_->drop_unused(kSpriteIdleFrames);
+    if (frames_ % 60 == 0)
+        sprites_->drop_unused(kSpriteIdleFrames, [this](const std::string& sprite) {
+            // What a loading screen prepared for the next scene waits for it, drawn or not.
+            const std::set<std::string>* next = loading_.empty() ? nullptr : scene_start(loading_);
+            return lists_.kept().count(sprite) > 0 || (next && next->count(sprite) > 0);
+        });
     texts_->end_frame();
 
 #ifndef __EMSCRIPTEN__
+    if (!options_.paced) return;
     // Frames come about 60 times a second also where the display does not pace them (the
     // browser's animation frames pace a page).
     double spent = double(SDL_GetPerformanceCounter() - frame_start_) / double(SDL_GetPerformanceFrequency());

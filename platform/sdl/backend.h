@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/scene_sprites.h"
 #include "platform/sdl/draw.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/sprites.h"
@@ -31,6 +32,8 @@ struct WindowOptions {
     bool audio = true;
     std::string assets_dir;  // holds sprites/, audio/ and optionally fonts/
     std::string title = "Pasta Kitchen";
+    // Frames wait so that they come about 60 times a second (off for tests that play fast).
+    bool paced = true;
 };
 
 // Saves the output's pixels inside `rect` as a PNG; false (with a log line) when it cannot.
@@ -67,6 +70,11 @@ public:
     void request_screenshot(std::string path) { screenshot_path_ = std::move(path); }
     // Called once, right after the first frame of the first scene reached the screen.
     void on_first_scene_frame(std::function<void()> fn) { first_frame_ = std::move(fn); }
+    // Called after each scene change once the textures are the new scene's and the kept ones:
+    // the others given back, what the scene shows first and the kept list prepared.
+    void on_scene_textures_settled(std::function<void(const std::string& scene)> fn) { settled_ = std::move(fn); }
+    // The sprites each scene draws, as the game ships them.
+    const engine::SceneSprites& scene_sprite_lists() const { return lists_; }
     void toggle_fullscreen();
     // The shape of the game's view inside the window (width / height), with bars around it;
     // 0 lets the view fill the whole window (for a camera that fits itself to the screen).
@@ -86,6 +94,15 @@ private:
     void update_view();
     void open_audio();
     void track_scene();
+    // The list of a scene: the shipped one, else what it drew when last shown.
+    const std::set<std::string>* scene_list(const std::string& scene) const;
+    // The part of it shown from the scene's first frames, prepared ahead.
+    const std::set<std::string>* scene_start(const std::string& scene) const;
+    bool wanted_now(const std::string& sprite) const;
+    void change_textures();
+    void track_loading();
+    void leave_covered_scene();
+    void settle_textures();
 
     engine::World& world_;
     WindowOptions options_;
@@ -113,12 +130,20 @@ private:
     float pending_scale_ = 0;
     int scale_stable_frames_ = 0;
 
-    std::string scene_;  // the scene shown, as last seen
+    std::string scene_;    // the scene shown, as last seen
+    std::string loading_;  // the scene a loading screen prepares, as last seen
+    int loading_frames_ = 0;
     double scene_since_ = 0;
     std::string screenshot_dir_;
     std::set<std::string> screenshots_taken_;
     std::string screenshot_path_;
     std::function<void()> first_frame_;
+
+    engine::SceneSprites lists_;
+    std::vector<std::string> settle_todo_;
+    std::size_t settle_next_ = 0;
+    bool settling_ = false;
+    std::function<void(const std::string&)> settled_;
 };
 
 }  // namespace platform::sdl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/particles.h"
 #include "engine/render.h"
@@ -211,6 +212,11 @@ bool GeometryBatch::turned_copy(SDL_Texture* texture, const SDL_FPoint p[4], con
     if (std::abs(ex * fx + ey * fy) > 0.001f * w * h) return false;
     float du = uv[1].x - uv[0].x, dv = uv[3].y - uv[0].y;
     if (du == 0 || dv == 0) return true;
+    // SDL's software renderer turns a picture through scratch surfaces of its whole drawn size,
+    // on screen or not: a turned picture larger than the view (a pop-up's dimmed veil, turning
+    // with its card as it wobbles open) took tens of megabytes a frame. Triangles draw only
+    // what is on screen.
+    if (clip_.w > 0 && double(w) * h > double(clip_.w) * clip_.h) return false;
     // Turned by the first side's angle, the second side points down the screen unless mirrored.
     bool mirrored_v = (ex * fy - ey * fx < 0) != (dv < 0);
     int flip = (du < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (mirrored_v ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
@@ -287,8 +293,6 @@ void SceneDrawer::draw(engine::World& world, const SDL_Rect& view) {
         wv.cx = c.x;
         wv.cy = c.y;
     }
-    draw_world(world, wv);
-
     // Screen canvases over the world, by sort order, then build order.
     std::vector<std::pair<GameObject*, engine::Canvas*>> canvases;
     for (auto& o : world.objects()) {
@@ -301,7 +305,11 @@ void SceneDrawer::draw(engine::World& world, const SDL_Rect& view) {
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](auto& a, auto& b) { return a.second->sort_order < b.second->sort_order; });
+    cover_ = find_cover(canvases, view);
+    hidden_ = cover_ != nullptr;
+    if (!hidden_) draw_world(world, wv);
     for (auto& [object, canvas] : canvases) draw_canvas(*object, *canvas, view);
+    hidden_ = false;
     batch_.flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -339,8 +347,16 @@ void SceneDrawer::draw_world(engine::World& world, const WorldView& wv) {
         if (a.z != b.z) return a.z > b.z;
         return a.seq < b.seq;
     });
+    // An opaque upright sprite over the whole view (the judges' room over the kitchen) hides
+    // what comes before it: drawing starts there.
+    std::size_t first = 0;
+    for (std::size_t i = items.size(); i-- > 0;)
+        if (items[i].kind == 0 && covers_view(static_cast<const engine::SpriteRenderer&>(*items[i].what), wv)) {
+            first = i;
+            break;
+        }
     double time = world.time();
-    for (const Item& item : items) {
+    for (const Item& item : std::span(items).subspan(first)) {
         if (item.kind == 0) draw_sprite(static_cast<const engine::SpriteRenderer&>(*item.what), wv, time);
         if (item.kind == 1) draw_particles(static_cast<const engine::ParticleSystem&>(*item.what), wv);
         if (item.kind == 2) draw_world_text(static_cast<const engine::Text&>(*item.what), wv);
@@ -448,10 +464,57 @@ void SceneDrawer::draw_world_text(const engine::Text& text, const WorldView& wv)
     quad(r->fill, 0, to_sdl(text.color));
 }
 
+bool SceneDrawer::covers_view(const engine::SpriteRenderer& sr, const WorldView& wv) const {
+    if (sr.color.a < 1 || sr.sprite.empty()) return false;
+    const Sprite* s = sprites_.find(sr.sprite);
+    if (!s || !s->texture || !s->pixels.opaque) return false;
+    if (sr.component<engine::WaveEffect>()) return false;
+    Vec2 size = (sr.size.x > 0 && sr.size.y > 0) ? sr.size : s->size;
+    engine::Mat4 m = sr.transform().world_matrix();
+    float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
+    SDL_FPoint a = wv.to_screen(m.transform_point({x0, y0, 0}));
+    SDL_FPoint b = wv.to_screen(m.transform_point({x0 + size.x, y0 + size.y, 0}));
+    SDL_FPoint c = wv.to_screen(m.transform_point({x0 + size.x, y0, 0}));
+    // Upright: the bottom edge runs level.
+    if (std::abs(a.y - c.y) > 0.01f) return false;
+    float left = std::min(a.x, b.x), right = std::max(a.x, b.x), top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    const SDL_Rect& v = wv.view;
+    return left <= v.x && top <= v.y && right >= v.x + v.w && bottom >= v.y + v.h;
+}
+
+bool SceneDrawer::covers_view(const engine::Image& image, const SDL_Rect& view) const {
+    if (image.color.a < 1 || image.sprite.empty() || image.preserve_aspect) return false;
+    if (image.fill_method != engine::FillMethod::None && image.fill_amount < 1) return false;
+    // Only a picture already rasterised is known to be opaque.
+    const Sprite* s = sprites_.find(image.sprite);
+    if (!s || !s->texture || !s->pixels.opaque) return false;
+    UiFrame f = ui_frame(image.game_object(), view);
+    if (std::abs(f.sin_a) > 1e-6f || f.cos_a < 0) return false;
+    return f.x0 <= view.x && f.y0 <= view.y && f.x0 + f.w >= view.x + view.w && f.y0 + f.h >= view.y + view.h;
+}
+
+const engine::Image* SceneDrawer::find_cover(const std::vector<std::pair<GameObject*, engine::Canvas*>>& canvases,
+                                             const SDL_Rect& view) const {
+    const engine::Image* cover = nullptr;
+    auto walk = [&](auto& self, const GameObject& o) -> void {
+        if (!o.active_self() || o.destroyed()) return;
+        for (auto& c : o.all_components()) {
+            if (c->destroyed() || !c->enabled()) continue;
+            if (auto* image = dynamic_cast<const engine::Image*>(c.get()); image && covers_view(*image, view))
+                cover = image;
+        }
+        for (const GameObject* child : o.transform().children()) self(self, *child);
+    };
+    for (auto& [object, canvas] : canvases) walk(walk, *object);
+    return cover;
+}
+
 void SceneDrawer::draw_canvas(GameObject& object, const engine::Canvas& canvas, const SDL_Rect& view) {
     if (!object.active_self() || object.destroyed()) return;
     for (auto& c : object.all_components()) {
         if (c->destroyed() || !c->enabled()) continue;
+        if (c.get() == cover_) hidden_ = false;
+        if (hidden_) continue;
         if (auto* image = dynamic_cast<const engine::Image*>(c.get())) draw_image(*image, view);
         if (auto* text = dynamic_cast<const engine::Text*>(c.get())) draw_ui_text(*text, canvas, view);
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -81,6 +82,12 @@ private:
     void draw_particles(const engine::ParticleSystem& ps, const WorldView& wv);
     void draw_world_text(const engine::Text& text, const WorldView& wv);
     void draw_canvas(engine::GameObject& object, const engine::Canvas& canvas, const SDL_Rect& view);
+    // The last screen picture that covers the whole view with opaque pixels (a loading screen):
+    // what is drawn before it cannot be seen, so it is not drawn (nor its textures touched).
+    const engine::Image* find_cover(const std::vector<std::pair<engine::GameObject*, engine::Canvas*>>& canvases,
+                                    const SDL_Rect& view) const;
+    bool covers_view(const engine::Image& image, const SDL_Rect& view) const;
+    bool covers_view(const engine::SpriteRenderer& sprite, const WorldView& wv) const;
     void draw_image(const engine::Image& image, const SDL_Rect& view);
     void draw_ui_text(const engine::Text& text, const engine::Canvas& canvas, const SDL_Rect& view);
 
@@ -88,6 +95,8 @@ private:
     SpriteCache& sprites_;
     TextCache& texts_;
     GeometryBatch batch_;
+    const engine::Image* cover_ = nullptr;
+    bool hidden_ = false;  // drawing what the cover hides
 };
 
 // Colour with an extra alpha factor, as SDL wants it.

@@ -55,7 +55,7 @@ int run_gallery(const GalleryOptions& options) {
         TextCache texts(renderer);
         texts.open_font(font_candidates(options.assets_dir));
         SpriteCache sprites(renderer, options.assets_dir + "/sprites", 1);
-        sprites.set_label_font(texts.font(14));
+        sprites.set_label_font([&texts] { return texts.font(14); });
         const std::vector<std::string> names = sprites.all_names();
         int pages = std::max(1, int((names.size() + kPerPage - 1) / kPerPage));
         if (names.empty()) engine::log_error("gallery: no sprites in " + options.assets_dir + "/sprites");

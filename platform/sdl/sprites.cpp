@@ -213,6 +213,11 @@ const Sprite& SpriteCache::prepare(const std::string& name) {
     return it->second;
 }
 
+const Sprite* SpriteCache::find(const std::string& name) const {
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
 bool SpriteCache::cached(std::string_view name) const { return sprites_.find(std::string(name)) != sprites_.end(); }
 
 std::size_t SpriteCache::texture_bytes() const {
@@ -235,15 +240,53 @@ const std::vector<std::string>& SpriteCache::all_names() {
     return names_;
 }
 
-void SpriteCache::drop_unused(std::uint64_t max_idle_frames) {
+void SpriteCache::drop_unused(std::uint64_t max_idle_frames, const std::function<bool(const std::string&)>& keep) {
     for (auto it = sprites_.begin(); it != sprites_.end();) {
-        if (frame_ - it->second.last_used > max_idle_frames) {
+        if (frame_ - it->second.last_used > max_idle_frames && !(keep && keep(it->first))) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = sprites_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void SpriteCache::release_except(const std::function<bool(const std::string&)>& keep) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (!keep(it->first)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SpriteCache::largest_first(std::vector<std::string>& names) const {
+    // Rasterising takes the picture twice over for a moment (the rasteriser's surface, then the
+    // texture): the big backgrounds go first, while the fewest other new textures are there.
+    std::vector<std::pair<double, std::string>> sized;
+    sized.reserve(names.size());
+    for (std::string& name : names) {
+        double area = 0;
+        if (valid_name(name)) {
+            bool ok = false;
+            std::string text = read_file(dir_ + "/" + name + ".svg", &ok);
+            if (auto size = ok ? svg_size(text) : std::nullopt) area = double(size->x) * size->y;
+        }
+        sized.emplace_back(area, std::move(name));
+    }
+    std::stable_sort(sized.begin(), sized.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    names.clear();
+    for (auto& [area, name] : sized) names.push_back(std::move(name));
+}
+
+std::vector<std::string> SpriteCache::live_names() const {
+    std::vector<std::string> names;
+    names.reserve(sprites_.size());
+    for (auto& [name, sprite] : sprites_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void SpriteCache::begin_scene(const std::string& scene) {
@@ -370,8 +413,9 @@ Sprite SpriteCache::placeholder(const std::string& name) {
             SDL_Rect r{x, y, cell, cell};
             SDL_FillRect(surface, &r, ((x / cell + y / cell) % 2) ? white : magenta);
         }
-    if (label_font_ && !name.empty()) {
-        SDL_Surface* label = TTF_RenderUTF8_Blended(label_font_, name.c_str(), SDL_Color{40, 0, 40, 255});
+    TTF_Font* font = label_font_ && !name.empty() ? label_font_() : nullptr;
+    if (font) {
+        SDL_Surface* label = TTF_RenderUTF8_Blended(font, name.c_str(), SDL_Color{40, 0, 40, 255});
         if (label) {
             // Shrunk to fit, on a white band across the middle.
             float fit = std::min(1.0f, (side - 4.0f) / std::max(label->w, 1));
@@ -386,29 +430,27 @@ Sprite SpriteCache::placeholder(const std::string& name) {
     return from_surface(surface, {1, 1}, true);
 }
 
+SpritePreparer::SpritePreparer(SpriteCache& cache, double budget_ms)
+    : SpritePreparer(
+          cache, [&cache](const std::string& scene) { return cache.scene_sprites(scene); }, budget_ms) {}
+
 float SpritePreparer::operator()(const std::string& scene) {
     // A finished list asked again is the next load of the same scene: start over, since its
-    // textures may have been dropped since.
-    if (scene != scene_ || (!todo_.empty() && next_ >= todo_.size())) {
+    // textures may have been given back since.
+    if (scene != scene_ || next_ >= todo_.size()) {
         scene_ = scene;
         next_ = 0;
         todo_.clear();
-        const std::set<std::string>* known = cache_.scene_sprites(scene);
-        guessing_ = !known || known->empty();
-        if (!guessing_)
+        if (const std::set<std::string>* known = list_ ? list_(scene) : nullptr)
             todo_.assign(known->begin(), known->end());
-        else
-            todo_ = cache_.all_names();
-        bytes_at_start_ = cache_.texture_bytes();
+        cache_.largest_first(todo_);
     }
-    if (guessing_ && cache_.texture_bytes() > bytes_at_start_ + guess_bytes_) next_ = todo_.size();
     Uint64 start = SDL_GetPerformanceCounter();
     double ticks_per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     while (next_ < todo_.size()) {
         const std::string& name = todo_[next_++];
         bool was_cached = cache_.cached(name);
         cache_.prepare(name);
-        if (guessing_ && cache_.texture_bytes() > bytes_at_start_ + guess_bytes_) next_ = todo_.size();
         if (!was_cached && (SDL_GetPerformanceCounter() - start) / ticks_per_ms >= budget_ms_) break;
     }
     return todo_.empty() ? 1.0f : static_cast<float>(next_) / static_cast<float>(todo_.size());

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -63,23 +64,32 @@ public:
     // The same for a scene that is still loading: not counted as shown by the current scene.
     const Sprite& prepare(const std::string& name);
     bool cached(std::string_view name) const;
+    // The sprite when it has a texture now, without counting it as drawn.
+    const Sprite* find(const std::string& name) const;
     std::size_t cached_count() const { return sprites_.size(); }
     std::size_t texture_bytes() const;
 
     // Every sprite of the folder (SVG and PNG files), by name, sorted.
     const std::vector<std::string>& all_names();
 
-    // A font for the placeholders' labels (optional; not owned).
-    void set_label_font(TTF_Font* font) { label_font_ = font; }
+    // A font for the placeholders' labels (optional; not owned), asked for when a placeholder is made.
+    void set_label_font(std::function<TTF_Font*()> font) { label_font_ = std::move(font); }
 
     // Changing the scale drops every texture; they are rasterised again when next drawn.
     void set_raster_scale(float scale);
     float raster_scale() const { return scale_; }
 
-    // Frames count the use of textures; textures unused for `max_idle_frames` are dropped.
+    // Frames count the use of textures; textures unused for `max_idle_frames` are dropped,
+    // except those `keep` says yes to.
     void set_frame(std::uint64_t frame) { frame_ = frame; }
     std::uint64_t frame() const { return frame_; }
-    void drop_unused(std::uint64_t max_idle_frames);
+    void drop_unused(std::uint64_t max_idle_frames, const std::function<bool(const std::string&)>& keep = {});
+    // Gives back every texture `keep` says no to.
+    void release_except(const std::function<bool(const std::string&)>& keep);
+    // The sprites that have a texture now, sorted.
+    std::vector<std::string> live_names() const;
+    // Orders sprite names by their SVG's area, largest first (the order to rasterise them in).
+    void largest_first(std::vector<std::string>& names) const;
     void clear();
 
     // Learning which sprites a scene shows, so that its next load can prepare them.
@@ -98,7 +108,7 @@ private:
     std::string dir_;
     float scale_;
     int max_texture_ = 8192;
-    TTF_Font* label_font_ = nullptr;
+    std::function<TTF_Font*()> label_font_;
     std::unordered_map<std::string, Sprite> sprites_;
     std::vector<std::string> names_;
     bool names_listed_ = false;
@@ -109,25 +119,28 @@ private:
     std::uint64_t scene_serial_ = 0;
 };
 
-// The background load's preparer: each call rasterises sprites for the scene being loaded,
-// for about `budget_ms`, and returns the fraction done. A scene shown before prepares the
-// sprites it showed; a scene never shown prepares the sprites of the folder in order, until
-// they hold `guess_bytes` of new textures (what it does not use is given back later).
+// Where a scene's sprite list comes from: the list the game ships, else what the scene drew
+// when it was last shown; null when neither knows the scene.
+using SceneSpriteList = std::function<const std::set<std::string>*(const std::string& scene)>;
+
+// The background load's preparer: each call rasterises sprites of the scene being loaded, for
+// about `budget_ms`, and returns the fraction done. A scene whose list is unknown prepares
+// nothing: its sprites are rasterised when first drawn.
 class SpritePreparer {
 public:
-    explicit SpritePreparer(SpriteCache& cache, double budget_ms = 6.0, std::size_t guess_bytes = 24u << 20)
-        : cache_(cache), budget_ms_(budget_ms), guess_bytes_(guess_bytes) {}
+    SpritePreparer(SpriteCache& cache, SceneSpriteList list, double budget_ms = 6.0)
+        : cache_(cache), list_(std::move(list)), budget_ms_(budget_ms) {}
+    // The learned lists of the cache alone.
+    explicit SpritePreparer(SpriteCache& cache, double budget_ms = 6.0);
     float operator()(const std::string& scene);
 
 private:
     SpriteCache& cache_;
+    SceneSpriteList list_;
     double budget_ms_;
-    std::size_t guess_bytes_;
     std::string scene_;
     std::vector<std::string> todo_;
     std::size_t next_ = 0;
-    bool guessing_ = false;
-    std::size_t bytes_at_start_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -19,7 +19,7 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextCache::~TextCache() {
     clear();
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (face_) TTF_CloseFont(face_);
 }
 
 bool TextCache::open_font(const std::vector<std::string>& candidates) {
@@ -52,18 +52,23 @@ bool TextCache::open_font(const std::vector<std::string>& candidates) {
 TTF_Font* TextCache::font(int pixel_size) {
     if (font_data_.empty()) return nullptr;
     pixel_size = std::clamp(pixel_size, 1, 512);
-    auto it = fonts_.find(pixel_size);
-    if (it != fonts_.end()) return it->second;
-    // The font data stays alive in font_data_ for as long as its fonts.
-    TTF_Font* f =
-        TTF_OpenFontRW(SDL_RWFromConstMem(font_data_.data(), static_cast<int>(font_data_.size())), 1, pixel_size);
-    if (!f) {
-        engine::log_error(std::string("text: cannot open the font at size ") + std::to_string(pixel_size) + ": " +
+    if (face_ && face_size_ == pixel_size) return face_;
+    if (!face_) {
+        // The font data stays alive in font_data_ for as long as the face.
+        face_ =
+            TTF_OpenFontRW(SDL_RWFromConstMem(font_data_.data(), static_cast<int>(font_data_.size())), 1, pixel_size);
+        if (!face_) {
+            engine::log_error(std::string("text: cannot open the font: ") + TTF_GetError());
+            font_data_.clear();
+            return nullptr;
+        }
+    } else if (TTF_SetFontSize(face_, pixel_size) != 0) {
+        engine::log_error(std::string("text: cannot set the font to size ") + std::to_string(pixel_size) + ": " +
                           TTF_GetError());
         return nullptr;
     }
-    fonts_[pixel_size] = f;
-    return f;
+    face_size_ = pixel_size;
+    return face_;
 }
 
 const TextCache::Rendered* TextCache::get(std::string_view text, int pixel_size, int wrap_px, int align, bool outline) {
@@ -73,6 +78,7 @@ const TextCache::Rendered* TextCache::get(std::string_view text, int pixel_size,
     if (it == cache_.end()) {
         std::string owned(text);
         Rendered r = render(owned, key.size, key.wrap, align, outline);
+        bytes_ += r.bytes;
         it = cache_.emplace(Key{std::move(owned), key.size, key.wrap, align, outline}, r).first;
     }
     it->second.last_used = frame_;
@@ -89,6 +95,7 @@ TextCache::Rendered TextCache::render(const std::string& text, int pixel_size, i
     const SDL_Color white{255, 255, 255, 255};
     auto to_texture = [&](SDL_Surface* s, int* w, int* h) -> SDL_Texture* {
         if (!s) return nullptr;
+        r.bytes += static_cast<std::size_t>(s->w) * s->h * 4;
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         if (w) *w = s->w;
@@ -112,17 +119,34 @@ TextCache::Rendered TextCache::render(const std::string& text, int pixel_size, i
     return r;
 }
 
-void TextCache::end_frame(std::uint64_t max_idle_frames) {
+void TextCache::end_frame(std::uint64_t max_idle_frames, std::size_t idle_budget_bytes) {
     ++frame_;
+    auto drop = [this](auto it) {
+        if (it->second.fill) SDL_DestroyTexture(it->second.fill);
+        if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+        bytes_ -= it->second.bytes;
+        return cache_.erase(it);
+    };
+    std::size_t idle_bytes = 0;
+    for (auto& [key, r] : cache_)
+        if (r.last_used + 1 < frame_) idle_bytes += r.bytes;
+    if (idle_bytes > idle_budget_bytes) {
+        std::vector<std::pair<std::uint64_t, std::map<Key, Rendered, Less>::iterator>> idle;
+        for (auto it = cache_.begin(); it != cache_.end(); ++it)
+            if (it->second.last_used + 1 < frame_) idle.emplace_back(it->second.last_used, it);
+        std::sort(idle.begin(), idle.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        for (auto& [used, it] : idle) {
+            if (idle_bytes <= idle_budget_bytes) break;
+            idle_bytes -= it->second.bytes;
+            drop(it);
+        }
+    }
     if (frame_ % 60 != 0) return;
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.last_used > max_idle_frames) {
-            if (it->second.fill) SDL_DestroyTexture(it->second.fill);
-            if (it->second.outline) SDL_DestroyTexture(it->second.outline);
-            it = cache_.erase(it);
-        } else {
+        if (frame_ - it->second.last_used > max_idle_frames)
+            it = drop(it);
+        else
             ++it;
-        }
     }
 }
 
@@ -132,6 +156,7 @@ void TextCache::clear() {
         if (r.outline) SDL_DestroyTexture(r.outline);
     }
     cache_.clear();
+    bytes_ = 0;
 }
 
 }  // namespace platform::sdl

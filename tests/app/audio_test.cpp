@@ -33,8 +33,8 @@ protected:
 };
 
 TEST_F(Mixer, ASourcePlaysItsClipUntilStoppedAndStopsOnlyItself) {
-    audio_->play(*a_, "music_bg", true);
-    audio_->play(*b_, "music_bg", true);
+    audio_->play(*a_, "beater_loop", true);
+    audio_->play(*b_, "beater_loop", true);
     EXPECT_TRUE(audio_->is_playing(*a_));
     audio_->stop(*a_);
     EXPECT_FALSE(audio_->is_playing(*a_));
@@ -42,7 +42,7 @@ TEST_F(Mixer, ASourcePlaysItsClipUntilStoppedAndStopsOnlyItself) {
 }
 
 TEST_F(Mixer, PlayingAgainReplacesTheSourcesSoundAndOneShotsGoOnTop) {
-    audio_->play(*a_, "music_bg", true);
+    audio_->play(*a_, "blender_loop", true);
     audio_->play(*a_, "beater_loop", true);
     EXPECT_EQ(Mix_Playing(-1), 1);
     audio_->play_one_shot(*b_, "celebration_1");
@@ -58,6 +58,34 @@ TEST_F(Mixer, AMissingClipLogsItsFileOnceAndStaysSilent) {
     EXPECT_FALSE(audio_->is_playing(*a_));
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_NE(log_[0].find("no_such_clip.ogg"), std::string::npos) << log_[0];
+}
+
+TEST_F(Mixer, MusicStreamsOneTuneAtATimeAndASceneChangeFreesOnlyTheClipsNotPlaying) {
+    audio_->play(*a_, "music_bg", true);
+    EXPECT_TRUE(audio_->is_playing(*a_));
+    EXPECT_EQ(Mix_Playing(-1), 0);  // not on a channel: streamed
+    EXPECT_EQ(audio_->decoded_clips(), 0u);
+    // A second source with a tune takes the music over.
+    audio_->play(*b_, "music_bg", true);
+    EXPECT_FALSE(audio_->is_playing(*a_));
+    EXPECT_TRUE(audio_->is_playing(*b_));
+    audio_->stop(*a_);
+    EXPECT_TRUE(audio_->is_playing(*b_));
+
+    audio_->play(*a_, "beater_loop", true);
+    audio_->play_one_shot(*a_, "celebration_1");
+    audio_->play_one_shot(*a_, "coin");
+    Mix_HaltChannel(-1);
+    audio_->play(*a_, "beater_loop", true);
+    EXPECT_EQ(audio_->decoded_clips(), 3u);
+    audio_->release_idle_clips();
+    EXPECT_EQ(audio_->decoded_clips(), 1u);
+    EXPECT_TRUE(audio_->is_playing(*a_));
+    EXPECT_TRUE(audio_->is_playing(*b_));
+    // Cued again, a freed clip is decoded again.
+    audio_->play_one_shot(*b_, "coin");
+    EXPECT_EQ(audio_->decoded_clips(), 2u);
+    EXPECT_TRUE(log_.empty());
 }
 
 }  // namespace

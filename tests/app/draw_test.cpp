@@ -227,6 +227,53 @@ TEST_P(Drawing, CanvasesDrawBySortOrderOverTheWorld) {
     EXPECT_TRUE(near(at(80, 45), kBlue));
 }
 
+TEST_P(Drawing, AnOpaquePictureOverTheWholeViewLeavesWhatItHidesUndrawn) {
+    // A loading screen: an opaque picture over the whole screen, a label over it. What lies
+    // beneath is not drawn, so its textures are not touched while it is hidden.
+    sprite("red", {0, 0, 0}, "Default", 0);
+    auto low = canvas(1);
+    full_image(low, {1, 1, 1, 1})->sprite = "red_left";
+    auto high = canvas(2);
+    full_image(high, {1, 1, 1, 1})->sprite = "blue";
+    auto label = world_->create("Label", high);
+    label->add_component<engine::RectTransform>()->size = {200, 200};
+    label->add_component<engine::Image>()->sprite = "red_corner";
+    sprites_->prepare("blue");  // a picture is known to be opaque once it has been rasterised
+    draw();
+    EXPECT_TRUE(near(at(2, 2), kBlue));
+    EXPECT_TRUE(near(at(74, 39), kRed));  // the label's red corner, over the cover
+    EXPECT_TRUE(sprites_->cached("red_corner"));
+    EXPECT_FALSE(sprites_->cached("red"));
+    EXPECT_FALSE(sprites_->cached("red_left"));
+
+    // The same in the world: an opaque room over the kitchen.
+    sprites_->clear();
+    fresh_world();
+    sprite("red", {0, 0, 0}, "Default", 0);
+    auto room = sprite("blue", {0, 0, 0}, "Default", 5);
+    room->transform().set_local_scale({10, 10, 1});
+    sprite("red_corner", {0, 0, 0}, "Default", 6);
+    sprites_->prepare("blue");
+    draw();
+    EXPECT_TRUE(near(at(2, 2), kBlue));
+    EXPECT_TRUE(sprites_->cached("red_corner"));
+    EXPECT_FALSE(sprites_->cached("red"));
+
+    // Turned a little, or see-through, it covers nothing: everything beneath is drawn.
+    for (auto change : {+[](engine::Image& i) { i.game_object().transform().set_local_euler({0, 0, 10}); },
+                        +[](engine::Image& i) { i.color.a = 0.5f; }}) {
+        sprites_->clear();
+        fresh_world();
+        sprite("red", {0, 0, 0}, "Default", 0);
+        auto cover = full_image(canvas(2), {1, 1, 1, 1});
+        cover->sprite = "blue";
+        sprites_->prepare("blue");
+        change(*cover);
+        draw();
+        EXPECT_TRUE(sprites_->cached("red"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWays, Drawing, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Copies" : "Triangles"; });
 

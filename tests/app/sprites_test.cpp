@@ -5,8 +5,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/log.h"
 #include "platform/sdl/text.h"
@@ -152,6 +155,35 @@ TEST(Font, AMissingFontNamesTheDebianPackage) {
     EXPECT_TRUE(log.errors.empty());
     EXPECT_EQ(log.warnings.size(), 1u);
     EXPECT_EQ(texts.get("Hello", 20, 0, 1, false), nullptr);
+}
+
+TEST(Font, ACounterRunningThroughValuesLeavesOnlyABudgetOfOldTexturesBehind) {
+    Canvas c;
+    if (!TTF_WasInit()) {
+        ASSERT_EQ(TTF_Init(), 0);
+    }
+    platform::sdl::TextCache texts(c.renderer);
+    if (!texts.open_font(platform::sdl::font_candidates(PK_SOURCE_DIR "/assets"))) GTEST_SKIP() << "no Comfortaa here";
+    // The judges' marks count up a tenth every few frames; the title is drawn every frame.
+    constexpr std::size_t kBudget = 64 * 1024;
+    std::size_t most = 0;
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_NE(texts.get("Pasta Kitchen", 60, 0, 1, true), nullptr);
+        ASSERT_NE(texts.get(std::to_string(i / 10) + "." + std::to_string(i % 10), 180, 0, 1, true), nullptr);
+        texts.end_frame(300, kBudget);
+        most = std::max(most, texts.size());
+    }
+    // The title and the newest value stay, with a few old values within the budget.
+    EXPECT_LT(most, 20u);
+    EXPECT_NE(texts.get("Pasta Kitchen", 60, 0, 1, true), nullptr);
+    // Without the budget every value would have stayed for its 300 frames.
+    platform::sdl::TextCache unbounded(c.renderer);
+    ASSERT_TRUE(unbounded.open_font(platform::sdl::font_candidates(PK_SOURCE_DIR "/assets")));
+    for (int i = 0; i < 100; ++i) {
+        unbounded.get(std::to_string(i), 180, 0, 1, true);
+        unbounded.end_frame(300, SIZE_MAX);
+    }
+    EXPECT_EQ(unbounded.size(), 100u);
 }
 
 }  // namespace
