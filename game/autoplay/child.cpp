@@ -55,16 +55,23 @@ constexpr double kSceneLimit = 400;
 constexpr int kStrayTapPercent = 6;
 // A stroke rubs to and fro this many times.
 constexpr int kStrokePasses = 6;
+// A button the hand holds down is held this long.
+constexpr double kHoldSeconds = 3.5;
+// How far from a falling bomb's middle the basket's middle keeps (half the basket's catch and
+// half a bomb, and a little more).
+constexpr float kBombClear = 1.5f;
 // A tilt is held this long.
 constexpr double kTiltSeconds = 3.0;
 constexpr float kTiltG = -0.5f;
 
-enum class Gesture { Tap, Drag, Stroke };
+enum class Gesture { Tap, Hold, Drag, Stroke };
 
 const char* gesture_name(Gesture g) {
     switch (g) {
         case Gesture::Tap:
             return "tap";
+        case Gesture::Hold:
+            return "hold";
         case Gesture::Drag:
             return "drag";
         case Gesture::Stroke:
@@ -241,7 +248,16 @@ std::optional<Hint> Child::read_hand(const std::vector<Seen>& samples, const std
         const Seen* press = seen[0];
         for (const Seen* p : seen)
             if (p->size.y < press->size.y) press = p;
-        hint.gesture = Gesture::Tap;
+        // Pressed down for most of its loop, it shows a hold.
+        int pressed = 0;
+        float up = 0;
+        for (const Seen* p : seen) {
+            if (p->size.y <= press->size.y * 1.01f) ++pressed;
+            up = std::max(up, p->size.y);
+        }
+        hint.gesture = pressed * 2 > static_cast<int>(seen.size()) && press->size.y < up * 0.99f
+                           ? Gesture::Hold
+                           : Gesture::Tap;
         hint.from = hint.to = press->at;
         return hint;
     }
@@ -308,6 +324,11 @@ void Child::follow(const Hint& hint) {
                 tap(from, random_.range(3, 9));
             }
             return;
+        case Gesture::Hold:
+            // Held as long as the hand holds it, and longer.
+            did("hold " + where(from));
+            tap(from, static_cast<int>(kHoldSeconds * 60));
+            return;
         case Gesture::Drag: {
             Vec2 to = aim(hint.to);
             did("drag " + where(from) + " " + where(to));
@@ -369,8 +390,11 @@ void Child::moment() {
             tap(at, 4);
         }
     }
-    if (chase_ == Chase::Balloons && chase_balloons()) return;
-    if (chase_ == Chase::Fruit && chase_fruit()) return;
+    // A round played through is time well spent, however long the scene has been there.
+    if ((chase_ == Chase::Balloons && chase_balloons()) || (chase_ == Chase::Fruit && chase_fruit())) {
+        scene_since_ = world_.time();
+        return;
+    }
     if (wished_tap()) return;
 
     // Watch the screen: the hand for one loop when one is there, the buttons meanwhile.
@@ -418,7 +442,7 @@ void Child::moment() {
 
     if (std::optional<Hint> hint = read_hand(hand, hand_seen)) {
         std::string shown = std::string(gesture_name(hint->gesture)) + " " + where(hint->from);
-        if (hint->gesture != Gesture::Tap) shown += " " + where(hint->to);
+        if (hint->gesture != Gesture::Tap && hint->gesture != Gesture::Hold) shown += " " + where(hint->to);
         world_.trace("child hint " + shown);
         Picture now = picture();
         float ppu = child::pixels_per_unit(world_);
@@ -444,6 +468,8 @@ void Child::moment() {
         player_.frames(1);
         return;
     }
+    // What it came for may have come in sight while it looked round (a pop-up closed).
+    if (wished_tap()) return;
     // The largest button that pulses or bounces.
     const Watched* best = nullptr;
     for (const Watched& w : buttons) {
@@ -460,11 +486,12 @@ void Child::moment() {
         return;
     }
     std::vector<Touchable> all = child::touchables(world_);
-    // A child touches the things in the scene far more than the small buttons round its edge.
+    // A child touches the things in the scene; the small buttons round its edge (home, the
+    // banner) it tries only when there is nothing else.
     std::vector<Touchable> things;
     for (const Touchable& t : all)
         if (!engine::canvas_of(*t.object)) things.push_back(t);
-    if (!things.empty() && random_.range(0, 100) < 95) all = things;
+    if (!things.empty()) all = things;
     if (!all.empty()) {
         const Touchable& t = all[random_.range(0, static_cast<int>(all.size()))];
         Vec2 at = aim(t.at);
@@ -506,7 +533,8 @@ bool Child::chase_fruit() {
         std::optional<Seen> basket;
         for (const Seen& s : child::look(world_))
             if (s.sprite == "fruit_basket" && !s.ui) basket = s;
-        if (!basket) break;
+        // A pop-up (the round is over) is what to look at now.
+        if (!basket || world_.pointer().top_modal()) break;
         chased = true;
         if (!world_.input().pointer_held) {
             Vec2 at = aim(basket->at);
@@ -524,10 +552,33 @@ bool Child::chase_fruit() {
                 lowest = s.at.y;
                 goal = s.at.x;
             }
+        // A bomb coming down rules out its column: the basket does not wait there, nor cross it
+        // on the way to a fruit.
+        std::vector<float> bombs;
         for (const Seen& s : view)
-            if (is_bomb(s) && !s.ui && s.at.y < basket->at.y + 0.5f * ppu && s.at.y > basket->at.y - 3.0f * ppu &&
-                std::abs(s.at.x - goal) < 1.8f * ppu)
-                goal = s.at.x + (s.at.x > basket->at.x ? -2.2f : 2.2f) * ppu;
+            if (is_bomb(s) && !s.ui && s.at.y < basket->at.y - 0.2f * ppu) bombs.push_back(s.at.x);
+        const float clear = kBombClear * ppu;
+        auto under_bomb = [&](float x) {
+            for (float b : bombs)
+                if (std::abs(x - b) < clear) return true;
+            return false;
+        };
+        auto crosses_bomb = [&](float from, float to) {
+            for (float b : bombs)
+                if (b > std::min(from, to) - clear && b < std::max(from, to) + clear) return true;
+            return false;
+        };
+        float here = basket->at.x;
+        if (crosses_bomb(here, goal)) goal = here;
+        if (under_bomb(goal)) {
+            float nearest = bombs.front();
+            for (float b : bombs)
+                if (std::abs(b - here) < std::abs(nearest - here)) nearest = b;
+            float side = here >= nearest ? 1.0f : -1.0f;
+            float away = nearest + side * (clear + 0.4f * ppu);
+            if (away < ppu || away > world_.screen_size().x - ppu) away = nearest - side * (clear + 0.4f * ppu);
+            goal = away;
+        }
         Vec2 screen = world_.screen_size();
         float target = std::clamp(goal + grip, 1.0f, screen.x - 1);
         if (std::abs(target - finger.x) < 0.3f * ppu) {
@@ -612,7 +663,9 @@ void register_child_routes() {
     register_route("child_fruit", [](Player& p, const RouteOptions& o) {
         play_rounds(p, o, "fruit", "btn_game_fruit", Child::Chase::Fruit);
     });
-    register_route("child_shelf", [](Player& p, const RouteOptions& o) { play_rounds(p, o, "shelf", "", Child::Chase::Nothing); });
+    register_route("child_shelf", [](Player& p, const RouteOptions& o) {
+        play_rounds(p, o, "shelf", "btn_game_shelf", Child::Chase::Nothing);
+    });
 }
 
 }  // namespace game

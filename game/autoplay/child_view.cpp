@@ -29,7 +29,8 @@ void look_into_canvas(GameObject& object, std::vector<Seen>& out) {
     for (auto& image : object.components<engine::Image>()) {
         if (!image->enabled() || image->sprite.empty() || image->color.a <= 0.05f) continue;
         engine::Rect r = engine::ui_screen_rect(object);
-        if (!on_screen(object.world(), r.center())) continue;
+        // Shrunk to nothing, it is not there to see.
+        if (!on_screen(object.world(), r.center()) || r.size().x < 1 || r.size().y < 1) continue;
         out.push_back({object.ref(), image->sprite, r.center(), r.size(), image->color.a, true});
     }
     for (GameObject* child : object.transform().children()) look_into_canvas(*child, out);
@@ -80,6 +81,7 @@ std::vector<Seen> look(engine::World& world) {
             Vec2 at = camera->world_to_screen(p);
             if (!on_screen(world, at)) continue;
             Vec3 s = o.transform().lossy_scale();
+            if (std::abs(s.x) < 0.01f || std::abs(s.y) < 0.01f) continue;
             items.push_back({layer_rank(sr->sorting_layer), sr->order, p.z, items.size(),
                              {o.ref(), sr->sprite, at, {std::abs(s.x), std::abs(s.y)}, sr->color.a, false}});
         }

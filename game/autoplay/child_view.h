@@ -28,7 +28,7 @@ struct Seen {
 
 // Everything the window draws this frame that a child can see, the bottom first: the world
 // pictures by sorting layer, order and depth, then the screen canvases by sort order, each in
-// hierarchy order. Only what lies on the screen, and is not see-through, is in it.
+// hierarchy order. Only what lies on the screen, has a size and is not see-through, is in it.
 std::vector<Seen> look(engine::World& world);
 
 // Whether a picture is hidden under a screen picture that covers it (a pop-up and its dimmed

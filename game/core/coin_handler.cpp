@@ -453,6 +453,7 @@ const engine::Operations* CoinHandler::operations() const {
 // --- the big coin ---
 
 void CoinMethod::AssignEffect() {
+    landed_ = true;
     GameObject& coin = game_object();
     switch (world().random().range(1, 6)) {
         case 1: {

@@ -115,10 +115,13 @@ public:
     void AssignEffect();
     void DestroyCoin();
     const engine::Operations* operations() const override;
+    // Landed in its place and waiting for its tap (what the shower's hint hand points at).
+    bool Waiting() const { return landed_ && !tapped_; }
 
 private:
     engine::Sequence Destroy_Coin();
     bool tapped_ = false;
+    bool landed_ = false;
 };
 
 // Plays the sound on the named scene object, when the scene has one.

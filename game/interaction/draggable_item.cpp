@@ -21,9 +21,21 @@ Vec3 Draggable_Item::Pointer_World_Point() const {
     return camera->screen_to_world(world().input().pointer_position, screenPoint.z);
 }
 
-void Draggable_Item::Save_Start() { GameManager::Instance().is_old_position = transform().position(); }
+void Draggable_Item::Save_Start() {
+    saved_at_ = transform().position();
+    saved_local_ = transform().local_position();
+    saved_parent_ = transform().parent();
+    GameManager::Instance().is_old_position = saved_at_;
+}
 
-void Draggable_Item::Return_To_Start() { transform().set_position(GameManager::Instance().is_old_position); }
+void Draggable_Item::Return_To_Start() {
+    Vec3 start = GameManager::Instance().is_old_position;
+    // Its own start, in a group that may have moved on since: its place in the group.
+    if (saved_parent_ && saved_parent_ == transform().parent() && start == saved_at_)
+        transform().set_local_position(saved_local_);
+    else
+        transform().set_position(start);
+}
 
 void Draggable_Item::Set_Sorting_Order(bool pressed) {
     if (rules_.sorting_orders.empty()) return;

@@ -102,6 +102,11 @@ private:
 
     Rules rules_;
     bool held_ = false;
+    // Where the item was in its parent when it saved its start: an item caught while its group
+    // still slides onto the counter goes back to its own place in the group, and so arrives where
+    // it waits when the group does.
+    const engine::GameObject* saved_parent_ = nullptr;
+    engine::Vec3 saved_local_{}, saved_at_{};
 };
 
 }  // namespace game

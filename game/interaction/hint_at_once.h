@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 
@@ -42,6 +43,12 @@ public:
     // Another hand that this one makes way for: while that one is shown, this one is not (the
     // recipe book's hand, which leads in book mode).
     engine::Ref<engine::GameObject> Gives_Way_To;
+    // Shown only while this is shown too (a parked bottle's tapping hand, which comes and goes
+    // with the tilt card: both show the ways to pour it).
+    engine::Ref<engine::GameObject> Only_While;
+    // What the hand rides along with: the holder stays where it is, so the hand's way is shown
+    // from wherever that has been left.
+    engine::Ref<engine::GameObject> Rides_On;
     // Seconds from the holder being shown, or from the last release, to the hand.
     double delay = 0.8;
     void fields(engine::FieldList& f) const override { f.add("hint_hand", hint_hand); }
@@ -52,6 +59,11 @@ public:
 private:
     Hint_Timing timing_;
 };
+
+// Puts a screen hand's fingertip (the middle of its picture) on a screen point. It hangs below
+// its fingertip; near the bottom it leans over towards the middle of the screen, just enough to
+// stay clear of the bottom strip where a banner may lie.
+void Point_Hand_At(engine::GameObject& hand, engine::Vec2 at);
 
 // In a kitchen only the step's own hint hand shows: the recipe book's hand, left over from the
 // dish selection, is put away when the kitchen starts; a kitchen with a choice of the recipe

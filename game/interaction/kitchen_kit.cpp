@@ -93,7 +93,9 @@ Ref<GameObject> hint(World& world, HintDef def) {
     Ref<GameObject> holder = common::group(world, def.name, {0, 0, 0}, def.parent);
     Ref<GameObject> hand = common::sprite(world, def.name + "_Pointer", "hint_hand", def.at, layers::Hint_Hand, holder);
     hand->component<engine::SpriteRenderer>()->sorting_layer = layers::Over;
-    holder->add_component<Hint_At_Once>()->hint_hand = hand;
+    auto soon = holder->add_component<Hint_At_Once>();
+    soon->hint_hand = hand;
+    soon->Rides_On = def.rides_on;
 
     Vec3 a = def.at, b = def.to;
     engine::ClipRef motion;
@@ -116,6 +118,19 @@ Ref<GameObject> hint(World& world, HintDef def) {
             motion = common::looping_clip("hint_beat", 2.0f,
                                           {track(AnimProperty::LocalPositionY, {{0, a.y}, {1, b.y}, {2, a.y}})});
             break;
+        case Motion::Hold:
+            motion = common::looping_clip(
+                "hint_hold", 2.6f,
+                {track(AnimProperty::LocalPositionY, {{0, a.y - kTapDepth}, {0.3f, a.y}, {2.3f, a.y}, {2.6f, a.y - kTapDepth}}),
+                 track(AnimProperty::LocalScaleX, {{0, 1}, {0.3f, kTapSquash}, {2.3f, kTapSquash}, {2.6f, 1}}),
+                 track(AnimProperty::LocalScaleY, {{0, 1}, {0.3f, kTapSquash}, {2.3f, kTapSquash}, {2.6f, 1}})});
+            break;
+        case Motion::Roll:
+            motion = common::looping_clip(
+                "hint_roll", 1.6f,
+                {track(AnimProperty::LocalPositionX, {{0, a.x}, {0.8f, b.x}, {1.6f, a.x}}),
+                 track(AnimProperty::LocalPositionY, {{0, a.y}, {0.8f, b.y}, {1.6f, a.y}})});
+            break;
     }
     common::animator(hand, motion);
     holder->set_active(def.shown);
@@ -125,6 +140,16 @@ Ref<GameObject> hint(World& world, HintDef def) {
 void point_at(const Ref<GameObject>& hint, const Ref<GameObject>& target) {
     if (!hint) return;
     if (auto soon = hint->component<Hint_At_Once>()) soon->Target = target;
+}
+
+Ref<GameObject> tap_beside_tilt(Ref<GameObject> item, Ref<GameObject> tilt_card) {
+    Ref<GameObject> hand = hint(item->world(), {.name = item->name + "_Tap_Hint",
+                                                .parent = item,
+                                                .motion = Motion::Tap,
+                                                .at = {0.1f, -0.1f, -2}});
+    point_at(hand, item);
+    hand->component<Hint_At_Once>()->Only_While = std::move(tilt_card);
+    return hand;
 }
 
 HintDef glide(const Counter& counter, std::string name, Ref<GameObject> parent, bool shown, Vec3 from) {

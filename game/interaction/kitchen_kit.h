@@ -96,6 +96,10 @@ enum class Motion {
     Tap,
     // Down from `at` to `to` and back up: put it down in there.
     Beat,
+    // To and fro between `at` and `to`, briskly: roll it back and forth.
+    Roll,
+    // Down on `at`, pressed a long while, then up: hold this down.
+    Hold,
 };
 struct HintDef {
     std::string name{};
@@ -104,6 +108,9 @@ struct HintDef {
     Motion motion = Motion::Glide;
     Vec3 at{};
     Vec3 to{};
+    // A hand that goes wherever this goes: `at` and `to` are then from its place (a hand that
+    // shows how to roll the pin wherever the child left it).
+    Ref<GameObject> rides_on{};
 };
 // A hint holder that its step shows and hides, with the pointing hand inside it. The hand shows
 // within a second of the holder being shown, hides while a finger is down and comes back a
@@ -162,6 +169,9 @@ struct ParkDef {
     Ref<GameObject> till_indication{};
     float x = 0, y = 0;
 };
+// A hand that taps a parked item while the tilt card shows, hidden until the item parks.
+Ref<GameObject> tap_beside_tilt(Ref<GameObject> item, Ref<GameObject> tilt_card);
+
 // Gives a carried item its drop receiver R, which knows the item's name, the place it must touch
 // and the hand that points at it.
 template <class R>
@@ -284,8 +294,15 @@ Ref<R> parks(Ref<GameObject> item, ParkDef def) {
     receiver->y_pos = def.y;
     item->template add_component<T>()->set_enabled(false);
     // A tap hint on the item points at it while it waits parked.
-    if (def.till_indication && def.till_indication->transform().parent() == item.try_get())
+    if (def.till_indication && def.till_indication->transform().parent() == item.try_get()) {
         point_at(def.till_indication, item);
+        return receiver;
+    }
+    // Beside the tilt card a hand taps the parked item, when a tap pours it too: a child who
+    // cannot tilt the device is shown the other way at once.
+    bool tap_pours = false;
+    for (const auto& row : receiver->taps()) tap_pours = tap_pours || row.item_name == item->name;
+    if (def.till_indication && tap_pours) receiver->Tap_Hand = tap_beside_tilt(item, def.till_indication);
     return receiver;
 }
 

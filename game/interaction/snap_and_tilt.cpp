@@ -18,6 +18,7 @@ engine::Sequence Snap_And_Tilt_Receiver::Snap(engine::Ref<engine::GameObject> ot
     engine::tween_local_move(game_object(), {x_pos, y_pos, 0}, 0);
     Hand->set_active(false);
     till_indication->set_active(true);
+    if (Tap_Hand) Tap_Hand->set_active(true);
     if (auto tilt = component<Tilt_To_Pour>())
         tilt->set_enabled(true);
     else

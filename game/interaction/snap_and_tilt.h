@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::GameObject> Hand;
     // The tilt hint, shown once the item is parked.
     engine::Ref<engine::GameObject> till_indication;
+    // A hand tapping the item, shown as it parks when a tap pours it too (none: no such hand).
+    engine::Ref<engine::GameObject> Tap_Hand;
     float x_pos = 0, y_pos = 0;
     // True once parked and waiting for a tap or a tilt; cleared when a tap starts the pour.
     bool down_btn = false;

@@ -51,10 +51,8 @@ std::vector<Wanted> wanted(const Book_Recipe& recipe, Book_Choice choice) {
 
 // The fingertip touches a button a little below its middle, so the picture on it stays in sight.
 constexpr float kBelowMiddle = 0.2f;
-// The bottom strip the hand keeps out of (canvas units), and how far over it leans at most, so
-// that it still reads as a hand pointing at the button.
+// The bottom strip the hand keeps out of (canvas units).
 constexpr float kBottomStrip = 80;
-constexpr float kMostLean = 70;
 
 }  // namespace
 
@@ -159,24 +157,6 @@ float Book_Hint_Hand::Hangs() {
     return rt ? rt->size.y / 2 * Canvas_Scale() : 0;
 }
 
-void Book_Hint_Hand::Point(GameObject& hand, Vec2 at) {
-    auto rt = hand.component<engine::RectTransform>();
-    engine::Canvas* canvas = engine::canvas_of(hand);
-    if (!rt || !canvas) return;
-    Vec2 screen = world().screen_size();
-    float scale = engine::canvas_scale(*canvas, screen);
-    // The hand lies straight on its canvas, its middle (the fingertip) on the point.
-    rt->anchor = {0.5f, 0.5f};
-    rt->pivot = {0.5f, 0.5f};
-    rt->anchored_position = {(at.x - screen.x / 2) / scale, (screen.y / 2 - at.y) / scale};
-    // It hangs below its fingertip; near the bottom it leans over towards the middle of the
-    // screen, just enough to stay clear of the bottom strip.
-    float hangs = Hangs();
-    float room = std::max(0.0f, screen.y - kBottomStrip * scale - at.y);
-    float lean = room >= hangs ? 0 : std::min(kMostLean, std::acos(room / hangs) / engine::kDegToRad);
-    if (at.x > screen.x / 2) lean = -lean;
-    engine::Vec3 euler = hand.transform().local_euler();
-    hand.transform().set_local_euler({euler.x, euler.y, lean});
-}
+void Book_Hint_Hand::Point(GameObject& hand, Vec2 at) { Point_Hand_At(hand, at); }
 
 }  // namespace game

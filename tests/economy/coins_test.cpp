@@ -9,6 +9,7 @@
 #include "core/core_fixture.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
+#include "engine/ui.h"
 #include "game/core/rewarded.h"
 #include "game/core/coin_handler.h"
 #include "game/core/game_manager.h"
@@ -201,6 +202,38 @@ TEST_F(CoinsTest, AShowerOfFiveTappedCountsWhatItPaidAndDoublingCountsOn) {
     add_scene(game::scene::SplashScene, [](engine::World&) {});
     named("Counter_Next_Btn").component<engine::Button>()->click();
     EXPECT_TRUE(traced("load SplashScene"));
+}
+
+// The shower's hand is a whole hand on a coin: it taps the first big coin as soon as it has
+// landed, and moves on to one still waiting each time one is tapped.
+TEST_F(CoinsTest, TheShowerHandTapsALandedCoinAtOnceAndMovesOnAsEachIsTapped) {
+    load_end_scene(5);
+    parts.popups->Active_LevelComplete_CoinPopUp();
+    // The waiting coin under the hand's fingertip, if any.
+    auto pointed_at = [this]() -> Ref<GameObject> {
+        if (!shown("Coin_Shower_Hand")) return {};
+        engine::Vec2 tip = engine::ui_screen_rect(named("Coin_Shower_Hand")).center();
+        for (auto& o : world.objects())
+            if (!o->destroyed() && o->name == "Big_Coin_Face" && o->component<game::CoinMethod>()->Waiting() &&
+                engine::ui_screen_rect(*o).contains(tip))
+                return o->ref();
+        return {};
+    };
+    // The first coin lands 0.8 s after the shower opens.
+    advance(1.0);
+    Ref<GameObject> first = pointed_at();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(named("Coin_Shower_Hand").component<engine::RectTransform>()->size, (engine::Vec2{120, 280}));
+    for (int tapped = 1; tapped < 5; ++tapped) {
+        advance(1.0);
+        Ref<GameObject> coin = pointed_at();
+        ASSERT_TRUE(coin) << tapped;
+        coin->component<engine::Button>()->click();
+        advance(0.2);
+        Ref<GameObject> next = pointed_at();
+        ASSERT_TRUE(next) << tapped;
+        EXPECT_NE(next, coin);
+    }
 }
 
 TEST_F(CoinsTest, AnEarnedCountOfNothingGoesStraightToTheNextButton) {

@@ -4,6 +4,7 @@
 
 #include "engine/animation.h"
 #include "engine/services.h"
+#include "engine/tween.h"
 #include "engine/wave.h"
 #include "fixture.h"
 #include "game/interaction/drag_main_knife.h"
@@ -209,6 +210,40 @@ TEST(DraggableItems, BeaterClampedThenReturnedToItsStart) {
     k.release();
     // Back at its start, with the depth it had in the scene.
     EXPECT_EQ(beater->transform().position(), (Vec3{-1, 0, 2}));
+}
+
+// An item caught while its group still slides onto the counter, tapped or dragged and let go
+// at once or after the slide, goes back to its own place in the group: when the group has
+// arrived the item waits where its hint hand points, not where the finger caught it.
+TEST(DraggableItems, CaughtWhileItsGroupSlidesInItArrivesWhereItWaits) {
+    struct Case {
+        const char* what;
+        int drag_frames;
+        double release_after;
+    };
+    for (Case c : {Case{"tapped", 0, 0}, Case{"dragged", 6, 0}, Case{"held past the slide", 6, 1.0}}) {
+        SCOPED_TRACE(c.what);
+        Kitchen k;
+        LogCapture log;
+        auto group = k.plain("Oil_Group");
+        group->transform().set_local_position({6, 0, 0});
+        auto item = k.item("Oil", {1, 0.5f, 2});
+        item->transform().set_parent(group.try_get(), false);
+        item->add_component<game::Drag_Item_Donut_Making_2_KX>();
+        k.frames(1);
+        engine::tween_local_move(*group, {0, 0, 0}, 0.5);
+        k.advance(0.25);
+
+        Vec3 caught = item->transform().position();
+        k.press_at(caught);
+        if (c.drag_frames) k.move_along(caught, caught + Vec3{-1, 1, 0}, c.drag_frames);
+        k.advance(c.release_after);
+        k.release();
+        k.advance(0.5);
+        EXPECT_NEAR(item->transform().position().x, 1, 1e-4);
+        EXPECT_NEAR(item->transform().position().y, 0.5f, 1e-4);
+        EXPECT_NEAR(item->transform().position().z, 2, 1e-4);
+    }
 }
 
 // A drop target ends a drag by destroying the draggable: the item stays where the target put it.

@@ -5,6 +5,7 @@
 #include "engine/animation.h"
 #include "fixture.h"
 #include "game/interaction/drag_variants.h"
+#include "game/interaction/kitchen_kit.h"
 #include "game/interaction/pour_in_place.h"
 #include "game/interaction/scale_and_animate.h"
 #include "game/interaction/snap_and_tilt.h"
@@ -403,4 +404,53 @@ TEST(ScaleAndAnimate, NameCheckBeforeOrAfterTheShortWait) {
     EXPECT_EQ(frames_until_played<Pan_Receiver>(true), 0);
     EXPECT_EQ(frames_until_played<Plate_Receiver>(false), -1);
     EXPECT_EQ(frames_until_played<Pan_Receiver>(false), -1);
+}
+
+// A parked item that a tap pours too shows a hand tapping it beside the tilt card, at once; it
+// goes with the tap, or with the card when a tilt pours. An item that only a tilt pours shows
+// the card alone.
+TEST(SnapAndTilt, BesideTheTiltCardAHandTapsAnItemThatATapPours) {
+    struct Case {
+        const char* item;
+        bool tapped;
+        bool has_hand;
+    };
+    for (Case c : {Case{"jug_All_Items_2", true, true}, Case{"jug_All_Items_2", false, true},
+                   Case{"Tilt_Only_Jug", false, false}}) {
+        SCOPED_TRACE(std::string(c.item) + (c.tapped ? " tapped" : " tilted"));
+        Kitchen k;
+        LogCapture log;
+        auto controller = k.plain("Donut_Making_2_Main_KX")->add_component<Fake_Controller>();
+        k.item("Bowl", {2, 0, 0});
+        auto hand = k.plain("Hand_Jug");
+        auto card = k.plain("Tilt_Card", false);
+        auto jug = k.item(c.item, {0, -2, 0});
+        jug->add_component<game::Drag_Item_Donut_Making_2_KX>();
+        auto receiver = game::scenes::kit::parks<game::Col_Jug_water, game::Till_Script_Donut_Making_KX>(
+            jug, {.place = "Bowl", .hand = hand, .till_indication = card, .x = 1.5f, .y = 0.8f});
+        controller->tilted_item = jug;
+        k.frames(1);
+        ASSERT_EQ(static_cast<bool>(receiver->Tap_Hand), c.has_hand);
+        if (!c.has_hand) continue;
+        auto pointer = receiver->Tap_Hand->transform().find_child(std::string(c.item) + "_Tap_Hint_Pointer");
+        ASSERT_NE(pointer, nullptr);
+        EXPECT_FALSE(pointer->active_in_hierarchy());
+
+        k.press_at({0, -2, 0});
+        k.move_along({0, -2, 0}, {2, 0, 0}, 6);
+        k.frames(2);
+        k.release();
+        k.advance(1.0);
+        EXPECT_TRUE(card->active_self());
+        EXPECT_TRUE(pointer->active_in_hierarchy());
+        if (c.tapped) {
+            k.tap_at({1.5f, 0.8f, 0});
+            EXPECT_EQ(controller->started, (std::vector<std::string>{"Water_Fill_2"}));
+        } else {
+            // The pour the tilt starts puts the card away.
+            card->set_active(false);
+        }
+        k.advance(1.5);
+        EXPECT_FALSE(pointer->active_in_hierarchy());
+    }
 }

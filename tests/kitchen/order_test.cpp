@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <string>
@@ -248,6 +249,33 @@ TEST_F(Order, TheReminderOverTheDishSelectionIsPutAwayInTheKitchen) {
     player.advance(1.5);
     EXPECT_EQ(reminder->transform().local_scale().x, 0);
     EXPECT_FALSE(find("Hint_Hand_Item_Order") && find("Hint_Hand_Item_Order")->active_self());
+}
+
+// Hands come at once: one taps the ringing telephone from the scene's first second and goes
+// with the answer; on the dish selection one taps the ordered shape's button, in the top row
+// or the bottom one, while the note's own hand stays away.
+TEST_F(Order, AHandTapsTheRingingPhoneAtOnceAndThenTheOrderedShape) {
+    load("Order_Generate_Pasta");
+    player.advance(1.0);
+    Ref<GameObject> phone_hand = find("Telephone_Hand_Pointer");
+    ASSERT_TRUE(phone_hand);
+    engine::Vec2 tip = player.screen_point(*phone_hand), phone = player.screen_point("Telephone");
+    EXPECT_LT(std::hypot(tip.x - phone.x, tip.y - phone.y), 80);
+    player.tap("Telephone");
+    EXPECT_FALSE(shown("Telephone_Hand_Pointer"));
+    player.wait_scene(game::scene::Pasta_Selection);
+
+    for (int shape : {2, 4, 6}) {
+        SCOPED_TRACE(shape);
+        order().Shape = "pasta_shape_" + std::to_string(shape);
+        load(game::scene::Pasta_Selection);
+        player.advance(1.0);
+        Ref<GameObject> hand = find("Order_Shape_Hand");
+        ASSERT_TRUE(hand);
+        engine::Rect button = engine::ui_screen_rect(*find("Mode_Shape_Btn_" + std::to_string(shape)));
+        EXPECT_TRUE(button.contains(engine::ui_screen_rect(*hand).center()));
+        EXPECT_FALSE(shown("Hint_Hand_Item_Order"));
+    }
 }
 
 }  // namespace

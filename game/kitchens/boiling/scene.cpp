@@ -11,7 +11,9 @@
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/effects/coin_bubbles.h"
+#include "game/core/game_manager.h"
 #include "game/interaction/drag_variants.h"
+#include "game/interaction/hint_at_once.h"
 #include "game/interaction/kit_stove.h"
 #include "game/interaction/kit_station.h"
 #include "game/interaction/kitchen_kit.h"
@@ -25,6 +27,7 @@
 #include "game/kitchens/boiling/receivers.h"
 #include "game/core/scene_builders.h"
 #include "game/serving/book_hint_hand.h"
+#include "game/serving/donut_controller_comparison_kx.h"
 
 namespace game::scenes {
 
@@ -282,6 +285,28 @@ struct Grid {
     // The vegetable buttons, by number from 1.
     std::vector<Ref<GameObject>> buttons;
 };
+// The hand on the grid: it taps the packet the order asks for in order mode, else the first.
+Ref<GameObject> grid_hint(World& world, const Grid& grid) {
+    std::size_t pointed = 0;
+    auto* holder = Donut_Controller_Comparison_KX::_inst.try_get();
+    if (GameManager::Instance().G_Order_Mode() == 1 && holder && !holder->order_taking.donut_order_generate.empty())
+        for (std::size_t i = 0; i < kBoilingIngredients.size(); ++i)
+            if (kBoilingIngredients[i].packet == holder->order_taking.donut_order_generate[0].Boil_Toppimg) pointed = i;
+    Ref<GameObject> hint = common::ui_group(world, "Grid_Hint", grid.main, {{0, 0}, {900, 230}});
+    // Its fingertip a little below the packet's middle, so the packet stays in sight.
+    auto hand = common::ui_image(world, "Grid_Hint_Hand", hint, "hint_hand",
+                                 {{-340.0f + 170.0f * static_cast<float>(pointed), -30}, {120, 280}});
+    common::animator(hand->game_object().ref(),
+                     common::looping_clip("Grid_Hint_Tap", 0.9f,
+                                          {track(AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
+                                           track(AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
+    hand->game_object().set_active(false);
+    auto soon = hint->add_component<Hint_At_Once>();
+    soon->hint_hand = hand->game_object().ref();
+    soon->Target = grid.buttons[pointed];
+    return hint;
+}
+
 Grid grid(World& world, Ref<GameObject> canvas) {
     Ref<GameObject> panel = common::ui_group(world, "Ingrediant_Grid", canvas, {{0, kGridAbove}, {900, 230}, {0.5f, 1}});
     Ref<GameObject> main = common::ui_group(world, "Main_Grid", panel, {{0, 0}, {900, 230}});
@@ -396,9 +421,12 @@ void build_Pasta_Boiling(World& world) {
     Grid choices = grid(world, room.canvas);
     stir->Ingrediant_Grid = choices.panel;
     stir->Ingrediant_Container = choices.main;
-    // In book mode the recipe book's hand points at the recipe's vegetable on the grid.
-    world.create("Book_Hint_Hand")->add_component<Book_Hint_Hand>()->Rows = {
-        {.choice = Book_Choice::Boiling, .buttons = choices.buttons}};
+    // In book mode the recipe book's hand points at the recipe's vegetable on the grid; in the
+    // other modes a hand taps a packet as soon as the grid is there: the ordered one in order
+    // mode, else the first.
+    auto book_hand = world.create("Book_Hint_Hand")->add_component<Book_Hint_Hand>();
+    book_hand->Rows = {{.choice = Book_Choice::Boiling, .buttons = choices.buttons}};
+    book_hand->Gives_Way = {grid_hint(world, choices)};
 
     Ref<GameObject> next = kit::next_button(world, {.canvas = room.canvas, .y = 90, .on_click = {}});
     auto to_cutting = next->add_component<Next_Btn_Pasta>();

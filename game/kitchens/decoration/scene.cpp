@@ -17,6 +17,7 @@
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/world_tap_button.h"
 #include "game/kitchens/decoration/controller.h"
+#include "game/kitchens/decoration/decoration_hints.h"
 #include "game/kitchens/decoration/drags.h"
 #include "game/kitchens/decoration/judges.h"
 #include "game/core/scene_builders.h"
@@ -266,6 +267,23 @@ void build_Decoration_Scene_KX(World& world) {
         serve->Next_Btn_Judges_Scene();
     });
     main->Next_Btn = next->game_object().ref();
+    // Come in, it breathes like every kitchen's Next.
+    next->game_object().add_component<ScaleBtnEffect>();
+
+    // One hand shows the way: a kind, then a decoration of its row.
+    auto hand = common::ui_image(world, "Decoration_Hint_Hand", ui, "hint_hand", {{0, 0}, {120, 280}});
+    common::animator(hand->game_object().ref(),
+                     common::looping_clip("Decoration_Hint_Tap", 0.9f,
+                                          {track(AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
+                                           track(AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
+    hand->game_object().set_active(false);
+    auto hints = world.create("Decoration_Hints")->add_component<Decoration_Hints>();
+    hints->Hand = hand->game_object().ref();
+    hints->First_Kind = world.find("Kind_Btn_1");
+    hints->Rows = main->Sub_Main_Grid;
+    for (const Ref<GameObject>& row : main->Sub_Main_Grid) hints->Row_Buttons.push_back(row->component<Deco_Row_Scroll>()->Buttons);
+    hints->Next_Btn = main->Next_Btn;
+    hints->Scroll_Hand = main->Hand_Scroll_Bar;
 }
 
 }  // namespace game::scenes

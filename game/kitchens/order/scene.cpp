@@ -107,17 +107,19 @@ void build_Order_Generate_Pasta(World& world) {
     kit::box(phone, {.size = {2.2f, 1.6f, 4}});
     common::animator(phone, common::looping_clip("Telephone_Ring", 0.3f,
                                                  {track(AnimProperty::LocalEulerZ, {{0, -6}, {0.15f, 6}, {0.3f, -6}})}));
-    phone->add_component<World_Tap_Button>()->on_tap = [main] {
-        if (auto* m = main.try_get()) m->Telephone_Btn_F();
-    };
     auto rings = common::sprite(world, "Sound_Layer", "telephone_rings", {kTelephone.x, kTelephone.y + 0.4f, 0}, kPhoneOrder - 1);
     common::animator(rings, common::looping_clip("Rings_Pulse", 0.6f,
                                                  {track(AnimProperty::LocalScaleX, {{0, 0.9f}, {0.3f, 1.1f}, {0.6f, 0.9f}}),
                                                   track(AnimProperty::LocalScaleY, {{0, 0.9f}, {0.3f, 1.1f}, {0.6f, 0.9f}})}));
     auto ringing = common::sound(world, "Telephone_s", "phone_ring", true, true);
-    auto hand = kit::hint(world, {.name = "Telephone_Hand", .motion = kit::Motion::Tap,
+    // A hand taps the ringing telephone from the first moment; it goes once the call is answered.
+    auto hand = kit::hint(world, {.name = "Telephone_Hand", .shown = true, .motion = kit::Motion::Tap,
                                   .at = {kTelephone.x + 0.3f, kTelephone.y + 0.2f, -3}});
     kit::point_at(hand, phone);
+    phone->add_component<World_Tap_Button>()->on_tap = [main, hand] {
+        hand->set_active(false);
+        if (auto* m = main.try_get()) m->Telephone_Btn_F();
+    };
     kit::prompt(world, {.name = "vo_answer_the_phone", .clip = "vo_answer_the_phone", .parent = hand, .on_show = true});
 
     // The board and what is written on it.

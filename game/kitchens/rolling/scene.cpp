@@ -28,12 +28,15 @@ constexpr float kPinMinX = -1.3f, kPinMaxX = 1.3f;
 constexpr float kPinMinY = -1.3f, kPinMaxY = 0.4f;
 // The bar: top right, clear of the canvas bars, as in the mixing bowl's scene.
 constexpr Vec3 kBar{3.0f, 2.2f, 0};
-// Seconds of real rolling that flatten the dough; it takes its second and third pictures at a
-// third and at two thirds of the way.
-constexpr float kRollSeconds = 5;
-// Hint hands float over everything and glide across the dough the way the pin rolls.
-constexpr Vec3 kRollFrom{-1.3f, 0.1f, -3};
-constexpr Vec3 kRollTo{1.3f, -0.6f, -3};
+// Seconds of real rolling that flatten the dough: about eight strokes across it at a child's
+// pace. It takes its second and third pictures at a third and at two thirds of the way.
+constexpr float kRollSeconds = 4;
+// Hint hands float over everything. The first one takes the pin from where it rests, across the
+// top of the ball, down onto the dough; the next ones ride on the pin wherever it was let go and
+// roll it back and forth from there.
+constexpr Vec3 kCarryFrom{0.3f, 0.35f, -3};
+constexpr Vec3 kCarryTo{0.3f, -0.7f, -3};
+constexpr float kRollReach = 0.9f;
 
 // A picture the dough takes later, held by a hidden object of its own.
 Ref<GameObject> picture_holder(World& world, const char* name, const char* picture) {
@@ -81,20 +84,24 @@ void build_Pasta_Dough_Rolling(World& world) {
     Ref<GameObject> rolled = picture_holder(world, "Ch_Dough_Sprite_2", "dough_roll_3");
     Ref<GameObject> rolling_pin = pin(world);
 
-    // "Roll the dough!" as the scene opens, with a hand showing the pin rolling across.
-    Ref<GameObject> hand_1 = kit::hint(world, {.name = "Hand_1", .shown = true, .at = kRollFrom, .to = kRollTo});
+    // "Roll the dough!" as the scene opens, with a hand bringing the pin onto the dough.
+    Ref<GameObject> hand_1 = kit::hint(world, {.name = "Hand_1", .shown = true, .at = kCarryFrom, .to = kCarryTo});
     kit::prompt(world, {.name = "vo_roll_the_dough", .clip = "vo_roll_the_dough", .parent = hand_1, .on_show = true});
     kit::point_at(hand_1, rolling_pin);
 
     // The bar comes up at the first press, quietly: the child was told what to do as the scene
-    // opened. Its hand shows the rolling again whenever the pin is let go.
+    // opened. Its hand shows the rolling, on the pin, whenever the pin is let go.
     kit::Bar bar = kit::progress_bar(world, {.panel = "Loading_All_Item",
                                              .front = "Front_Loading",
                                              .at = kBar,
                                              .seconds = kRollSeconds,
                                              .size = 0.6f,
                                              .prompt = {.name = "Bar_Prompt"},
-                                             .hand = {.name = "Hand", .at = kRollFrom, .to = kRollTo}});
+                                             .hand = {.name = "Hand",
+                                                      .motion = kit::Motion::Roll,
+                                                      .at = {-kRollReach, 0, -3},
+                                                      .to = {kRollReach, 0, -3},
+                                                      .rides_on = rolling_pin}});
     kit::mark_bar(bar, {{kRollSeconds / 3, "Change_Dough_Sprite_Function_1"},
                         {kRollSeconds * 2 / 3, "Change_Dough_Sprite_Function_2"},
                         {kRollSeconds, "Stop_Rolling"}});

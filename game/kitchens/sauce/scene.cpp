@@ -65,9 +65,10 @@ constexpr int kStirring = layers::Bowl_Layer + 12;
 
 constexpr Vec3 waiting(float lift) { return {kWaitX, kCounterTop + lift, kItemZ}; }
 constexpr Vec3 in_pan(float dx = 0, float dy = 0) { return {kPan.x + dx, kInPanY + dy, 0}; }
-// A hand gliding from the waiting utensil to the pan.
-kit::HintDef glide(std::string name, Ref<GameObject> parent) {
-    return {.name = std::move(name), .parent = parent, .at = {kWaitX, 0.1f, -3}, .to = {-0.6f, 0.9f, -3}};
+// A hand gliding from the waiting utensil to the pan: it takes the utensil by its middle, where
+// a finger surely takes it (a plate lies lower on the counter than a bottle stands).
+kit::HintDef glide(std::string name, Ref<GameObject> parent, float waits_at_y) {
+    return {.name = std::move(name), .parent = parent, .at = {kWaitX, waits_at_y, -3}, .to = {-0.6f, 0.9f, -3}};
 }
 
 // A utensil of the scene: its group (waiting on the counter or off screen), its hand with the
@@ -86,7 +87,7 @@ struct Placed {
 Placed utensil(World& world, Utensil u) {
     Placed p;
     p.group = common::group(world, u.group, u.on_counter ? Vec3{} : kOffScreen);
-    p.hand = kit::hint(world, glide(u.hand, p.group));
+    p.hand = kit::hint(world, glide(u.hand, p.group, u.item.at.y));
     if (u.prompt) kit::prompt(world, {.name = u.prompt, .clip = u.prompt, .parent = p.hand, .on_show = true});
     u.item.parent = p.group;
     u.item.hand = p.hand;

@@ -173,7 +173,7 @@ void shaping_piece(World& world, K& c) {
                                            .on_press = common::call(ctl, &K::For_Shape_Btn_Down_F),
                                            .on_release = common::call(ctl, &K::For_Shape_Btn_Up_F)});
     Ref<GameObject> btn = button->game_object().ref();
-    c.Hand_Shape_Btn = kit::hint(world, {.name = "Hand_Shape_Btn", .parent = btn, .motion = kit::Motion::Tap, .at = {0, -0.1f, -2}});
+    c.Hand_Shape_Btn = kit::hint(world, {.name = "Hand_Shape_Btn", .parent = btn, .motion = kit::Motion::Hold, .at = {0, -0.1f, -2}});
     kit::point_at(c.Hand_Shape_Btn, btn);
     // Beside the button's hand, arrows over the piece say that sliding it works too.
     c.Hand_Shape_Btn_Child = sprite(world, "Hand_Shape_Btn_Child", "swipe_marks", {-kShapeBtn.x, 1.0f, -2},
@@ -218,7 +218,8 @@ void strips(World& world, K& c, Ref<GameObject> stage) {
         marks->component<engine::SpriteRenderer>()->color.a = 0.8f;
         // The marks squeeze a little, this way.
         marks->add_component<ArrowEffect>();
-        Ref<GameObject> hand = kit::hint(world, {.name = "Hand_" + name, .parent = strip, .at = {-1.8f, 0, -3}, .to = {1.8f, 0, -3}});
+        // Its hand swipes across it as soon as it can be swiped.
+        Ref<GameObject> hand = kit::hint(world, {.name = "Hand_" + name, .parent = strip, .shown = true, .at = {-1.8f, 0, -3}, .to = {1.8f, 0, -3}});
         kit::point_at(hand, strip);
         auto swipe = strip->add_component<Drag_Generic_Glaze_Donut_3_For_Shape_Making_KX>();
         swipe->Next_Shape = next;

@@ -39,8 +39,12 @@ int Topping_Main_Scene::Open_Grid() const {
     return 0;
 }
 
-bool Topping_Main_Scene::Category_Hint_Wanted() const {
-    if (!Main_Grid->active_self() || Plate_Hand->active_self() || Open_Grid() != 0) return false;
+bool Topping_Main_Scene::Category_Hint_Wanted() const { return Open_Grid() == 0 && Choice_Hint_Wanted(); }
+
+bool Topping_Main_Scene::Choice_Hint_Wanted() const {
+    // While pieces wait in the bowl the plate's hand shows the way: choosing again would start
+    // another preparation over them.
+    if (!Main_Grid->active_self() || Plate_Hand->active_self()) return false;
     auto* pieces = Topping_Drag_Pasta::_inst.try_get();
     return !pieces || pieces->Pop_Topping_List.empty();
 }
@@ -50,7 +54,7 @@ void Topping_Main_Scene::Show_Hints() {
     int open = book ? 0 : Open_Grid();
     engine::set_active(Category_Hint, !book && Category_Hint_Wanted());
     for (std::size_t i = 0; i < Topping_Hints.size(); ++i)
-        engine::set_active(Topping_Hints[i], open == static_cast<int>(i) + 1 && Main_Grid->active_self());
+        engine::set_active(Topping_Hints[i], open == static_cast<int>(i) + 1 && Choice_Hint_Wanted());
 }
 
 void Topping_Main_Scene::update() { Show_Hints(); }

@@ -48,6 +48,8 @@ public:
 
 private:
     bool Category_Hint_Wanted() const;
+    // Whether a choice in the grids is what comes next (no pieces wait to go onto the pasta).
+    bool Choice_Hint_Wanted() const;
     // The open grid's category (from 1), 0 when none is open.
     int Open_Grid() const;
     void Show_Hints();

@@ -464,6 +464,8 @@ void build_Pasta_Toppings(World& world) {
     next_action->Scene_Name = std::string(scene::Decoration);
     common::on_click(next->game_object().ref(), common::call(next_action, &Next_Btn_Pasta::Next_Btn_Topping_Scene));
     main->Next_Btn = next->game_object().ref();
+    // Come in, it breathes like every kitchen's Next, so the child sees where to go on.
+    next->game_object().add_component<ScaleBtnEffect>();
 
     // The level's awards: the coin counter and the skill bar along the top right, and the
     // level-complete pop-ups (the stars, the coin shower, the earned coins) the Next button opens.

@@ -6,6 +6,7 @@
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/tween.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "game/serving/book_checking_controller.h"
 #include "game/serving/donut_controller_comparison_kx.h"
@@ -13,6 +14,7 @@
 #include "game/core/hidden_button_access.h"
 #include "game/core/scene_names.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "game/interaction/hint_at_once.h"
 
 namespace game {
 
@@ -41,8 +43,20 @@ void Pasta_Selection_Main::start() {
             engine::tween_scale(*popup, {0.5f, 0.5f, 0}, 1);
             popup->transform().set_local_position({0, 5.52f, 0});
         }
-        if (auto* holder = Donut_Controller_Comparison_KX::_inst.try_get())
-            set_active(holder->Hint_Hand_Item_Order, true);
+        // The hand taps the shape the customer asked for; the note's own hand, which opens
+        // the order again, stays away: one hand at a time.
+        if (auto* holder = Donut_Controller_Comparison_KX::_inst.try_get()) {
+            set_active(holder->Hint_Hand_Item_Order, false);
+            const auto& orders = holder->order_taking.donut_order_generate;
+            if (!orders.empty())
+                for (const engine::Ref<engine::GameObject>& button : Pasta_Shape_Array)
+                    if (button && !orders[0].Shape.empty() && picture_of(*button) == orders[0].Shape) ordered_ = button;
+        }
+        if (ordered_ && Order_Shape_Hint) {
+            if (auto soon = Order_Shape_Hint->component<Hint_At_Once>()) soon->Target = ordered_;
+            Order_Shape_Hint->set_active(true);
+            update();
+        }
     }
     if (book) {
         if (auto hint = w.find("hint_Btn")) {
@@ -52,6 +66,15 @@ void Pasta_Selection_Main::start() {
         if (auto* holder = Book_Checking_Controller::_inst.try_get()) set_active(holder->Hint_Hand_Item, true);
     }
     Show_Achievements_Button();
+}
+
+void Pasta_Selection_Main::update() {
+    if (!ordered_ || !Order_Shape_Hint || !Order_Shape_Hint->active_self()) return;
+    auto soon = Order_Shape_Hint->component<Hint_At_Once>();
+    if (!soon || !soon->hint_hand) return;
+    // On the button a little below its middle, so the pasta on it stays in sight.
+    engine::Rect rect = engine::ui_screen_rect(*ordered_);
+    Point_Hand_At(*soon->hint_hand, {rect.center().x, rect.center().y + 0.2f * rect.size().y});
 }
 
 void Pasta_Selection_Main::Pasta_Selection(int btn) {
@@ -79,7 +102,10 @@ void Pasta_Selection_Main::Pasta_Selection(int btn) {
 }
 
 void Pasta_Selection_Main::fields(engine::FieldList& f) const {
-    f.add("Pasta_Shape_Array", Pasta_Shape_Array).add("Grid_Simple", Grid_Simple).add("Grid_Mode", Grid_Mode);
+    f.add("Pasta_Shape_Array", Pasta_Shape_Array)
+        .add("Grid_Simple", Grid_Simple)
+        .add("Grid_Mode", Grid_Mode)
+        .add("Order_Shape_Hint", Order_Shape_Hint);
 }
 
 }  // namespace game

@@ -18,12 +18,19 @@ public:
     engine::Ref<engine::GameObject> Grid_Mode;
     // Set when the scene starts in order mode: the kept order pop-up.
     engine::Ref<engine::GameObject> Donut_controller;
+    // Order mode's hint: a holder whose hand taps the ordered shape's button.
+    engine::Ref<engine::GameObject> Order_Shape_Hint;
 
     void fields(engine::FieldList& f) const override;
     void start() override;
+    void update() override;
 
     // Chooses shape btn, 1 to 6.
     void Pasta_Selection(int btn);
+
+private:
+    // The ordered shape's button, in order mode (none in the other modes or without an order).
+    engine::Ref<engine::GameObject> ordered_;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/core/scene_builders.h"
 #include "game/core/scene_parts.h"
 #include "game/core/menu_parts.h"
+#include "game/interaction/hint_at_once.h"
 #include "game/serving/book_hint_hand.h"
 
 namespace game::scenes {
@@ -91,6 +92,17 @@ void build_pasta_selection(World& world) {
     selection->Pasta_Shape_Array = mode_buttons;
     selection->Grid_Simple = simple;
     selection->Grid_Mode = world.find("Grid_Mode");
+    // In order mode a hand taps the ordered shape, as soon as the grid is there.
+    Ref<GameObject> order_hint = ui_group(world, "Order_Shape_Hint", ui, {{0, 0}, {1280, 720}});
+    auto order_hand = ui_image(world, "Order_Shape_Hand", order_hint, "hint_hand", {{0, 0}, {120, 280}});
+    animator(order_hand->game_object().ref(),
+             looping_clip("Order_Shape_Hand_Tap", 0.9f,
+                          {track(AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
+                           track(AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
+    auto soon = order_hint->add_component<Hint_At_Once>();
+    soon->hint_hand = order_hand->game_object().ref();
+    order_hint->set_active(false);
+    selection->Order_Shape_Hint = order_hint;
     // In book mode the recipe book's hand points at the recipe's shape.
     world.create("Book_Hint_Hand")->add_component<Book_Hint_Hand>()->Rows = {
         {.choice = Book_Choice::Shape, .buttons = mode_buttons}};

@@ -17,6 +17,7 @@
 #include "game/core/motion_effects.h"
 #include "game/core/ui_burst.h"
 #include "game/core/menu_parts.h"
+#include "game/serving/level_complete/shower_hand.h"
 #include "game/serving/level_complete/star_controller.h"
 
 namespace game::scenes::level_complete {
@@ -195,7 +196,14 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     std::vector<Ref<GameObject>> slot_list;
     for (std::size_t i = 0; i < std::size(kCoinSlots); ++i)
         slot_list.push_back(ui_group(world, "Coin_Slot_" + std::to_string(i + 1), slots, {kCoinSlots[i], {10, 10}}));
-    ui_image(world, "Coin_Shower_Hand", shower, "hint_hand", {{80, -10}, {140, 140}});
+    // A hand taps each big coin in turn as it lands.
+    auto shower_hand = ui_image(world, "Coin_Shower_Hand", shower, "hint_hand", {{0, 0}, {120, 280}});
+    animator(shower_hand->game_object().ref(),
+             looping_clip("Coin_Shower_Hand_Tap", 0.9f,
+                          {track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
+                           track(engine::AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
+    shower_hand->game_object().set_active(false);
+    shower->add_component<Coin_Shower_Hand>()->Hand = shower_hand->game_object().ref();
     // Over the stars, the shower holds the child's hands until its counter comes.
     // The big coins fall on the wallet's layer of flying coins.
     shower->add_component<engine::Modal>()->parts.push_back(out.coins.wallet->CoinParent);
