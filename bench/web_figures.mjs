@@ -1,7 +1,8 @@
 // The web version's figures, measured in one run beside the desktop's (a benchmark, not a test):
 //   the site's download size compressed as a static host serves it (goal: at most 8 MB),
 //   navigation to the first frame of the splash in headless Chromium (goal: within 2 s),
-//   the game's work per frame in the level-complete fixture's scene (goal: 60 frames a second).
+//   the game's work per frame in the level-complete fixture's scene and the frames a second the
+//   page shows there (goal: 60 frames a second).
 // Build first: tools/web.sh build, and the release game with bench/scene_frame. Then
 //   node bench/web_figures.mjs          (from the repository; uses tests/web's node_modules)
 import {execFileSync} from 'node:child_process';
@@ -42,11 +43,27 @@ try {
 
   const context = await browser.createBrowserContext();
   const game = await GamePage.open(context, `${server.url}?scene=Coin_Shower_Test_Scene`);
+  // And the frames the page really shows: the time between its animation frames.
+  await game.page.evaluate(() => {
+    window.pkShown = [];
+    let last = performance.now();
+    const step = (t) => {
+      window.pkShown.push(t - last);
+      last = t;
+      if (window.pkShown.length > 1200) window.pkShown.shift();
+      requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  });
   await game.page.waitForFunction(() => (window.Module?.pk?.frameMs?.length || 0) >= 600, {timeout: 120_000, polling: 500});
   const frames = await game.page.evaluate(() => Module.pk.frameMs.slice(-480));
+  const shown = await game.page.evaluate(() => window.pkShown.slice(-480));
   const mean = frames.reduce((a, b) => a + b, 0) / frames.length;
   const p95 = [...frames].sort((a, b) => a - b)[Math.floor(frames.length * 0.95)];
   console.log(`browser level-complete fixture frame: mean ${mean.toFixed(2)} ms, median ${median(frames).toFixed(2)} ms, p95 ${p95.toFixed(2)} ms (60 fps needs under 16.7 ms)`);
+  const shownMean = shown.reduce((a, b) => a + b, 0) / shown.length;
+  const late = shown.filter((ms) => ms > 20).length;
+  console.log(`browser level-complete fixture shown: ${(1000 / shownMean).toFixed(1)} frames a second, ${late} of ${shown.length} frames late (over 20 ms apart)`);
   await context.close();
 } finally {
   await browser.close();

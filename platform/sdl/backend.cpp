@@ -20,6 +20,7 @@
 #include "engine/world.h"
 #include "platform/sdl/audio.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/web/canvas_frame.h"
 #include "platform/web/web_platform.h"
 #endif
 
@@ -46,7 +47,10 @@ constexpr double kSettleBudgetMs = 4.0;
 // less. A renderer asked for by name (SDL_RENDER_DRIVER) is always respected.
 bool prefer_software_renderer() {
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
-#if defined(__linux__) && !defined(__ANDROID__)
+#ifdef __EMSCRIPTEN__
+    // The same in a browser whose WebGL is drawn in software.
+    return platform::web::webgl_is_software();
+#elif defined(__linux__) && !defined(__ANDROID__)
     std::error_code ec;
     return !std::filesystem::exists("/dev/dri", ec);
 #else
@@ -72,6 +76,11 @@ void init_sdl_video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // A child's first tap on a window that is not in front already counts.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#ifdef __EMSCRIPTEN__
+    // The page's own loop hands the browser its turn once per frame; SDL's extra pause after
+    // each picture would split every frame in two.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL's video: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -115,6 +124,9 @@ Window::Window(engine::World& world, WindowOptions options) : world_(world), opt
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+#ifdef __EMSCRIPTEN__
+    if (software) canvas_frame_ = std::make_unique<platform::web::CanvasFrame>(renderer_);
+#endif
 
     texts_ = std::make_unique<TextCache>(renderer_);
     texts_->open_font(font_candidates(options_.assets_dir));
@@ -150,6 +162,9 @@ Window::~Window() {
     preparer_.reset();
     sprites_.reset();
     texts_.reset();
+#ifdef __EMSCRIPTEN__
+    canvas_frame_.reset();
+#endif
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -226,6 +241,16 @@ double Window::begin_frame() {
     // In a browser the device's own tilt sensor leans it too, where the browser gives one.
     float lean_x = 0, lean_z = 0;
     if (platform::web::device_lean(&lean_x, &lean_z)) input_.set_device_lean(lean_x, lean_z);
+    // The game's canvas follows the tab when it changes shape (a turned tablet, a resized window).
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+        int tab_w = 0, tab_h = 0, win_w = 0, win_h = 0, min_w = 0, min_h = 0;
+        platform::web::tab_size(&tab_w, &tab_h);
+        SDL_GetWindowMinimumSize(window_, &min_w, &min_h);
+        tab_w = std::max(tab_w, min_w);
+        tab_h = std::max(tab_h, min_h);
+        SDL_GetWindowSize(window_, &win_w, &win_h);
+        if (tab_w != win_w || tab_h != win_h) SDL_SetWindowSize(window_, tab_w, tab_h);
+    }
 #endif
     input_.end_events(in);
     update_view();
@@ -353,6 +378,9 @@ void Window::end_frame() {
         scale_stable_frames_ = 0;
     }
 
+#ifdef __EMSCRIPTEN__
+    if (canvas_frame_) canvas_frame_->begin();
+#endif
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     drawer_->draw(world_, view_);
@@ -364,7 +392,12 @@ void Window::end_frame() {
         save_png(renderer_, view_, screenshot_path_);
         screenshot_path_.clear();
     }
-    SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+    if (canvas_frame_)
+        canvas_frame_->present();
+    else
+#endif
+        SDL_RenderPresent(renderer_);
 
     if (first_frame_ && !scene_.empty()) {
         auto fn = std::move(first_frame_);

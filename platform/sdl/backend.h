@@ -16,6 +16,11 @@
 namespace engine {
 class World;
 }
+#ifdef __EMSCRIPTEN__
+namespace platform::web {
+class CanvasFrame;
+}
+#endif
 
 namespace platform::sdl {
 
@@ -109,6 +114,10 @@ private:
     std::unique_ptr<SpritePreparer> preparer_;
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<MixerAudio> audio_;
+#ifdef __EMSCRIPTEN__
+    // In a browser drawing in software: the frame the renderer draws into.
+    std::unique_ptr<platform::web::CanvasFrame> canvas_frame_;
+#endif
     InputMapper input_;
     SDL_Rect view_{0, 0, 1280, 720};
     float view_aspect_ = 16.0f / 9.0f;

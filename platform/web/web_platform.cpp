@@ -1,8 +1,10 @@
 #include "platform/web/web_platform.h"
 
 #include <emscripten.h>
+#include <emscripten/heap.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -255,6 +257,16 @@ void WebPlatform::analytics(const std::string& event, const std::string& param, 
 int WebPlatform::total_memory_mb() {
     int gb = pk_web_device_memory_gb();
     return gb > 0 ? gb * 1024 : -1;
+}
+
+int WebPlatform::available_memory_mb() {
+    // In MB throughout: the device's size in bytes does not fit the page's 32-bit sizes.
+    constexpr std::size_t kMb = 1024 * 1024;
+    std::int64_t held = std::int64_t(emscripten_get_heap_size() / kMb);
+    std::int64_t limit = std::int64_t(emscripten_get_heap_max() / kMb);
+    int device_mb = total_memory_mb();
+    if (device_mb > 0) limit = std::min<std::int64_t>(limit, device_mb);
+    return int(std::max<std::int64_t>(limit - held, 0));
 }
 
 bool WebPlatform::launch_url(const std::string& url) {

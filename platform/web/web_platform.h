@@ -59,6 +59,9 @@ public:
     void analytics(const std::string& event, const std::string& param, const std::string& value) override;
     bool capture_screen(const std::string& png_path) override { return capture_ && capture_(png_path); }
     int total_memory_mb() override;
+    // What the game's memory can still grow by: the page's memory limit less what it holds,
+    // and no more than the device has where the browser says.
+    int available_memory_mb() override;
     std::string data_dir() override { return data_dir_; }
     std::string pictures_dir() override { return ""; }
     std::int64_t now_unix_seconds() override {

@@ -76,9 +76,9 @@ export class GamePage {
     page.on('pageerror', (e) => this.errors.push('page error: ' + e.message));
   }
 
-  static async open(context, url, {width = 1280, height = 720, touch = false} = {}) {
+  static async open(context, url, {width = 1280, height = 720, touch = false, scale = 1} = {}) {
     const page = await context.newPage();
-    await page.setViewport({width, height, hasTouch: touch, isMobile: false});
+    await page.setViewport({width, height, hasTouch: touch, isMobile: false, deviceScaleFactor: scale});
     const game = new GamePage(page);
     await game.goto(url);
     return game;
@@ -175,10 +175,11 @@ export class GamePage {
     });
   }
 
-  // How much of a screenshot is not one flat colour: the share of sampled pixels that differ
-  // from the most common colour, and the number of distinct colours seen.
-  async picture(file) {
-    const png = await this.page.screenshot({path: file});
+  // How much of a screenshot (of the page, or of the `clip` rect in CSS pixels) is not one flat
+  // colour: the share of sampled pixels that differ from the most common colour, and the number
+  // of distinct colours seen.
+  async picture(file, clip = undefined) {
+    const png = await this.page.screenshot({path: file, clip});
     return this.page.evaluate(async (b64) => {
       const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
       const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));

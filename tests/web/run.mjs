@@ -108,6 +108,8 @@ test('a dish by touch: splash, privacy panel, menus and the first pours, with so
       await game.frames(60);
     }
     await game.whenShown('Butter_In_Bowl', 30);
+    // The page answers the ad layer's question about free memory.
+    assert.ok(!game.lines.includes('Could not get Memory Info'));
     assert.deepEqual(game.errors, []);
   } finally {
     await context.close();
@@ -176,6 +178,27 @@ describe('a picture of every scene at each shape is not blank', () => {
         await context.close();
       }
     });
+  }
+});
+
+test('on a screen of twice the pixels the game fills the whole tab, also once the tab turns', {timeout: 300_000}, async () => {
+  const context = await fresh();
+  try {
+    const game = await GamePage.open(context, `${server.url}?trace=1`, {width: 844, height: 390, scale: 2});
+    await game.waitLine(/^scene 0_0_Main_Scene$/, 60);
+    fs.mkdirSync(shots, {recursive: true});
+    // The kitchen reaches the far corner, not a quarter of the tab; and again once the phone is
+    // turned upright.
+    for (const [width, height] of [[844, 390], [390, 844]]) {
+      await game.page.setViewport({width, height, deviceScaleFactor: 2});
+      await game.frames(60);
+      const corner = await game.picture(path.join(shots, `scale2_${width}x${height}_corner.png`),
+        {x: width / 2, y: height / 2, width: width / 2, height: height / 2});
+      assert.ok(corner.colours >= 6 && corner.other >= 0.05, `${width}x${height}: ${JSON.stringify(corner)}`);
+    }
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await context.close();
   }
 });
 
