@@ -117,6 +117,11 @@ Ref<engine::Text> ui_text(World& world, std::string name, Ref<GameObject> parent
     return t;
 }
 
+Ref<engine::Text> ui_text(World& world, TextDef def) {
+    return ui_text(world, std::move(def.name), std::move(def.parent), std::move(def.text), def.place, def.size,
+                   def.color, def.outline);
+}
+
 Ref<engine::Image> ui_veil(World& world, std::string name, Ref<GameObject> parent) {
     auto veil = ui_image(world, std::move(name), parent, "white_pixel", {{0, 0}, {4000, 4000}}, true);
     veil->color = color::dim;
@@ -202,6 +207,10 @@ Ref<engine::AudioSource> sound(World& world, std::string name, std::string clip,
     a->play_on_awake = play_on_awake;
     a->loop = loop;
     return a;
+}
+
+Ref<engine::AudioSource> sound(World& world, SoundDef def) {
+    return sound(world, std::move(def.name), std::move(def.clip), def.on_show, def.loop, std::move(def.parent));
 }
 
 }  // namespace game::scenes::common

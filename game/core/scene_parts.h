@@ -77,6 +77,18 @@ Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> pare
 Ref<engine::Button> ui_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite, Place place,
                               std::function<void()> on_click = {});
 // A UI text in the game's font.
+struct TextDef {
+    std::string name{};
+    Ref<GameObject> parent{};
+    std::string text{};
+    Place place{};
+    float size = 40;
+    engine::Color color = color::outline;
+    // A dark outline round the letters, for a word over a busy picture.
+    bool outline = false;
+};
+Ref<engine::Text> ui_text(World& world, TextDef def);
+// The same, with its fields in a row (being replaced by the TextDef form).
 Ref<engine::Text> ui_text(World& world, std::string name, Ref<GameObject> parent, std::string text, Place place,
                           float font_size, engine::Color color = color::outline, bool outline = false);
 // A dark veil over the whole screen that catches every press (behind a pop-up).
@@ -117,6 +129,16 @@ std::function<void()> call(Ref<T> target, void (T::*op)(int), int arg) {
 
 // A sound on its own object (a spoken prompt, an effect). The cue player and the music come
 // from add_cue_objects (game/core/cue_setup.h).
+struct SoundDef {
+    std::string name{};
+    std::string clip{};
+    Ref<GameObject> parent{};
+    // Plays as soon as its object is shown (a prompt spoken when its scene or panel comes up).
+    bool on_show = false;
+    bool loop = false;
+};
+Ref<engine::AudioSource> sound(World& world, SoundDef def);
+// The same, with its fields in a row (being replaced by the SoundDef form).
 Ref<engine::AudioSource> sound(World& world, std::string name, std::string clip, bool play_on_awake = false,
                                bool loop = false, Ref<GameObject> parent = {});
 

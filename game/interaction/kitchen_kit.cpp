@@ -5,6 +5,7 @@
 #include "game/core/way_home.h"
 #include "game/core/motion_effects.h"
 #include "game/core/multi_rez.h"
+#include "game/core/next_btn_pasta.h"
 #include "game/interaction/room_props.h"
 #include "game/interaction/hint_at_once.h"
 #include "game/interaction/say_it_again.h"
@@ -261,6 +262,18 @@ Ref<GameObject> next_button(World& world, NextDef def) {
     // A Next button that has come in breathes, so the child sees where to go on.
     button->game_object().add_component<ScaleBtnEffect>();
     return button->game_object().ref();
+}
+
+Ref<GameObject> next_to(World& world, NextToDef def) {
+    Ref<GameObject> next = next_button(world, {.canvas = def.canvas, .y = def.y, .on_click = {}});
+    auto loads = next->add_component<Next_Btn_Pasta>();
+    loads->Scene_Name = std::string(def.scene);
+    common::on_click(next, common::call(loads, &Next_Btn_Pasta::Next_Btn_Simple));
+    return next;
+}
+
+void set_touch_area(GameObject& item, bool on) {
+    if (auto touch = item.component<engine::BoxCollider>()) touch->set_enabled(on);
 }
 
 }  // namespace game::scenes::kit

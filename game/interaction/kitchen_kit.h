@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation.h"
@@ -262,6 +263,22 @@ struct NextDef {
 // The Next button, parked off screen to the right of the canvas until its controller slides it
 // in (game/interaction/next_slide.h).
 Ref<GameObject> next_button(World& world, NextDef def);
+
+struct NextToDef {
+    Ref<GameObject> canvas{};
+    float y = -150;
+    // The scene a tap on it loads (scene::...).
+    std::string_view scene{};
+};
+// The Next button that loads the next scene of the road when tapped.
+Ref<GameObject> next_to(World& world, NextToDef def);
+
+// --- touch ---
+
+// Turns an item's touch area (its box collider, which takes presses and meets the drop places)
+// on or off; an item without one is left as it is.
+void set_touch_area(GameObject& item, bool on);
+inline void set_touch_area(const Ref<GameObject>& item, bool on) { set_touch_area(*item, on); }
 
 // --- the templates ---
 

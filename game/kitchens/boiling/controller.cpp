@@ -9,6 +9,7 @@
 #include "engine/tween.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "game/interaction/kitchen_kit.h"
 #include "game/interaction/knob_press.h"
 #include "game/interaction/tilt_to_pour.h"
 
@@ -23,10 +24,6 @@ using engine::wait;
 engine::Slot<engine::Ref<Boiling_Pasta_Main>> Boiling_Pasta_Main::_inst;
 
 namespace {
-
-void set_touch_area(const engine::Ref<engine::GameObject>& item, bool on) {
-    if (auto box = item->component<engine::BoxCollider>()) box->set_enabled(on);
-}
 
 // The chosen shape's entry of a per-shape list. Shape 0 (no shape chosen, a scene opened on its
 // own) shows nothing; a list shorter than the shape says so once.
@@ -84,7 +81,7 @@ engine::Sequence Boiling_Pasta_Main::Stove_Btn_F_New() {
 
     Light_Fire();
     Hand_Water_Jug->set_active(true);
-    set_touch_area(Jug_coll, true);
+    scenes::kit::set_touch_area(Jug_coll, true);
     co_await wait(3.01);
 
     Smoke_Particle->set_active(true);
@@ -135,7 +132,7 @@ engine::Sequence Boiling_Pasta_Main::Water_Fill() {
     co_await wait(1.01);
 
     Hand_Salt->set_active(true);
-    set_touch_area(Salt_Bottle_Coll, true);
+    scenes::kit::set_touch_area(Salt_Bottle_Coll, true);
     Add_Salt_Vo->play();
 }
 

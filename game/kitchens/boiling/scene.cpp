@@ -428,11 +428,7 @@ void build_Pasta_Boiling(World& world) {
     book_hand->Rows = {{.choice = Book_Choice::Boiling, .buttons = choices.buttons}};
     book_hand->Gives_Way = {grid_hint(world, choices)};
 
-    Ref<GameObject> next = kit::next_button(world, {.canvas = room.canvas, .y = 90, .on_click = {}});
-    auto to_cutting = next->add_component<Next_Btn_Pasta>();
-    to_cutting->Scene_Name = std::string(scene::Vegetable_Cutting);
-    common::on_click(next, common::call(to_cutting, &Next_Btn_Pasta::Next_Btn_Simple));
-    c->Next_Btn = next;
+    c->Next_Btn = kit::next_to(world, {.canvas = room.canvas, .y = 90, .scene = scene::Vegetable_Cutting});
 
     // Coin bubbles float up past the stove while the child starts cooking.
     effects::add_coin_bubbles(world);

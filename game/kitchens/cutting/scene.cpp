@@ -213,10 +213,7 @@ void build_Vegetable_Cutting(World& world) {
     tomato_items->set_active(false);
 
     // High on the right, clear of the cut tomato.
-    Ref<GameObject> next = kit::next_button(world, {.canvas = room.canvas, .y = 170, .on_click = {}});
-    auto next_btn = next->add_component<Next_Btn_Pasta>();
-    next_btn->Scene_Name = std::string(scene::Sauce_Making);
-    common::on_click(next, common::call(next_btn, &Next_Btn_Pasta::Next_Btn_Simple));
+    Ref<GameObject> next = kit::next_to(world, {.canvas = room.canvas, .y = 170, .scene = scene::Sauce_Making});
 
     Ref<GameObject> controller = world.create("Cutting_Scene_Main");
     auto main = controller->add_component<Cutting_Scene_Main>();

@@ -4,17 +4,15 @@
 #include "engine/object.h"
 #include "engine/physics.h"
 #include "engine/ref.h"
+#include "game/interaction/kitchen_kit.h"
 
 // Small verbs the ingredients scene's scripts share.
 namespace game::bowl {
 
+using scenes::kit::set_touch_area;
+
 inline void show(const engine::Ref<engine::GameObject>& object) { object->set_active(true); }
 inline void hide(const engine::Ref<engine::GameObject>& object) { object->set_active(false); }
-
-// The item's touch area: its box collider, which takes presses and meets the drop targets.
-inline void set_touch_area(engine::GameObject& item, bool on) {
-    if (auto box = item.component<engine::BoxCollider>()) box->set_enabled(on);
-}
 
 // Plays the object's animation again from its first frame (an Animator, or a legacy Animation).
 inline void restart_animation(engine::GameObject& object) {

@@ -172,11 +172,7 @@ void towel(World& world, kit::Bar bar, Ref<GameObject> table, Ref<GameObject> ha
 void build_Pasta_Dough_Shape123(World& world) {
     kit::Kitchen room = kit::kitchen(world, {.background = "kitchen_bg", .background_name = "Kitchen_Bg"});
     auto c = world.create("Donut_Making_4_KX")->add_component<Donut_Making_4_KX>();
-    Ref<GameObject> next = kit::next_button(world, {.canvas = room.canvas, .y = 130, .on_click = {}});
-    auto next_btn = next->add_component<Next_Btn_Pasta>();
-    next_btn->Scene_Name = std::string(scene::Pasta_Boiling);
-    common::on_click(next, common::call(next_btn, &Next_Btn_Pasta::Next_Btn_Simple));
-    c->Next_Btn = next;
+    c->Next_Btn = kit::next_to(world, {.canvas = room.canvas, .y = 130, .scene = scene::Pasta_Boiling});
     c->Donut_Click = common::sound(world, "Donut_Click", "mold_press");
 
     Ref<GameObject> table = common::group(world, "Cutting_Table", kTable);

@@ -308,10 +308,7 @@ void build_Sauce_Making(World& world) {
 
     // Stirring: the sauce forms, and the Next button comes in.
     Stirring s = stirring(world);
-    auto next = kit::next_button(world, {.canvas = room.canvas, .on_click = {}});
-    auto go_on = next->add_component<Next_Btn_Pasta>();
-    go_on->Scene_Name = std::string(scene::Sauce_On_Pasta);
-    common::on_click(next, common::call(go_on, &Next_Btn_Pasta::Next_Btn_Simple));
+    auto next = kit::next_to(world, {.canvas = room.canvas, .scene = scene::Sauce_On_Pasta});
     auto stir = spoon.item->add_component<Coll_Spoon_Sauce>();
     stir->Game_Object = spoon.item->name;
     stir->Col_Game_Object = kPlace;

@@ -12,6 +12,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/drag_variants.h"
+#include "game/interaction/kitchen_kit.h"
 #include "game/interaction/press_hold_button.h"
 
 namespace game {
@@ -36,7 +37,6 @@ Object entry(const std::vector<Object>& list, std::size_t index, const char* lis
 
 void show_picture(const Object& piece) { piece->component<engine::SpriteRenderer>()->set_enabled(true); }
 
-void set_touch_area(const Object& object, bool on) { object->component<engine::BoxCollider>()->set_enabled(on); }
 
 void set_knob(const Object& mold, bool on) { mold->component<Press_Hold_Button>()->set_enabled(on); }
 
@@ -113,7 +113,7 @@ engine::Sequence Glaze_Donut_Making_3_KX::On_Down() {
         if (!Mold_Drag->component<Drag_Glaze_Donut_3_Shape_KX>())
             Mold_Drag->add_component<Drag_Glaze_Donut_3_Shape_KX>();
         Hand_Mold_Drag->set_active(true);
-        set_touch_area(Active_Dough_2, true);
+        scenes::kit::set_touch_area(Active_Dough_2, true);
         co_return;
     }
     if (count != 2) co_return;
