@@ -37,7 +37,7 @@ void eatable_dish(engine::World& world, engine::Ref<engine::GameObject> dish) {
     tilt->EndingRotation = {0, 0, kRollTilt};
     tilt->EaseType = engine::Ease::OutBack;
 
-    common::sound(world, "eatingsound", "slice_plop");
+    common::sound(world, {.name = "eatingsound", .clip = "slice_plop"});
     auto plate = dish->add_component<FinalScene>();
     int order = dish->component<engine::SpriteRenderer>()->order + kBiteOrderAbove;
     plate->DepthMask = [order](engine::World& w) {

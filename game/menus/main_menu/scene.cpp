@@ -93,7 +93,7 @@ void build_main_menu(World& world) {
     camera(world);
     background(world, "main_bg");
     add_cue_objects(world);
-    sound(world, "Voice_Lets_Cook", "vo_lets_cook_pasta", true);
+    sound(world, {.name = "Voice_Lets_Cook", .clip = "vo_lets_cook_pasta", .on_show = true});
 
     Ref<GameObject> menu = world.create("Main");
     auto main = menu->add_component<Main>();
@@ -228,7 +228,11 @@ void build_main_menu(World& world) {
 
     // --- the rating prompt of every third visit; its store page waits for a grown-up ---
     Popup rate = ui_popup(world, "Rate_Us_PopUp", ui, "panel_bg", kRateCard);
-    ui_text(world, "Rate_Us_Question", rate.card, "Do you like Pasta Kitchen?", {{0, 120}, {700, 90}}, 48);
+    ui_text(world, {.name = "Rate_Us_Question",
+                    .parent = rate.card,
+                    .text = "Do you like Pasta Kitchen?",
+                    .place = {{0, 120}, {700, 90}},
+                    .size = 48});
     auto rating = rate.root->add_component<PopupHandler_WJ>();
     rating->rateUsPopUp = rate.root;
     ui_button(world, "Rate_Us_Yes", rate.card, "btn_rate", {{-120, -80}, {150, 150}},

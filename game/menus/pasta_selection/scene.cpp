@@ -72,7 +72,7 @@ void build_pasta_selection(World& world) {
     camera(world);
     background(world, "pasta_select_bg");
     add_cue_objects(world);
-    sound(world, "Voice_Choose_Pasta", "vo_choose_your_pasta", true);
+    sound(world, {.name = "Voice_Choose_Pasta", .clip = "vo_choose_your_pasta", .on_show = true});
 
     Ref<GameObject> controller = world.create("Pasta_Selection");
     auto selection = controller->add_component<Pasta_Selection_Main>();
@@ -84,8 +84,13 @@ void build_pasta_selection(World& world) {
     Ref<GameObject> simple = world.find("Grid_Simple");
     auto title = ui_image(world, "Title_Banner", simple, "title_banner", kTitle);
     props::bob_on_open(title->game_object().ref(), false, 30);
-    ui_text(world, "Title_Text", title->game_object().ref(), "Choose your pasta!", {{0, 12}, {560, 90}}, 44,
-            color::cream, true);
+    ui_text(world, {.name = "Title_Text",
+                    .parent = title->game_object().ref(),
+                    .text = "Choose your pasta!",
+                    .place = {{0, 12}, {560, 90}},
+                    .size = 44,
+                    .color = color::cream,
+                    .outline = true});
     std::vector<Ref<GameObject>> mode_buttons =
         shape_grid(world, "Grid_Mode", "Mode_Shape_Btn_", ui, kModeRowY, kModeScale, selection);
     // Both grids carry the same pictures; the order and the recipe compare the one of the mode grid.

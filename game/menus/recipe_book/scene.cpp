@@ -164,12 +164,20 @@ void build_order_book(World& world) {
     book->Black_Bg = veil->game_object().ref();
 
     Popup hint_panel = ui_popup(world, "Hint_Panel_Menu", panels, "panel_bg", kCard);
-    ui_text(world, "Hint_Panel_Text", hint_panel.card, "Cook the recipe from the book!", {{0, 0}, {700, 120}}, 40);
+    ui_text(world, {.name = "Hint_Panel_Text",
+                    .parent = hint_panel.card,
+                    .text = "Cook the recipe from the book!",
+                    .place = {{0, 0}, {700, 120}},
+                    .size = 40});
     book->Hint_Panel_Menu = hint_panel.root;
 
     Popup failed = ui_popup(world, "Level_Failed_Pop_Up", panels, "panel_bg", kCard);
-    ui_text(world, "Level_Failed_Text", failed.card, "Oops! Let's try that again.", {{0, 150}, {700, 100}}, 44,
-            color::tomato);
+    ui_text(world, {.name = "Level_Failed_Text",
+                    .parent = failed.card,
+                    .text = "Oops! Let's try that again.",
+                    .place = {{0, 150}, {700, 100}},
+                    .size = 44,
+                    .color = color::tomato});
     ui_image(world, "Level_Failed_Bar_Empty", failed.card, "bar_bg", {{0, 50}, {420, 50}});
     // Watching a video fills the bar up to half again.
     auto watch = ui_button(world, "Watch_Add_Btn_Book_menu", failed.card, "btn_watch_video", {{150, -110}, {180, 180}});
@@ -179,7 +187,10 @@ void build_order_book(World& world) {
     refill->Watch_Ad_Btn = watch->game_object().ref();
     watch->add_listener(click_then(call(refill, &For_Retry_Btn_Watch_Video_Book_One::Watch_Video)));
     // A child who cannot read hears what the video does and sees where to tap.
-    sound(world, "Level_Failed_Voice", "vo_watch_a_video_to_fill_the_bar", true, false, failed.root);
+    sound(world, {.name = "Level_Failed_Voice",
+                  .clip = "vo_watch_a_video_to_fill_the_bar",
+                  .parent = failed.root,
+                  .on_show = true});
     Ref<GameObject> watch_object = watch->game_object().ref();
     auto watch_hand = ui_image(world, "Level_Failed_Hand", watch_object, "hint_hand", kWatchHand);
     watch_hand->raycast_target = false;
@@ -203,8 +214,13 @@ void build_order_book(World& world) {
     const std::array<std::pair<const char*, Ref<GameObject>*>, 3> verdicts{
         {{"Excellent", &book->Excellent}, {"Good", &book->Good}, {"Fair", &book->Fair}}};
     for (auto [word, slot] : verdicts) {
-        auto label =
-            ui_text(world, word, panels, std::string(word) + "!", {{0, 180}, {600, 110}}, 90, color::pasta, true);
+        auto label = ui_text(world, {.name = word,
+                                     .parent = panels,
+                                     .text = std::string(word) + "!",
+                                     .place = {{0, 180}, {600, 110}},
+                                     .size = 90,
+                                     .color = color::pasta,
+                                     .outline = true});
         label->game_object().set_active(false);
         *slot = label->game_object().ref();
     }
@@ -216,7 +232,7 @@ void build_book_selection(World& world) {
     camera(world);
     background(world, "book_bg");
     add_cue_objects(world);
-    sound(world, "Voice_Pick_Recipe", "vo_pick_a_recipe", true);
+    sound(world, {.name = "Voice_Pick_Recipe", .clip = "vo_pick_a_recipe", .on_show = true});
     build_order_book(world);
 
     Ref<GameObject> controller = world.create("Book_Selection");
@@ -241,12 +257,20 @@ void build_book_selection(World& world) {
         auto picture = ui_image(world, "Recipe_Picture_" + std::to_string(number), page, std::string(recipe.picture),
                                 {kRecipePicture, kRecipeSize});
         recipe_ingredients(world, page, number, recipe);
-        ui_text(world, "Recipe_Title_" + std::to_string(number), page, std::string(recipe.title),
-                {kRecipeTitle, {440, 60}}, 34, color::outline);
+        ui_text(world, {.name = "Recipe_Title_" + std::to_string(number),
+                        .parent = page,
+                        .text = std::string(recipe.title),
+                        .place = {kRecipeTitle, {440, 60}},
+                        .size = 34});
         auto cook = ui_button(world, "Recipe_Btn_" + std::to_string(number), page, "btn_cook", {kCookBtn, kCookSize},
                               call(scene_script, &Book_Selection_Scene::Book_Element_Function, number));
-        ui_text(world, "Recipe_Btn_Label_" + std::to_string(number), cook->game_object().ref(), "Cook",
-                {{28, 3}, {160, 70}}, 40, color::white, true);
+        ui_text(world, {.name = "Recipe_Btn_Label_" + std::to_string(number),
+                        .parent = cook->game_object().ref(),
+                        .text = "Cook",
+                        .place = {{28, 3}, {160, 70}},
+                        .size = 40,
+                        .color = color::white,
+                        .outline = true});
         if (number >= kFirstLockedPage) page_lock(world, cook, number);
         book->pages.push_back(page);
         book->page_pictures.emplace_back(recipe.picture);
@@ -271,12 +295,20 @@ void build_book_selection(World& world) {
         auto picture =
             ui_image(world, prefix + "_Picture", o, std::string(shown.picture), {kRecipePicture, kRecipeSize});
         picture->preserve_aspect = false;
-        auto title = ui_text(world, prefix + "_Title", o, std::string(shown.title), {kRecipeTitle, {440, 60}}, 34,
-                             color::outline);
+        auto title = ui_text(world, {.name = prefix + "_Title",
+                                     .parent = o,
+                                     .text = std::string(shown.title),
+                                     .place = {kRecipeTitle, {440, 60}},
+                                     .size = 34});
         auto cook = ui_image(world, prefix + "_Cook", o, "btn_cook", {kCookBtn, kCookSize});
         cook->preserve_aspect = false;
-        ui_text(world, prefix + "_Cook_Label", cook->game_object().ref(), "Cook", {{28, 3}, {160, 70}}, 40,
-                color::white, true);
+        ui_text(world, {.name = prefix + "_Cook_Label",
+                        .parent = cook->game_object().ref(),
+                        .text = "Cook",
+                        .place = {{28, 3}, {160, 70}},
+                        .size = 40,
+                        .color = color::white,
+                        .outline = true});
         return Leaf{o, picture, title};
     };
     Leaf right_leaf = leaf("Right_Leaf", "book_page_right", {0, 0.5f}, kBookRecipes[1]);
@@ -312,7 +344,7 @@ void build_book_selection(World& world) {
         if (h.direction > 0 && std::string(h.art) != "white_pixel") book->next_corner = image->game_object().ref();
         if (h.direction < 0 && std::string(h.art) != "white_pixel") book->previous_corner = image->game_object().ref();
     }
-    book->turn_sound = sound(world, "Page_Turn_Sound", "whoosh", false, false, book_object);
+    book->turn_sound = sound(world, {.name = "Page_Turn_Sound", .clip = "whoosh", .parent = book_object});
 
     economy::add_lock_popups(world, true);
 

@@ -113,7 +113,7 @@ void build_Mini_Game_Place_Items(World& world) {
 
     Ref<GameObject> controller = world.create("Shelf_Mini_Game_Main");
     auto main = controller->add_component<Shelf_Mini_Game_Main>();
-    Ref<engine::AudioSource> thunk = common::sound(world, "shelf_place_s", "shelf_place");
+    Ref<engine::AudioSource> thunk = common::sound(world, {.name = "shelf_place_s", .clip = "shelf_place"});
     for (int i = 0; i < static_cast<int>(kLayouts.size()); ++i)
         main->Array_Active.push_back(build_layout(world, i, kLayouts[i], thunk));
     main->Next_Btn = next;

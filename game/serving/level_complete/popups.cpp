@@ -109,7 +109,8 @@ CoinWallet add_coin_wallet(World& world, const WalletPlaces& places) {
     counter->transform().set_local_scale({places.scale, places.scale, 1});
     ui_image(world, "Coin_Pill", counter, "coin_counter_pill", kCoinPill);
     auto icon = ui_image(world, "Coin_Icon", counter, "coin", kCoinIcon);
-    auto coin_text = ui_text(world, "Coin_Text", counter, "0", kCoinText, 44, color::outline);
+    auto coin_text =
+        ui_text(world, {.name = "Coin_Text", .parent = counter, .text = "0", .place = kCoinText, .size = 44});
     Ref<GameObject> skill = ui_group(world, "Skill_Bar_Group", out.canvas, places.skill_bar);
     skill->transform().set_local_scale({places.scale, places.scale, 1});
     ui_image(world, "Skill_Bar_Back", skill, "skill_bar_bg", kBarBack);
@@ -117,8 +118,13 @@ CoinWallet add_coin_wallet(World& world, const WalletPlaces& places) {
     bar->fill_method = engine::FillMethod::Horizontal;
     bar->fill_amount = 0;
     auto star = ui_image(world, "Skill_Star", skill, "skill_star", kBarStar);
-    auto star_text =
-        ui_text(world, "Skill_Star_Text", star->game_object().ref(), "0", kBarStarText, 36, color::white, true);
+    auto star_text = ui_text(world, {.name = "Skill_Star_Text",
+                                     .parent = star->game_object().ref(),
+                                     .text = "0",
+                                     .place = kBarStarText,
+                                     .size = 36,
+                                     .color = color::white,
+                                     .outline = true});
     add_sound(star_text->game_object().ref(), "celebration_3");
     add_burst(world, "CoinBarParticle", icon->game_object().ref(), {{0, 0}, {10, 10}}, "particle_sparkle", false);
 
@@ -160,7 +166,12 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     Popup stars = ui_popup(world, "Level_Cmp_Pop_Up", handler_object, "panel_bg", kStarCard);
     out.star_popup = stars.root;
     out.star_card = stars.card;
-    auto title = ui_text(world, "Level_Cmp_Title", stars.card, "Well done!", kStarsTitle, 64, color::tomato, false);
+    auto title = ui_text(world, {.name = "Level_Cmp_Title",
+                                 .parent = stars.card,
+                                 .text = "Well done!",
+                                 .place = kStarsTitle,
+                                 .size = 64,
+                                 .color = color::tomato});
     out.stars = stars.root->add_component<Star_Controller>();
     Star_Controller& sc = out.stars.get();
     for (int i = 0; i < 3; ++i) {
@@ -174,7 +185,11 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
         burst->game_object().set_active(false);
         sc.StarParticle.push_back(burst->game_object().ref());
     }
-    sc.CointText = ui_text(world, "Level_Cmp_Text", stars.card, "Yummy pasta!", {{0, -110}, {600, 70}}, 44);
+    sc.CointText = ui_text(world, {.name = "Level_Cmp_Text",
+                                   .parent = stars.card,
+                                   .text = "Yummy pasta!",
+                                   .place = {{0, -110}, {600, 70}},
+                                   .size = 44});
     sc.Celebration_s = add_sound(stars.root, "celebration_2");
     add_sound(world.create("Star_Voice", stars.root), "vo_great_job")->play_on_awake = true;
     Ref<GameObject> lane = ui_group(world, "Next_Lane", stars.root, kNextLane);
@@ -190,7 +205,13 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     // The shower of big coins.
     Ref<GameObject> shower = ui_group(world, "LevelComplete_CoinPopUp", handler_object, {{0, 0}, {1280, 720}});
     // The card's "Well done!" makes way for what to do now.
-    auto shower_title = ui_text(world, "Coin_Shower_Title", shower, "Tap the coins!", kStarsTitle, 60, color::white, true);
+    auto shower_title = ui_text(world, {.name = "Coin_Shower_Title",
+                                        .parent = shower,
+                                        .text = "Tap the coins!",
+                                        .place = kStarsTitle,
+                                        .size = 60,
+                                        .color = color::white,
+                                        .outline = true});
     shower_title->game_object().add_component<Takes_Place_Of>()->Other = title->game_object().ref();
     Ref<GameObject> slots = ui_group(world, "Coin_Slots", shower, {{0, 0}, {1280, 720}});
     std::vector<Ref<GameObject>> slot_list;
@@ -212,9 +233,19 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     // The counter.
     Popup counter = ui_popup(world, "LevelComplete_CoinCounterPopUp", handler_object, "panel_bg", kCounterCard);
     counter.root->transform().set_local_scale({0, 0, 1});
-    ui_text(world, "Counter_Title", counter.card, "You earned", {{0, 160}, {520, 80}}, 52, color::outline);
+    ui_text(world, {.name = "Counter_Title",
+                    .parent = counter.card,
+                    .text = "You earned",
+                    .place = {{0, 160}, {520, 80}},
+                    .size = 52});
     ui_image(world, "Counter_Coin", counter.card, "coin_big", {{-90, 30}, {140, 140}});
-    auto earned = ui_text(world, "Earn_Coin_Text", counter.card, "0", {{70, 30}, {200, 120}}, 90, color::pasta, true);
+    auto earned = ui_text(world, {.name = "Earn_Coin_Text",
+                                  .parent = counter.card,
+                                  .text = "0",
+                                  .place = {{70, 30}, {200, 120}},
+                                  .size = 90,
+                                  .color = color::pasta,
+                                  .outline = true});
     auto counter_next = ui_button(world, "Counter_Next_Btn", counter.card, "next_button", {{150, -150}, {180, 100}});
     counter_next->game_object().set_active(false);
     counter_next->game_object().transform().set_local_scale({0, 0, 1});
@@ -236,7 +267,11 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     auto games_card = ui_image(world, "Play_A_Game", counter.root, "panel_bg", kPlayAGame);
     games_card->preserve_aspect = false;
     Ref<GameObject> games = games_card->game_object().ref();
-    ui_text(world, "Play_A_Game_Text", games, "Play a game!", {{0, 150}, {230, 60}}, 30, color::outline);
+    ui_text(world, {.name = "Play_A_Game_Text",
+                    .parent = games,
+                    .text = "Play a game!",
+                    .place = {{0, 150}, {230, 60}},
+                    .size = 30});
     minigame::game_button(world, "Level_Balloon_Game_Btn", games, "btn_game_balloon", {{0, 40}, {130, 130}},
                           scene::Mini_Game_Balloon_Pop);
     minigame::game_button(world, "Level_Fruit_Game_Btn", games, "btn_game_fruit", {{0, -110}, {130, 130}},
