@@ -153,7 +153,7 @@ Ref<LockedItem> add_item_lock(World& world, const ItemLockDef& def) {
     popup->Short_s = s.short_of_coins;
     Ref<engine::Button> unlock;
     if (by_video) {
-        unlock = video_button(world, name + "_Watch_Video_Btn", panel, kVideoButton, 0);
+        unlock = video_button(world, name + "_Watch_Video_Btn", panel, kVideoButton, RewardVideoAdCaller_WJ::kListedOnly);
         unlock->game_object().component<RewardVideoAdCaller_WJ>()->OnWatchVideoSuccess.push_back(
             call(popup, &Item_Lock_Pop_Up::Video_Watched));
     } else {

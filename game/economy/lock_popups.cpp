@@ -9,10 +9,9 @@
 #include "game/core/sound_manager_own_kx.h"
 #include "game/economy/locks.h"
 #include "game/core/motion_effects.h"
-#include "game/effects/scene_props.h"
+#include "game/core/title_bounce.h"
 #include "game/core/menu_parts.h"
 #include "game/core/parent_settings.h"
-#include "game/serving/level_complete/popups.h"
 
 namespace game::scenes::economy {
 
@@ -64,7 +63,8 @@ Ref<GameObject> add_watch_video_popup(World& world, Ref<PopUpHandler> popups) {
                     .size = 70,
                     .color = color::pasta,
                     .outline = true});
-    auto watch_video = video_button(world, "Watch_Video_20_Btn", watch.card, {{150, -30}, {200, 200}}, 0);
+    auto watch_video = video_button(world, "Watch_Video_20_Btn", watch.card, {{150, -30}, {200, 200}},
+                                    RewardVideoAdCaller_WJ::kListedOnly);
     watch_video->game_object().add_component<ScaleBtnEffect_New>()->Scale_X = 1.08f;
     // Paid, the pop-up closes on the item the coins were for.
     watch_video->game_object().component<RewardVideoAdCaller_WJ>()->OnWatchVideoSuccess.push_back([watch_buttons] {
@@ -82,13 +82,11 @@ void open_watch_video_popup() {
     if (auto* popups = PopUpHandler::Instance.try_get()) popups->OpenWatchVideoPopUP();
 }
 
-LockPopups add_lock_popups(World& world, bool play_once_video) {
+LockPopups add_lock_popups(World& world, LockPopupsDef def) {
     LockPopups out;
-    // The wallet and the scene's one pop-up handler come with the level-complete pop-ups,
-    // which stay hidden in a menu.
-    level_complete::LevelComplete parts = level_complete::add_level_complete(world, level_complete::kWalletMenus);
-    out.popups = parts.popups;
-    Ref<GameObject> handler = ui_group(world, "Lock_Popups", parts.coins.popups_layer, {{0, 0}, {1280, 720}});
+    out.popups = def.popups;
+    bool play_once_video = def.play_once_video;
+    Ref<GameObject> handler = ui_group(world, "Lock_Popups", def.layer, {{0, 0}, {1280, 720}});
 
     // The coin shop: short of coins, a video brings 50.
     Ref<GameObject> shop_canvas = canvas(world, "Coin_Shop_Canvas", layers::Canvas_Popups + 1);
@@ -115,7 +113,8 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
                     .size = 50,
                     .color = color::pasta,
                     .outline = true});
-    video_button(world, "Coin_Shop_Watch_Video_Btn", shop.card, {{150, -30}, {200, 200}}, 1);
+    video_button(world, "Coin_Shop_Watch_Video_Btn", shop.card, {{150, -30}, {200, 200}},
+                 RewardVideoAdCaller_WJ::kCoins);
     back_key_presses(shop, ui_button(world, "Coin_Shop_Close_Btn", shop.card, "btn_close", kClose,
                                      menu::click_then([popups = out.popups] { popups->CloseCoinShopPopUp(); })));
     out.popups->CoinShopPopUp = shop.root;
@@ -143,7 +142,8 @@ LockPopups add_lock_popups(World& world, bool play_once_video) {
     out.unlock->OkBtn = buy->game_object().ref();
     // Until a lock opens the pop-up, the button only clicks.
     buy->add_listener([] { cue().Click_s(); });
-    if (play_once_video) video_button(world, "Unlock_Play_Once_Btn", unlock.card, {{200, -140}, {150, 150}}, 2);
+    if (play_once_video) video_button(world, "Unlock_Play_Once_Btn", unlock.card, {{200, -140}, {150, 150}},
+                     RewardVideoAdCaller_WJ::kRecipeOnce);
     back_key_presses(unlock, ui_button(world, "Unlock_Close_Btn", unlock.card, "btn_close", kClose,
                                        menu::click_then([popup = out.unlock] { popup->ClosePopUp(); })));
     return out;

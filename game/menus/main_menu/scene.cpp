@@ -8,6 +8,7 @@
 #include "engine/animation.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/menus/room.h"
 #include "game/core/cue_setup.h"
 #include "game/core/exit_panel.h"
 #include "game/core/loading_handeler_wj.h"
@@ -90,13 +91,11 @@ const std::vector<NotificationData> kReminders{
 }  // namespace
 
 void build_main_menu(World& world) {
-    camera(world);
-    background(world, "main_bg");
-    add_cue_objects(world);
-    sound(world, {.name = "Voice_Lets_Cook", .clip = "vo_lets_cook_pasta", .on_show = true});
-
-    Ref<GameObject> menu = world.create("Main");
-    auto main = menu->add_component<Main>();
+    Room screen = room(world, {.background = "main_bg",
+                               .voice = "Voice_Lets_Cook",
+                               .voice_clip = "vo_lets_cook_pasta",
+                               .controller = "Main"});
+    auto main = screen.controller->add_component<Main>();
 
     // --- the title ---
     Ref<GameObject> holder = group(world, "Tittle_Holder", kTitleHolder);
@@ -153,7 +152,7 @@ void build_main_menu(World& world) {
     for (auto& piece : {main->Plate_Anim, main->Pasta_Shape, main->Pasta_Shape_Anim}) piece->set_active(false);
 
     // --- the buttons ---
-    Ref<GameObject> ui = canvas(world);
+    Ref<GameObject> ui = screen.ui;
     Ref<GameObject> buttons = ui_group(world, "All_Btn", ui, {{0, 0}, {1280, 720}});
     auto play = ui_button(world, "Play_Btn", buttons, "btn_play", kPlay, click_then(call(main, &Main::Play_Btn)));
     animator(play->game_object().ref(),

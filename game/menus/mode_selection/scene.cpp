@@ -3,6 +3,7 @@
 // The book stays behind its padlock until both reach 5; tapping the padlock explains how it opens.
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/menus/room.h"
 #include "game/effects/scene_props.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
@@ -12,7 +13,6 @@
 #include "game/core/settings.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/core/way_home.h"
-#include "game/economy/lock_popups.h"
 #include "game/core/menu_parts.h"
 #include "game/menus/mode_selection/controller.h"
 #include "game/core/parental_gate.h"
@@ -28,6 +28,8 @@ using engine::AnimProperty;
 
 // Screen layout, canvas units.
 constexpr Place kTitle{{0, 262}, {620, 177}};
+constexpr Place kTitleText{{0, 12}, {520, 90}};
+constexpr float kTitleBob = 20;
 constexpr Vec2 kTile{300, 300};
 constexpr float kTileY = 30;
 // Close enough together that the outer labels clear the potted plants at the sides.
@@ -72,25 +74,19 @@ Ref<engine::Text> progress_badge(World& world, const char* name, Ref<GameObject>
 }  // namespace
 
 void build_mode_selection(World& world) {
-    camera(world);
-    background(world, "mode_bg");
-    add_cue_objects(world);
-    sound(world, {.name = "Voice_Choose_Mode", .clip = "vo_choose_a_mode", .on_show = true});
-
-    Ref<GameObject> controller = world.create("Mode_Selection");
-    auto modes = controller->add_component<Order_Mode_Simple_Mode>();
-    auto home = controller->add_component<Home_Btn>();
-
-    Ref<GameObject> ui = canvas(world);
-    auto title = ui_image(world, "Title_Banner", ui, "title_banner", kTitle);
-    props::bob_on_open(title->game_object().ref(), true, 20);
-    ui_text(world, {.name = "Title_Text",
-                    .parent = title->game_object().ref(),
-                    .text = "Choose a mode!",
-                    .place = {{0, 12}, {520, 90}},
-                    .size = 54,
-                    .color = color::cream,
-                    .outline = true});
+    Room screen = room(world, {.background = "mode_bg",
+                               .voice = "Voice_Choose_Mode",
+                               .voice_clip = "vo_choose_a_mode",
+                               .controller = "Mode_Selection"});
+    auto modes = screen.controller->add_component<Order_Mode_Simple_Mode>();
+    auto home = screen.controller->add_component<Home_Btn>();
+    Ref<GameObject> ui = screen.ui;
+    title(world, {.parent = ui,
+                  .place = kTitle,
+                  .bob = props::Bob::Down,
+                  .bob_by = kTitleBob,
+                  .text = "Choose a mode!",
+                  .text_place = kTitleText});
 
     Ref<GameObject> tiles = ui_group(world, "Mode_Buttons", ui, {{0, 0}, {1280, 720}});
     auto free_tile = mode_tile(world, "Free_Mode", tiles, "btn_mode_free", kFreeX, "Free cooking");
@@ -146,7 +142,7 @@ void build_mode_selection(World& world) {
     modes->loading_handler = loading.handler;
 
     // The coin counter, and the coin shop for when the book costs more than the child has.
-    economy::add_lock_popups(world, false);
+    menu::coin_shop(world, {});
 
     // The star's store page waits for a grown-up.
     add_parental_gate(world);

@@ -7,6 +7,7 @@
 
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/menus/room.h"
 #include "game/core/rewarded.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
@@ -182,7 +183,7 @@ void build_order_book(World& world) {
     // Watching a video fills the bar up to half again.
     auto watch = ui_button(world, "Watch_Add_Btn_Book_menu", failed.card, "btn_watch_video", {{150, -110}, {180, 180}});
     auto watch_caller = watch->game_object().add_component<RewardVideoAdCaller_WJ>();
-    watch_caller->RewardInteger = 3;
+    watch_caller->RewardInteger = RewardVideoAdCaller_WJ::kBookBar;
     auto refill = watch->game_object().add_component<For_Retry_Btn_Watch_Video_Book_One>();
     refill->Watch_Ad_Btn = watch->game_object().ref();
     watch->add_listener(click_then(call(refill, &For_Retry_Btn_Watch_Video_Book_One::Watch_Video)));
@@ -229,17 +230,16 @@ void build_order_book(World& world) {
 }  // namespace
 
 void build_book_selection(World& world) {
-    camera(world);
-    background(world, "book_bg");
-    add_cue_objects(world);
-    sound(world, {.name = "Voice_Pick_Recipe", .clip = "vo_pick_a_recipe", .on_show = true});
+    // The book holder comes first: the page its lock opens is the one it checks the dish against,
+    // so it hears of that page before the screen does.
     build_order_book(world);
-
-    Ref<GameObject> controller = world.create("Book_Selection");
-    auto scene_script = controller->add_component<Book_Selection_Scene>();
-    auto home = controller->add_component<Home_Btn>();
-
-    Ref<GameObject> ui = canvas(world);
+    Room screen = room(world, {.background = "book_bg",
+                               .voice = "Voice_Pick_Recipe",
+                               .voice_clip = "vo_pick_a_recipe",
+                               .controller = "Book_Selection"});
+    auto scene_script = screen.controller->add_component<Book_Selection_Scene>();
+    auto home = screen.controller->add_component<Home_Btn>();
+    Ref<GameObject> ui = screen.ui;
     auto book_art = ui_image(world, "Book", ui, "book_open", kBook);
     book_art->preserve_aspect = false;
     Ref<GameObject> book_object = book_art->game_object().ref();
@@ -346,7 +346,7 @@ void build_book_selection(World& world) {
     }
     book->turn_sound = sound(world, {.name = "Page_Turn_Sound", .clip = "whoosh", .parent = book_object});
 
-    economy::add_lock_popups(world, true);
+    menu::coin_shop(world, {.play_once_video = true});
 
     // The preview of the chosen recipe waits out of sight until a lock pop-up shows it.
     auto preview = ui_image(world, "Demo_Sprite", ui, std::string(kBookRecipes[0].picture), kPreview);

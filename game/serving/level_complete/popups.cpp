@@ -1,7 +1,6 @@
 #include "game/serving/level_complete/popups.h"
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/audio.h"
@@ -26,14 +25,10 @@ namespace {
 
 using namespace common;
 using engine::Vec2;
+using wallet::add_burst;
+using wallet::add_sound;
 
-// Screen layout, canvas units: within the coin counter's place and the skill bar's.
-constexpr Place kCoinPill{{0, 0}, {220, 84}};
-constexpr Place kCoinIcon{{-70, 0}, {86, 86}};
-constexpr Place kCoinText{{20, 2}, {140, 70}};
-constexpr Place kBarBack{{-40, 0}, {200, 40}};
-constexpr Place kBarStar{{50, 0}, {82, 82}};
-constexpr Place kBarStarText{{0, -44}, {80, 40}};
+// Screen layout, canvas units.
 constexpr Vec2 kStarCard{760, 520};
 constexpr Vec2 kStarSize{170, 170};
 // The stars card's title, and the coin shower's in its place.
@@ -53,34 +48,7 @@ constexpr Place kPlayAGame{{480, -10}, {250, 400}};
 constexpr Vec2 kCoinSlots[] = {{-420, 120}, {-210, -60}, {0, 140}, {210, -60}, {420, 120},
                                {-320, -220}, {320, -220}, {0, -200}};
 constexpr Vec2 kBigCoin{150, 150};
-
-Ref<engine::AudioSource> add_sound(Ref<GameObject> object, const char* clip_name, bool loop = false) {
-    auto source = object->add_component<engine::AudioSource>();
-    source->clip = clip_name;
-    source->loop = loop;
-    return source;
-}
-
-Ref<UiBurst> add_burst(World& world, std::string name, Ref<GameObject> parent, Place place, const char* sprite,
-                       bool on_show) {
-    Ref<GameObject> o = ui_group(world, std::move(name), parent, place);
-    auto burst = o->add_component<UiBurst>();
-    burst->sprite = sprite;
-    burst->play_on_enable = on_show;
-    return burst;
-}
-
-engine::Prefab flying(const char* name, const char* sprite, const char* clip_name) {
-    return [name, sprite, clip_name](World& world) {
-        Ref<GameObject> o = world.create(name);
-        o->add_component<engine::RectTransform>()->size = {70, 70};
-        auto image = o->add_component<engine::Image>();
-        image->sprite = sprite;
-        image->raycast_target = false;
-        add_sound(o, clip_name);
-        return o;
-    };
-}
+constexpr Place kSparkle{{0, 0}, {10, 10}};
 
 Ref<GameObject> big_coin(World& world) {
     Ref<GameObject> root = world.create("Big_Coin");
@@ -90,66 +58,11 @@ Ref<GameObject> big_coin(World& world) {
     face->add_component<engine::Image>()->sprite = "coin_big";
     auto method = face->add_component<CoinMethod>();
     face->add_component<engine::Button>()->add_listener(call(method, &CoinMethod::DestroyCoin));
-    add_burst(world, "Big_Coin_Burst", face, {{0, 0}, {10, 10}}, "particle_sparkle", false);
+    add_burst(world, {.name = "Big_Coin_Burst", .parent = face, .place = kSparkle, .sprite = "particle_sparkle"});
     return root;
 }
 
-Ref<GameObject> fly_layer(World& world, const char* name, Ref<GameObject> parent) {
-    return ui_group(world, name, parent, {{0, 0}, {1280, 720}});
-}
-
 }  // namespace
-
-CoinWallet add_coin_wallet(World& world, const WalletPlaces& places) {
-    CoinWallet out;
-    out.canvas = canvas(world, "Coin_Canvas", layers::Canvas_Popups);
-    out.popups_layer = ui_group(world, "Coin_Popups", out.canvas, {{0, 0}, {1280, 720}});
-
-    Ref<GameObject> counter = ui_group(world, "Coin_Wallet", out.canvas, places.coins);
-    counter->transform().set_local_scale({places.scale, places.scale, 1});
-    ui_image(world, "Coin_Pill", counter, "coin_counter_pill", kCoinPill);
-    auto icon = ui_image(world, "Coin_Icon", counter, "coin", kCoinIcon);
-    auto coin_text =
-        ui_text(world, {.name = "Coin_Text", .parent = counter, .text = "0", .place = kCoinText, .size = 44});
-    Ref<GameObject> skill = ui_group(world, "Skill_Bar_Group", out.canvas, places.skill_bar);
-    skill->transform().set_local_scale({places.scale, places.scale, 1});
-    ui_image(world, "Skill_Bar_Back", skill, "skill_bar_bg", kBarBack);
-    auto bar = ui_image(world, "Skill_Bar", skill, "skill_bar_fill", kBarBack);
-    bar->fill_method = engine::FillMethod::Horizontal;
-    bar->fill_amount = 0;
-    auto star = ui_image(world, "Skill_Star", skill, "skill_star", kBarStar);
-    auto star_text = ui_text(world, {.name = "Skill_Star_Text",
-                                     .parent = star->game_object().ref(),
-                                     .text = "0",
-                                     .place = kBarStarText,
-                                     .size = 36,
-                                     .color = color::white,
-                                     .outline = true});
-    add_sound(star_text->game_object().ref(), "celebration_3");
-    add_burst(world, "CoinBarParticle", icon->game_object().ref(), {{0, 0}, {10, 10}}, "particle_sparkle", false);
-
-    Ref<GameObject> coins_layer = fly_layer(world, "Flying_Coins", out.canvas);
-    Ref<GameObject> stars_layer = fly_layer(world, "Flying_Stars", out.canvas);
-    for (auto [name, clip_name, loop] : {std::tuple{"COINSOUND", "coin", false}, std::tuple{"CountCoinSnd", "tick", true},
-                                         std::tuple{"CountCoinSnd1", "coin", false},
-                                         std::tuple{"DropCoinSnd", "whoosh", false}})
-        add_sound(world.create(name), clip_name, loop);
-
-    Ref<GameObject> holder = world.create("CoinHandler");
-    out.wallet = holder->add_component<CoinHandler>();
-    CoinHandler& w = out.wallet.get();
-    w.CoinText = coin_text;
-    w.CoinBar = icon->game_object().ref();
-    w.CoinParent = coins_layer;
-    w.CoinPrefeb = flying("Flying_Coin", "coin", "coin");
-    w.SkillBar = bar;
-    w.StarBar = star->game_object().ref();
-    w.StarParent = stars_layer;
-    w.StarPrefeb = flying("Flying_Star", "skill_star", "pop");
-    w.SkillStarText = star_text;
-    w.SkillBarSkillSet = 10;
-    return out;
-}
 
 LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     LevelComplete out;
@@ -174,14 +87,18 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
                                  .color = color::tomato});
     out.stars = stars.root->add_component<Star_Controller>();
     Star_Controller& sc = out.stars.get();
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < std::size(kStarXs); ++i) {
         std::string n = std::to_string(i + 1);
         Place place{{kStarXs[i], kStarYs[i]}, kStarSize};
         ui_image(world, "Star_Slot_" + n, stars.card, "star_empty", place);
         auto gold = ui_image(world, "Star_" + n, stars.card, "star_gold", place);
         gold->game_object().set_active(false);
         sc.Star.push_back(gold->game_object().ref());
-        auto burst = add_burst(world, "Star_Particle_" + n, stars.card, place, "particle_star", true);
+        auto burst = add_burst(world, {.name = "Star_Particle_" + n,
+                                       .parent = stars.card,
+                                       .place = place,
+                                       .sprite = "particle_star",
+                                       .on_show = true});
         burst->game_object().set_active(false);
         sc.StarParticle.push_back(burst->game_object().ref());
     }
