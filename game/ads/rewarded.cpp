@@ -162,8 +162,9 @@ void RewardVideoAdCaller_WJ::VideoWatches() {
                 engine::log_warning("ads: a coin video was watched in a scene without a coin wallet");
             break;
         case kRecipeOnce:
-            // Recipe pages beyond the seventh have no dish selection to go to.
-            if (GameManager::Instance().book_Ref <= 6) world().scenes().load(scene::Pasta_Selection);
+            // The donut pages have no dish selection to go to.
+            if (GameManager::Instance().book_Ref <= scene::kLastPastaPage)
+                world().scenes().load(scene::Pasta_Selection);
             break;
         case kBookBar:
         case kBookBarToo:

@@ -174,7 +174,7 @@ Ref<GameObject> add_achievements_button(World& world) {
                     .outline = true});
     back_key_presses(list, ui_button(world, "Achievement_Close_Btn", list.card, "btn_close", kListClose,
               menu::click_then(call(manager, &AchievementManager::Close))));
-    for (int column = 0; column < 3; ++column)
+    for (std::size_t column = 0; column < std::size(kColumnTitles); ++column)
         ui_text(world, {.name = std::string("Achievement_Column_") + std::to_string(column + 1),
                         .parent = list.card,
                         .text = kColumnTitles[column],

@@ -121,7 +121,7 @@ EndPopup end_popup(World& world, EndPopupDef def) {
                     .size = 52,
                     .color = color::tomato});
     if (def.stars) {
-        for (int i = 0; i < 3; ++i) {
+        for (std::size_t i = 0; i < std::size(kStarX); ++i) {
             Place at{{kStarX[i], kStarY + kStarLift[i]}, kStar};
             auto star = ui_image(world, def.name + "_Star_" + std::to_string(i + 1), popup.card, "star_gold", at);
             star->game_object().add_component<hearteffect>();

@@ -93,8 +93,10 @@ void recipe_ingredients(World& world, Ref<GameObject> page, int number, const Bo
     std::string n = std::to_string(number);
     ui_image(world, "Recipe_Shape_" + n, page, std::string(recipe.shape), {kShapePicture, kBasePictureSize});
     ui_image(world, "Recipe_Boiling_" + n, page, std::string(recipe.boiling), {kBoilingPicture, kBasePictureSize});
-    for (int t = 0; t < 6; ++t) {
-        float x = (t - 2.5f) * kToppingStep;
+    constexpr int kToppings = static_cast<int>(std::tuple_size_v<decltype(recipe.toppings)>);
+    for (int t = 0; t < kToppings; ++t) {
+        // The row is centred under the page.
+        float x = (t - (kToppings - 1) / 2.0f) * kToppingStep;
         ui_image(world, "Recipe_Topping_" + n + "_" + std::to_string(t + 1), page, std::string(recipe.toppings[t]),
                  {{x, kToppingRowY}, kToppingSize});
     }

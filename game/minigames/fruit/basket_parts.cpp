@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 constexpr double kCaughtFruitGoes = 1.6;
-constexpr int kCatchSounds = 7;
 
 void switch_off_box(engine::GameObject& object) {
     if (auto box = object.component<engine::BoxCollider2D>()) box->set_enabled(false);

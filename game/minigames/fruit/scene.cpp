@@ -101,6 +101,10 @@ Ref<engine::ParticleSystem> basket_burst(World& world, std::string name, std::st
     return burst;
 }
 
+// How many pieces fly from the basket on a catch, and on a bomb.
+constexpr int kHitSparks = 12;
+constexpr int kBlastPieces = 16;
+
 }  // namespace
 
 void build_Mini_Game_Fruit_Catch(World& world) {
@@ -134,9 +138,9 @@ void build_Mini_Game_Fruit_Catch(World& world) {
     auto catching = catcher->add_component<Basket_Collider>();
     catching->Basket = basket;
     catching->Count_Text = count_text;
-    catching->Hit_p = basket_burst(world, "Hit_p", "particle_star", 12, basket);
-    catching->Blast_p = basket_burst(world, "Blast_p", "bomb_blast", 16, basket);
-    for (int i = 1; i <= 7; ++i)
+    catching->Hit_p = basket_burst(world, "Hit_p", "particle_star", kHitSparks, basket);
+    catching->Blast_p = basket_burst(world, "Blast_p", "bomb_blast", kBlastPieces, basket);
+    for (int i = 1; i <= Basket_Collider::kCatchSounds; ++i)
         catching->Particle_S.push_back(
             sound(world, {.name = "Catch_Sound_" + std::to_string(i), .clip = "fruit_catch_" + std::to_string(i)}));
 

@@ -38,7 +38,7 @@ void Placed_Item_Coll::on_trigger_enter(engine::GameObject& other) {
     cue().Click_s();
     cue().Part_s();
 
-    if (count == 4) {
+    if (count == kGroceriesPerShelf) {
         trace_round_end(world(), "shelf", true);
         Shelf_Mini_Game_Main* main = Shelf_Mini_Game_Main::_inst.try_get();
         if (main == nullptr) return;
