@@ -41,7 +41,7 @@ LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::s
     LoadingScreen made;
     // Big enough for every screen shape the canvas takes (a 4:3 tablet's 1280 x 960, a long
     // phone's 1558 x 720), so nothing of the scene shows round its edges.
-    auto bg = ui_image(world, std::move(name), canvas_object, "loading_screen_bg", {{0, 0}, kCover}, true);
+    auto bg = ui_image(world, std::move(name), canvas_object, "loading_screen_bg", {{0, 0}, kCover}, Presses::Caught);
     bg->preserve_aspect = false;
     made.root = bg->game_object().ref();
     auto button = made.root->add_component<engine::Button>();

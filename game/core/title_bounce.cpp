@@ -30,7 +30,7 @@ void bounce_on_open(engine::Ref<engine::GameObject> popup, engine::Ref<engine::G
         common::looping_clip("Title_Bounce", 0.5f,
                              {common::track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.25f, 1.12f}, {0.5f, 1}}),
                               common::track(engine::AnimProperty::LocalScaleY, {{0, 1}, {0.25f, 1.12f}, {0.5f, 1}})}),
-        false);
+        common::Clip::WaitsToBeStarted);
     popup->add_component<Scroll_Item_Anim>()->Container = title;
 }
 

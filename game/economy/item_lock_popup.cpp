@@ -127,7 +127,7 @@ Ref<LockedItem> add_item_lock(World& world, const ItemLockDef& def) {
     auto root = ui_group(world, name + "_Pop_Up", s.canvas, {{0, 0}, {1280, 720}});
     ui_veil(world, "Veil", root);
     auto texts = ui_group(world, "Texts", root, {{0, 0}, kCard});
-    auto card = ui_image(world, "Card", texts, "panel_bg", {{0, 0}, kCard}, true);
+    auto card = ui_image(world, "Card", texts, "panel_bg", {{0, 0}, kCard}, Presses::Caught);
     card->preserve_aspect = false;
     Ref<GameObject> card_object = card->game_object().ref();
     // A bright plate under the item, so that a pale one shows on the cream card.

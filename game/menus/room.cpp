@@ -1,6 +1,7 @@
 #include "game/menus/room.h"
 
 #include "game/core/cue_setup.h"
+#include "game/core/home_btn.h"
 #include "game/serving/level_complete/popups.h"
 
 namespace game::scenes::menu {
@@ -15,6 +16,7 @@ Room room(World& world, RoomDef def) {
     if (!def.voice_clip.empty())
         sound(world, {.name = std::move(def.voice), .clip = std::move(def.voice_clip), .on_show = true});
     if (!def.controller.empty()) out.controller = world.create(std::move(def.controller));
+    if (def.home && out.controller) out.home = out.controller->add_component<Home_Btn>();
     if (def.canvas) out.ui = canvas(world);
     return out;
 }

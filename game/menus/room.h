@@ -12,6 +12,10 @@
 // The opening every menu screen shares, in the order the screen's pieces start in: the camera,
 // the screen's background, the cue player with the music, the prompt spoken as it opens, the
 // object that carries the screen's controller, and the canvas its buttons go on.
+namespace game {
+class Home_Btn;
+}  // namespace game
+
 namespace game::scenes::menu {
 
 using engine::GameObject;
@@ -25,11 +29,14 @@ struct RoomDef {
     std::string voice_clip{};
     // The controller's object; none without a name.
     std::string controller{};
+    // The home button's script on the controller's object, for a screen with a home button.
+    bool home = false;
     // A screen that draws only in the world has no canvas.
     bool canvas = true;
 };
 struct Room {
     Ref<GameObject> controller;
+    Ref<Home_Btn> home;
     Ref<GameObject> ui;
 };
 Room room(World& world, RoomDef def);

@@ -140,8 +140,6 @@ void salt_shaker(World& world, Main& main, Ref<GameObject> idle) {
     sprinkle->transform().set_local_euler({0, 0, -kShakeLean});
     sprinkle->set_active(false);
     float beat = kShakeSeconds / 4;
-    // Started by the little scene, not as the menu opens.
-    constexpr bool kWaitsForTheScene = false;
     animator(
         shaker,
         looping_clip(
@@ -150,7 +148,7 @@ void salt_shaker(World& world, Main& main, Ref<GameObject> idle) {
                  AnimProperty::LocalEulerZ,
                  {{0, 0}, {beat, kShakeLean}, {2 * beat, kShakeLean / 3}, {3 * beat, kShakeLean}, {kShakeSeconds, 0}}),
              track(AnimProperty::Active, {{0, 1}}, "Salt_Sprinkle")}),
-        kWaitsForTheScene);
+        Clip::WaitsToBeStarted);
     main.Salt_Main = salt;
     main.Salt_Anim = shaker;
 }
@@ -162,14 +160,13 @@ Ref<GameObject> stirring_spoon(World& world, Main& main, Ref<GameObject> idle) {
     stirring->transform().set_local_euler(kSpoonTilt);
     stirring->transform().set_local_scale(kSpoonSize);
     float half = kStirSeconds / 2;
-    constexpr bool kWaitsForTheScene = false;
     animator(
         stirring,
         looping_clip(
             "Spoon_Stir", kStirSeconds,
             {track(AnimProperty::LocalEulerZ, {{0, kStirFrom}, {half, kStirTo}, {kStirSeconds, kStirFrom}}),
              track(AnimProperty::LocalPositionX, {{0, kStirLeft}, {half, kStirRight}, {kStirSeconds, kStirLeft}})}),
-        kWaitsForTheScene);
+        Clip::WaitsToBeStarted);
     main.Spoon_Main_Item = spoon;
     return stirring;
 }

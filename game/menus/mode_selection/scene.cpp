@@ -77,10 +77,11 @@ void build_mode_selection(World& world) {
     Room screen = room(world, {.background = "mode_bg",
                                .voice = "Voice_Choose_Mode",
                                .voice_clip = "vo_choose_a_mode",
-                               .controller = "Mode_Selection"});
+                               .controller = "Mode_Selection",
+                               .home = true});
     auto modes = screen.controller->add_component<Order_Mode_Simple_Mode>();
-    auto home = screen.controller->add_component<Home_Btn>();
     Ref<GameObject> ui = screen.ui;
+    Ref<Home_Btn> home = screen.home;
     title(world, {.parent = ui,
                   .place = kTitle,
                   .bob = props::Bob::Down,

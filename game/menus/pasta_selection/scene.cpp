@@ -77,10 +77,11 @@ void build_pasta_selection(World& world) {
     Room screen = room(world, {.background = "pasta_select_bg",
                                .voice = "Voice_Choose_Pasta",
                                .voice_clip = "vo_choose_your_pasta",
-                               .controller = "Pasta_Selection"});
+                               .controller = "Pasta_Selection",
+                               .home = true});
     auto selection = screen.controller->add_component<Pasta_Selection_Main>();
-    auto home = screen.controller->add_component<Home_Btn>();
     Ref<GameObject> ui = screen.ui;
+    Ref<Home_Btn> home = screen.home;
     shape_grid(world, "Grid_Simple", "Shape_Btn_", ui, kSimpleRowY, kSimpleScale, selection);
     // The title belongs to the free grid: in the other modes the order or the points bar sits there.
     Ref<GameObject> simple = world.find("Grid_Simple");

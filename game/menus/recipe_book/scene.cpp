@@ -58,6 +58,11 @@ constexpr float kToppingStep = 72;
 constexpr Vec2 kToppingSize{66, 66};
 // The title between the toppings and the Cook button, clear of both.
 constexpr Vec2 kRecipeTitle{0, -132};
+constexpr Vec2 kRecipeTitleSize{440, 60};
+constexpr float kRecipeTitleFont = 34;
+// The word on a page's Cook button, right of its pan.
+constexpr Place kCookLabel{{28, 3}, {160, 70}};
+constexpr float kCookLabelFont = 40;
 constexpr Vec2 kCookBtn{0, -207};
 constexpr Vec2 kCookSize{260, 90};
 // The curled corners sit on the outer bottom corners; the edge strips above them take taps.
@@ -89,6 +94,17 @@ constexpr Vec2 kCard{800, 500};
 
 // What goes into the dish, as pictures: the shape and the packet for the pot side by side,
 // the six toppings in a row under them.
+// The word "Cook" on a page's Cook button.
+void cook_label(World& world, std::string name, Ref<GameObject> button) {
+    ui_text(world, {.name = std::move(name),
+                    .parent = button,
+                    .text = "Cook",
+                    .place = kCookLabel,
+                    .size = kCookLabelFont,
+                    .color = color::white,
+                    .outline = true});
+}
+
 void recipe_ingredients(World& world, Ref<GameObject> page, int number, const Book_Recipe& recipe) {
     std::string n = std::to_string(number);
     ui_image(world, "Recipe_Shape_" + n, page, std::string(recipe.shape), {kShapePicture, kBasePictureSize});
@@ -238,10 +254,11 @@ void build_book_selection(World& world) {
     Room screen = room(world, {.background = "book_bg",
                                .voice = "Voice_Pick_Recipe",
                                .voice_clip = "vo_pick_a_recipe",
-                               .controller = "Book_Selection"});
+                               .controller = "Book_Selection",
+                               .home = true});
     auto scene_script = screen.controller->add_component<Book_Selection_Scene>();
-    auto home = screen.controller->add_component<Home_Btn>();
     Ref<GameObject> ui = screen.ui;
+    Ref<Home_Btn> home = screen.home;
     auto book_art = ui_image(world, "Book", ui, "book_open", kBook);
     book_art->preserve_aspect = false;
     Ref<GameObject> book_object = book_art->game_object().ref();
@@ -262,17 +279,11 @@ void build_book_selection(World& world) {
         ui_text(world, {.name = "Recipe_Title_" + std::to_string(number),
                         .parent = page,
                         .text = std::string(recipe.title),
-                        .place = {kRecipeTitle, {440, 60}},
-                        .size = 34});
+                        .place = {kRecipeTitle, kRecipeTitleSize},
+                        .size = kRecipeTitleFont});
         auto cook = ui_button(world, "Recipe_Btn_" + std::to_string(number), page, "btn_cook", {kCookBtn, kCookSize},
                               call(scene_script, &Book_Selection_Scene::Book_Element_Function, number));
-        ui_text(world, {.name = "Recipe_Btn_Label_" + std::to_string(number),
-                        .parent = cook->game_object().ref(),
-                        .text = "Cook",
-                        .place = {{28, 3}, {160, 70}},
-                        .size = 40,
-                        .color = color::white,
-                        .outline = true});
+        cook_label(world, "Recipe_Btn_Label_" + std::to_string(number), cook->game_object().ref());
         if (number >= kFirstLockedPage) page_lock(world, cook, number);
         book->pages.push_back(page);
         book->page_pictures.emplace_back(recipe.picture);
@@ -300,17 +311,11 @@ void build_book_selection(World& world) {
         auto title = ui_text(world, {.name = prefix + "_Title",
                                      .parent = o,
                                      .text = std::string(shown.title),
-                                     .place = {kRecipeTitle, {440, 60}},
-                                     .size = 34});
+                                     .place = {kRecipeTitle, kRecipeTitleSize},
+                                     .size = kRecipeTitleFont});
         auto cook = ui_image(world, prefix + "_Cook", o, "btn_cook", {kCookBtn, kCookSize});
         cook->preserve_aspect = false;
-        ui_text(world, {.name = prefix + "_Cook_Label",
-                        .parent = cook->game_object().ref(),
-                        .text = "Cook",
-                        .place = {{28, 3}, {160, 70}},
-                        .size = 40,
-                        .color = color::white,
-                        .outline = true});
+        cook_label(world, prefix + "_Cook_Label", cook->game_object().ref());
         return Leaf{o, picture, title};
     };
     Leaf right_leaf = leaf("Right_Leaf", "book_page_right", {0, 0.5f}, kBookRecipes[1]);
@@ -337,7 +342,7 @@ void build_book_selection(World& world) {
         {"Page_Edge_Previous", "white_pixel", left_area, {-kEdge.x, kEdge.y}, kEdgeSize, -1},
     }};
     for (const Handle& h : handles) {
-        auto image = ui_image(world, h.name, h.area, h.art, {h.at, h.size}, true);
+        auto image = ui_image(world, h.name, h.area, h.art, {h.at, h.size}, Presses::Caught);
         image->preserve_aspect = false;
         if (std::string(h.art) == "white_pixel") image->color = {1, 1, 1, 0};
         auto handle = image->game_object().add_component<PageTurnHandle>();
