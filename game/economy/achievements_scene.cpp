@@ -52,7 +52,9 @@ constexpr Place kTileReward{{-125, -55}, {130, 40}};
 constexpr Place kTileClaim{{-125, -52}, {130, 52}};
 constexpr const char* kColumnTitles[] = {"My Way", "Orders", "Recipe Book"};
 
-Ref<AchivementUnlockNotification> card(World& world, const char* name, Ref<GameObject> ui, bool unlock) {
+// A medal just won shows no points; a medal's progress shows the points it had and those it gains.
+enum class Note { Unlock, Update };
+Ref<AchivementUnlockNotification> card(World& world, const char* name, Ref<GameObject> ui, Note note_kind) {
     Ref<GameObject> root = ui_group(world, name, ui, kCard);
     root->transform().set_local_scale({kCardScale, kCardScale, 1});
     auto back = ui_image(world, std::string(name) + "_Card", root, "achievement_card", {{0, 0}, kCard.size});
@@ -69,7 +71,7 @@ Ref<AchivementUnlockNotification> card(World& world, const char* name, Ref<GameO
                                          .place = kCardAdding,
                                          .size = 38,
                                          .color = color::basil});
-    if (unlock) {
+    if (note_kind == Note::Unlock) {
         note->alreadyPoints->game_object().set_active(false);
         note->addingPoints->game_object().set_active(false);
     }
@@ -133,8 +135,8 @@ Ref<GameObject> add_achievement_data(World& world) {
     data->add_component<PVX_GameData>();
     auto updater = data->add_component<AchievementUpdater>();
     Ref<GameObject> ui = canvas(world, "Achievement_Notification_Canvas", layers::Canvas_Achievements, data);
-    updater->achivementUnlockNotification = card(world, "Achievement_Unlock_Notification", ui, true);
-    updater->achivementUpdateNotification = card(world, "Achievement_Update_Notification", ui, false);
+    updater->achivementUnlockNotification = card(world, "Achievement_Unlock_Notification", ui, Note::Unlock);
+    updater->achivementUpdateNotification = card(world, "Achievement_Update_Notification", ui, Note::Update);
     return data;
 }
 

@@ -39,7 +39,7 @@ void Placed_Item_Coll::on_trigger_enter(engine::GameObject& other) {
     cue().Part_s();
 
     if (count == kGroceriesPerShelf) {
-        trace_round_end(world(), "shelf", true);
+        trace_round_end(world(), "shelf", Round::Won);
         Shelf_Mini_Game_Main* main = Shelf_Mini_Game_Main::_inst.try_get();
         if (main == nullptr) return;
         if (main->Next_Btn) slide_in_next(main->Next_Btn);
