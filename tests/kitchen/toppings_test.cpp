@@ -265,6 +265,20 @@ TEST_F(Toppings, InTheBookTheCategoryHandLeavesTheWayToTheBooksHand) {
     EXPECT_FALSE(shown("Topping_Hint_1_Hand"));
 }
 
+// No recipe of the book asks for the white onion, so the book hides its button, and only its;
+// the other modes show all three onions.
+TEST_F(Toppings, TheBookHidesTheWhiteOnionAndNothingElse) {
+    for (Mode mode : {Mode::Free, Mode::Book}) {
+        SCOPED_TRACE(mode == Mode::Book ? "book" : "free");
+        open(mode);
+        player.tap("Category_Btn_5");
+        player.frames(2);
+        EXPECT_TRUE(shown("Topping_Btn_13"));
+        EXPECT_EQ(shown("Topping_Btn_14"), mode != Mode::Book);
+        EXPECT_TRUE(shown("Topping_Btn_15"));
+    }
+}
+
 // The first piece brings the Next button in: to the top of the screen, lower in the book where
 // the points bar is. Next then finishes the dish the mode's way.
 TEST_F(Toppings, TheNextButtonComesWithTheFirstPieceAndFinishesTheDishByMode) {
