@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/interaction/drag_main_knife.h"
 #include "game/interaction/knife_coll.h"
+#include "game/kitchens/cutting/knife_coll_onion.h"
 #include "game/kitchens/cutting/berry_cutting_main.h"
 #include "game/kitchens/cutting/berry_flower_swipe.h"
 #include "game/kitchens/cutting/controller.h"
