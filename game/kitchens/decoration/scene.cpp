@@ -14,7 +14,7 @@
 #include "game/economy/item_lock_popup.h"
 #include "game/economy/lock_popups.h"
 #include "game/interaction/kitchen_kit.h"
-#include "game/interaction/kit_screen_hand.h"
+#include "game/interaction/kit_screen.h"
 #include "game/kitchens/decoration/controller.h"
 #include "game/kitchens/decoration/decoration_hints.h"
 #include "game/kitchens/decoration/drags.h"
@@ -223,19 +223,16 @@ void build_Decoration_Scene_KX(World& world) {
     if (auto halper = world.find("SoundHalper"))
         halper->component<SoundHalper>()->WatchVideoPopUp = done.popups->LevelComplete_CoinCounterPopUp;
 
-    // Next waits off the right edge at the top until a decoration brings it in; it serves the dish.
-    auto next = common::ui_button(world, "Next_Btn", ui, "next_button", {{300, 672}, {200, 96}, {1, 0}});
-    auto serve = next->game_object().add_component<Next_Btn_Pasta>();
+    // A decoration brings Next in; it serves the dish. The judges' table has no room for the
+    // pepper mill.
+    main->Next_Btn = kit::top_next(world, {.parent = ui});
+    auto serve = main->Next_Btn->add_component<Next_Btn_Pasta>();
     serve->Panel = panel;
-    // The judges' table has no room for the pepper mill.
-    common::on_click(next->game_object().ref(), [serve, ui, mill] {
+    common::on_click(main->Next_Btn, [serve, ui, mill] {
         ui->set_active(false);
         mill->set_active(false);
         serve->Next_Btn_Judges_Scene();
     });
-    main->Next_Btn = next->game_object().ref();
-    // Come in, it breathes like every kitchen's Next.
-    next->game_object().add_component<ScaleBtnEffect>();
     hints(world, main.get(), ui);
 }
 

@@ -11,13 +11,12 @@
 
 #include "game/ads/extras.h"
 #include "game/core/menu_parts.h"
-#include "game/core/motion_effects.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/parental_gate.h"
 #include "game/core/scene_builders.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/hint_at_once.h"
-#include "game/interaction/kit_screen_hand.h"
+#include "game/interaction/kit_screen.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/kitchens/toppings/controller.h"
 #include "game/kitchens/toppings/dish.h"
@@ -156,14 +155,11 @@ void screen(World& world, Topping_Main_Scene& main, Ref<GameObject> canvas, cons
     main.Dell_Btn = del->game_object().ref();
     main.Dell_Btn->set_active(false);
 
-    // The Next button waits off the right edge at the top until the first piece brings it in.
-    auto next = common::ui_button(world, "Next_Btn", canvas, "next_button", {{300, 672}, {200, 96}, {1, 0}});
-    auto next_action = next->game_object().add_component<Next_Btn_Pasta>();
+    // The first piece brings the Next button in.
+    main.Next_Btn = kit::top_next(world, {.parent = canvas});
+    auto next_action = main.Next_Btn->add_component<Next_Btn_Pasta>();
     next_action->Scene_Name = std::string(scene::Decoration);
-    common::on_click(next->game_object().ref(), common::call(next_action, &Next_Btn_Pasta::Next_Btn_Topping_Scene));
-    main.Next_Btn = next->game_object().ref();
-    // Come in, it breathes like every kitchen's Next, so the child sees where to go on.
-    next->game_object().add_component<ScaleBtnEffect>();
+    common::on_click(main.Next_Btn, common::call(next_action, &Next_Btn_Pasta::Next_Btn_Topping_Scene));
 
     // The level's awards: the coin counter and the skill bar along the top right, and the
     // level-complete pop-ups (the stars, the coin shower, the earned coins) the Next button opens.
