@@ -24,9 +24,10 @@ engine::Ref<engine::GameObject> screen_hand(engine::World& world, ScreenHandDef 
                                   {def.at, kScreenHandSize, def.anchor});
     engine::Ref<engine::GameObject> hand = image->game_object().ref();
     const float half = kTapSeconds / 2;
-    common::animator(hand, common::looping_clip(def.name + "_Tap", kTapSeconds,
-                                                {track(AnimProperty::LocalScaleX, {{0, 1}, {half, kPressedScale}, {kTapSeconds, 1}}),
-                                                 track(AnimProperty::LocalScaleY, {{0, 1}, {half, kPressedScale}, {kTapSeconds, 1}})}));
+    common::animator(hand, common::looping_clip(
+                               def.name + "_Tap", kTapSeconds,
+                               {track(AnimProperty::LocalScaleX, {{0, 1}, {half, kPressedScale}, {kTapSeconds, 1}}),
+                                track(AnimProperty::LocalScaleY, {{0, 1}, {half, kPressedScale}, {kTapSeconds, 1}})}));
     hand->set_active(false);
     return hand;
 }

@@ -49,7 +49,8 @@ Ref<GameObject> judge_panel(World& world, Ref<GameObject> star_popup) {
         std::string ch = std::string("Ch_") + kSuffix[i];
         auto figure = common::sprite(world, ch, kFigure[i], {kFigureX[i], kFigureY, 0}, kFigureOrder, panel);
         judge->Ch[i] = figure;
-        judge->Normal_Lip[i] = common::sprite(world, ch + "_Normal_Lip", "lips_normal", {0, 0.35f, 0}, kFaceOrder, figure);
+        judge->Normal_Lip[i] =
+            common::sprite(world, ch + "_Normal_Lip", "lips_normal", {0, 0.35f, 0}, kFaceOrder, figure);
         auto happy = common::sprite(world, ch + "_Happy_Lip", "lips_happy", {0, 0.35f, 0}, kFaceOrder, figure);
         auto sad = common::sprite(world, ch + "_Sad_Lip", "lips_sad", {0, 0.35f, 0}, kFaceOrder, figure);
         happy->set_active(false);
@@ -58,11 +59,13 @@ Ref<GameObject> judge_panel(World& world, Ref<GameObject> star_popup) {
         judge->Sad_Lip[i] = sad;
         auto eat = common::group(world, ch + "_Eat_Anim", {0, 0, 0}, figure);
         auto mouth = common::sprite(world, "Chewing", "mouth_eating", {0, 0.35f, 0}, kEatOrder, eat);
-        common::animator(mouth, common::looping_clip("Chew", 0.4f,
-                                                     {track(AnimProperty::LocalScaleY, {{0, 1}, {0.2f, 0.5f}, {0.4f, 1}})}));
+        common::animator(
+            mouth,
+            common::looping_clip("Chew", 0.4f, {track(AnimProperty::LocalScaleY, {{0, 1}, {0.2f, 0.5f}, {0.4f, 1}})}));
         auto fork = common::sprite(world, "Fork", "judge_fork", {0.45f, -0.2f, 0}, kEatOrder + 1, eat);
-        common::animator(fork, common::looping_clip("Fork_To_Mouth", 0.8f,
-                                                    {track(AnimProperty::LocalPositionY, {{0, -0.6f}, {0.4f, 0.1f}, {0.8f, -0.6f}})}));
+        common::animator(fork, common::looping_clip(
+                                   "Fork_To_Mouth", 0.8f,
+                                   {track(AnimProperty::LocalPositionY, {{0, -0.6f}, {0.4f, 0.1f}, {0.8f, -0.6f}})}));
         eat->set_active(false);
         judge->Eat_Anim[i] = eat;
         auto hand = common::sprite(world, ch + "_Hand", "judge_hand_fork", {0.55f, -0.45f, 0}, kEatOrder, figure);
@@ -74,10 +77,12 @@ Ref<GameObject> judge_panel(World& world, Ref<GameObject> star_popup) {
     Ref<engine::Text>* labels[] = {&marks->Marks_Text_Ch_1, &marks->Marks_Text_Ch_2, &marks->Marks_Text_Ch_3};
     for (int i = 0; i < 3; ++i) {
         std::string n = std::to_string(i + 1);
-        auto board = common::sprite(world, "Ch_" + n + "_Points_Board", "points_board", {kBoardX[i], kBoardY, 0}, kFaceOrder, panel);
+        auto board = common::sprite(world, "Ch_" + n + "_Points_Board", "points_board", {kBoardX[i], kBoardY, 0},
+                                    kFaceOrder, panel);
         board->transform().set_local_scale({0, 0, 1});
         judge->Points_Board[i] = board;
-        *labels[i] = common::world_text(world, "Marks_Text_Ch_" + n, "", {0, -0.1f, 0}, kMarksSize, common::color::cream, board);
+        *labels[i] =
+            common::world_text(world, "Marks_Text_Ch_" + n, "", {0, -0.1f, 0}, kMarksSize, common::color::cream, board);
     }
     marks->good = common::sound(world, {.name = "good", .clip = "vo_good", .parent = panel});
     marks->better = common::sound(world, {.name = "better", .clip = "vo_better", .parent = panel});
@@ -89,7 +94,8 @@ Ref<GameObject> judge_panel(World& world, Ref<GameObject> star_popup) {
     star->add_component<World_Tap_Button>()->on_tap = [judge] {
         if (auto* j = judge.try_get()) j->Star_Btn();
     };
-    auto hand = kit::hint(world, {.name = "Star_Hand", .parent = star, .motion = kit::Motion::Tap, .at = {0.3f, -0.2f, -3}});
+    auto hand =
+        kit::hint(world, {.name = "Star_Hand", .parent = star, .motion = kit::Motion::Tap, .at = {0.3f, -0.2f, -3}});
     kit::point_at(hand, star);
     kit::prompt(world, {.name = "vo_tap_the_star", .clip = "vo_tap_the_star", .parent = hand, .on_show = true});
     judge->Star_Pop_Btn = star;

@@ -43,15 +43,16 @@ struct HeapRow {
     float scale;
     std::vector<Vec3> at;
 };
-const std::vector<Vec3> kHeap{{-0.8f, 0.15f, 0}, {0, 0.3f, 0}, {0.8f, 0.1f, 0}, {-0.4f, -0.25f, 0},
+const std::vector<Vec3> kHeap{{-0.8f, 0.15f, 0}, {0, 0.3f, 0}, {0.8f, 0.1f, 0},    {-0.4f, -0.25f, 0},
                               {0.45f, -0.3f, 0}, {0, 0, 0},    {-1.1f, -0.15f, 0}, {1.1f, -0.1f, 0}};
 const std::vector<HeapRow> kHeaps{
-    {"pasta_piece_1", 0.36f, kHeap}, {"pasta_piece_2", 0.36f, kHeap}, {"pasta_piece_3", 0.34f, kHeap},
-    {"fusilli_shape_3", 0.26f, kHeap}, {"penne_shape_3", 0.3f, kHeap},
-    {"noodle_heap", 1.15f, {{-0.2f, -0.15f, 0}, {0.3f, 0.15f, 0}}},
+    {"pasta_piece_1", 0.36f, kHeap}, {"pasta_piece_2", 0.36f, kHeap},
+    {"pasta_piece_3", 0.34f, kHeap}, {"fusilli_shape_3", 0.26f, kHeap},
+    {"penne_shape_3", 0.3f, kHeap},  {"noodle_heap", 1.15f, {{-0.2f, -0.15f, 0}, {0.3f, 0.15f, 0}}},
 };
 // Where the pieces of the boiling ingredient lie strewn over the pasta.
-const std::vector<Vec3> kStrewn{{-0.9f, 0.2f, 0}, {0.2f, 0.4f, 0}, {0.9f, -0.1f, 0}, {-0.3f, -0.3f, 0}, {0.5f, 0.05f, 0}};
+const std::vector<Vec3> kStrewn{
+    {-0.9f, 0.2f, 0}, {0.2f, 0.4f, 0}, {0.9f, -0.1f, 0}, {-0.3f, -0.3f, 0}, {0.5f, 0.05f, 0}};
 // Pieces lying on the bowl.
 const std::vector<Vec3> kInBowl{{-0.6f, 0.35f, 0}, {0, 0.45f, 0}, {0.6f, 0.35f, 0}, {-0.3f, 0.6f, 0}, {0.3f, 0.62f, 0}};
 
@@ -64,7 +65,6 @@ Ref<GameObject> scaled(Ref<GameObject> object, float s) {
 float jumbled_turn(std::size_t i, int step, int spread) { return float(int(i) * step % (2 * spread) - spread); }
 
 // --- the plate ---
-
 
 }  // namespace
 
@@ -100,9 +100,13 @@ Plate plate(World& world) {
     // A glint on the plate's rim comes and goes.
     auto glint = common::sprite(world, "Plate_Glint", "particle_shine", kDish + kGlint, kGlintOrder, p.root);
     scaled(glint, kGlintScale)->add_component<BlinkEffect>();
-    p.hand = kit::hint(world, {.name = "Plate_Hand", .parent = p.root, .motion = kit::Motion::Glide,
-                               .at = {kSource.x, kSource.y + 0.4f, -3}, .to = {kDish.x, kDish.y, -3}});
-    kit::prompt(world, {.name = "vo_put_it_on_the_pasta", .clip = "vo_put_it_on_the_pasta", .parent = p.hand, .on_show = true});
+    p.hand = kit::hint(world, {.name = "Plate_Hand",
+                               .parent = p.root,
+                               .motion = kit::Motion::Glide,
+                               .at = {kSource.x, kSource.y + 0.4f, -3},
+                               .to = {kDish.x, kDish.y, -3}});
+    kit::prompt(
+        world, {.name = "vo_put_it_on_the_pasta", .clip = "vo_put_it_on_the_pasta", .parent = p.hand, .on_show = true});
     return p;
 }
 
@@ -117,15 +121,18 @@ Source source(World& world, const Plate& p, const std::vector<ToppingRow>& toppi
     auto templates = common::group(world, "Topping_Templates", {0, 0, 0});
     for (std::size_t i = 0; i < toppings.size(); ++i) {
         const ToppingRow& row = toppings[i];
-        auto bowl = common::sprite(world, "Topping_Bowl_" + std::to_string(i + 1), "topping_bowl", {0, 0, 0}, kBowlOrder, area);
+        auto bowl =
+            common::sprite(world, "Topping_Bowl_" + std::to_string(i + 1), "topping_bowl", {0, 0, 0}, kBowlOrder, area);
         for (std::size_t k = 0; k < kInBowl.size(); ++k)
-            scaled(common::sprite(world, row.name + "_In_Bowl", row.piece, kInBowl[k], kBowlPieceOrder + int(k / 3), bowl),
-                   kPieceScale)
+            scaled(
+                common::sprite(world, row.name + "_In_Bowl", row.piece, kInBowl[k], kBowlPieceOrder + int(k / 3), bowl),
+                kPieceScale)
                 ->transform()
                 .set_local_euler({0, 0, jumbled_turn(k, 53, kBowlJumble)});
         bowl->set_active(false);
         s.bowls.push_back(bowl);
-        auto piece = scaled(common::sprite(world, row.name, row.piece, kSource, kFirstPieceOrder, templates), kPieceScale);
+        auto piece =
+            scaled(common::sprite(world, row.name, row.piece, kSource, kFirstPieceOrder, templates), kPieceScale);
         piece->tag = "topping";
         piece->add_component<engine::BoxCollider2D>()->size = kPieceBox;
         s.templates.push_back(piece);

@@ -127,7 +127,8 @@ Ref<GameObject> card(World& world, const std::string& name) {
 
 // A cooking progress on a card: its track and its front, which fills over kCookSeconds and then
 // calls the event named.
-Ref<GameObject> cooking_progress(World& world, const std::string& name, Ref<GameObject> parent, const std::string& event) {
+Ref<GameObject> cooking_progress(World& world, const std::string& name, Ref<GameObject> parent,
+                                 const std::string& event) {
     common::sprite(world, name + "_Track", "bar_bg", {0, -1.9f, 0}, kToolOrder, parent);
     auto front = common::sprite(world, name, "bar_fill", {0, -1.9f, 0}, kToolOrder + 1, parent);
     auto clip = kit::once_clip("cooking", kCookSeconds,
@@ -147,16 +148,20 @@ void cook(World& world, const CookDef& c, Pops& pops) {
     common::sprite(world, c.tool, c.tool_sprite, c.tool_at, kToolOrder, bake);
     common::sound(world, {.name = c.sound, .clip = "sizzle_loop", .parent = bake, .on_show = true, .loop = true});
     if (!c.meat.empty()) {
-        Ref<GameObject> piece = common::sprite(world, c.prefix + "_Flip_Anim", c.meat, {-0.6f, 0.35f, 0}, kFoodOrder, bake);
-        common::sprite(world, c.prefix + "_Cooked_Side", "grill_marks", {0, 0, 0}, kOverFoodOrder, piece)->set_active(false);
-        common::animator(piece, common::looping_clip("sizzle", 0.5f,
-                                                     {track(AnimProperty::LocalScaleX, {{0, 1}, {0.25f, 1.04f}, {0.5f, 1}}),
-                                                      track(AnimProperty::LocalScaleY, {{0, 1}, {0.25f, 0.97f}, {0.5f, 1}})}));
+        Ref<GameObject> piece =
+            common::sprite(world, c.prefix + "_Flip_Anim", c.meat, {-0.6f, 0.35f, 0}, kFoodOrder, bake);
+        common::sprite(world, c.prefix + "_Cooked_Side", "grill_marks", {0, 0, 0}, kOverFoodOrder, piece)
+            ->set_active(false);
+        common::animator(piece,
+                         common::looping_clip("sizzle", 0.5f,
+                                              {track(AnimProperty::LocalScaleX, {{0, 1}, {0.25f, 1.04f}, {0.5f, 1}}),
+                                               track(AnimProperty::LocalScaleY, {{0, 1}, {0.25f, 0.97f}, {0.5f, 1}})}));
         pops.*c.piece = piece;
     }
     pops.*c.progress = cooking_progress(world, c.prefix + "_Front_Loading", bake, c.event);
     if (c.meat.empty()) return;
-    Ref<GameObject> button = common::sprite(world, c.prefix + "_Btn", "btn_flip", {2.5f, 0.2f, 0}, kOverFoodOrder, bake);
+    Ref<GameObject> button =
+        common::sprite(world, c.prefix + "_Btn", "btn_flip", {2.5f, 0.2f, 0}, kOverFoodOrder, bake);
     kit::box(button, {.size = {1.6f, 1.6f, 4}})->set_enabled(false);
     auto tap = button->add_component<World_Tap_Button>();
     tap->on_tap = [handler = pops.ref<Pops>(), flip = c.flip] {
@@ -164,7 +169,8 @@ void cook(World& world, const CookDef& c, Pops& pops) {
     };
     tap->set_enabled(false);
     pops.*c.button = button;
-    Ref<GameObject> hand = kit::hint(world, {.name = c.prefix + "_Hand", .parent = bake, .motion = kit::Motion::Tap, .at = {2.7f, 0, -3}});
+    Ref<GameObject> hand =
+        kit::hint(world, {.name = c.prefix + "_Hand", .parent = bake, .motion = kit::Motion::Tap, .at = {2.7f, 0, -3}});
     kit::prompt(world, {.name = "vo_flip_it", .clip = "vo_flip_it", .parent = hand, .on_show = true});
     pops.*c.hand = hand;
 }
@@ -179,11 +185,14 @@ struct CutPopUp {
 CutPopUp cut(World& world, const CutDef& c, const PlateDef& plate, Ref<engine::AudioSource> chop) {
     CutPopUp made;
     made.root = card(world, c.name);
-    common::sprite(world, "Board", "cutting_board", {0, -0.4f, 0}, kToolOrder, made.root)->transform().set_local_scale({0.8f, 0.8f, 1});
+    common::sprite(world, "Board", "cutting_board", {0, -0.4f, 0}, kToolOrder, made.root)
+        ->transform()
+        .set_local_scale({0.8f, 0.8f, 1});
     made.whole = common::sprite(world, "Whole", c.whole, {-0.2f, 0, 0}, kFoodOrder, made.root);
     for (int i = 0; i < kCutPieces; ++i) {
-        auto bit = common::sprite(world, "Piece_" + std::to_string(i + 1), c.piece,
-                                  {-1.4f + 0.7f * float(i), -0.2f + 0.15f * float(i % 2), 0}, kFoodOrder + 1, made.root);
+        auto bit =
+            common::sprite(world, "Piece_" + std::to_string(i + 1), c.piece,
+                           {-1.4f + 0.7f * float(i), -0.2f + 0.15f * float(i % 2), 0}, kFoodOrder + 1, made.root);
         bit->transform().set_local_scale({kCutPieceScale, kCutPieceScale, 1});
         bit->set_active(false);
         made.pieces.push_back(bit);
@@ -191,8 +200,10 @@ CutPopUp cut(World& world, const CutDef& c, const PlateDef& plate, Ref<engine::A
     common::sprite(world, "Knife", "kitchen_knife", {0.4f, 1.6f, 0}, kKnifeOrder, made.root);
     const float t = kCutSeconds;
     std::vector<engine::FloatTrack> tracks{
-        track(AnimProperty::LocalPositionY, {{0, 1.6f}, {0.5f, 0.4f}, {1.0f, 1.6f}, {1.5f, 0.4f}, {2.0f, 1.6f}, {2.5f, 0.4f}, {3.0f, 1.8f}}, "Knife"),
-        track(AnimProperty::LocalPositionX, {{0, -0.6f}, {1.0f, -0.6f}, {1.2f, -0.1f}, {2.0f, -0.1f}, {2.2f, 0.4f}}, "Knife"),
+        track(AnimProperty::LocalPositionY,
+              {{0, 1.6f}, {0.5f, 0.4f}, {1.0f, 1.6f}, {1.5f, 0.4f}, {2.0f, 1.6f}, {2.5f, 0.4f}, {3.0f, 1.8f}}, "Knife"),
+        track(AnimProperty::LocalPositionX, {{0, -0.6f}, {1.0f, -0.6f}, {1.2f, -0.1f}, {2.0f, -0.1f}, {2.2f, 0.4f}},
+              "Knife"),
         track(AnimProperty::Active, {{0, 1}, {2.6f, 0}}, "Whole")};
     for (int i = 0; i < kCutPieces; ++i)
         tracks.push_back(track(AnimProperty::Active, {{0, 0}, {2.6f, 1}}, "Piece_" + std::to_string(i + 1)));
@@ -205,7 +216,8 @@ CutPopUp cut(World& world, const CutDef& c, const PlateDef& plate, Ref<engine::A
     end->Deactive_Pop_Up = made.root;
     end->Hand_Plate = plate.plate_hand;
     end->Plate = plate.plate;
-    if (!c.prompt.empty()) kit::prompt(world, {.name = c.prompt, .clip = c.prompt, .parent = made.root, .on_show = true});
+    if (!c.prompt.empty())
+        kit::prompt(world, {.name = c.prompt, .clip = c.prompt, .parent = made.root, .on_show = true});
     return made;
 }
 
@@ -214,7 +226,8 @@ CutPopUp cut(World& world, const CutDef& c, const PlateDef& plate, Ref<engine::A
 Preparations preparations(World& world, PlateDef plate, Pops& pops) {
     pops.Plate = plate.plate;
     pops.Plate_Hand = plate.plate_hand;
-    auto chop = common::sound(world, {.name = "chop_s", .clip = "knife_chop", .parent = common::group(world, "Sounds", {0, 0, 0})});
+    auto chop = common::sound(
+        world, {.name = "chop_s", .clip = "knife_chop", .parent = common::group(world, "Sounds", {0, 0, 0})});
     Preparations made;
     for (const PreparationDef& row : kPreparations) {
         if (!row.cook.prefix.empty()) {
@@ -238,7 +251,9 @@ void wire_choices(World& world, const Preparations& made, Choices& choices) {
         if (c.wholes) choices.*c.wholes = {made.wholes[i]};
     }
     auto pictures = common::group(world, "Cut_Pictures", {0, 0, 0});
-    auto picture = [&world, &pictures](const char* sprite) { return common::sprite(world, sprite, sprite, {0, 0, 0}, 0, pictures); };
+    auto picture = [&world, &pictures](const char* sprite) {
+        return common::sprite(world, sprite, sprite, {0, 0, 0}, 0, pictures);
+    };
     for (const PictureRow& row : kCutPictures) choices.*row.field = picture(row.sprite);
     choices.Capsicum_3_Change_Shape_Green_Sprite = {picture("capsicum_green")};
     choices.Capsicum_3_Change_Shape_Red_Sprite = {picture("capsicum_red")};
