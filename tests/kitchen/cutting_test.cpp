@@ -8,6 +8,7 @@
 #include "engine/render.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/drag_main_knife.h"
+#include "game/kitchens/cutting/drag_main_knife_onion.h"
 #include "game/interaction/knife_coll.h"
 #include "game/kitchens/cutting/knife_coll_onion.h"
 #include "game/kitchens/cutting/berry_cutting_main.h"

@@ -20,6 +20,7 @@
 #include "game/kitchens/cutting/berry_cutting_main.h"
 #include "game/kitchens/cutting/berry_flower_swipe.h"
 #include "game/kitchens/cutting/controller.h"
+#include "game/kitchens/cutting/drag_main_knife_onion.h"
 #include "game/kitchens/cutting/for_count_handler.h"
 #include "game/kitchens/cutting/knife_coll_onion.h"
 #include "game/kitchens/cutting/onion_cutting_main.h"
