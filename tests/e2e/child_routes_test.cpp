@@ -130,12 +130,11 @@ struct ChildRoute {
     const char* game;
     int wins;
 };
-// A dish from the splash to its stars; ten rounds of a mini-game. The fruit catch asks more of
-// a small child than the others (every bomb must be let by): a round won or two is what the
-// child manages there.
+// A dish from the splash to its stars; ten rounds of a mini-game, most of them won (the shelf
+// has no way to lose).
 constexpr ChildRoute kChildRoutes[] = {
     {"child_free", nullptr, 0},         {"child_order", nullptr, 0},    {"child_book", nullptr, 0},
-    {"child_balloon", "balloon", 7},    {"child_fruit", "fruit", 1},    {"child_shelf", "shelf", 10},
+    {"child_balloon", "balloon", 7},    {"child_fruit", "fruit", 7},    {"child_shelf", "shelf", 10},
 };
 
 void PrintTo(const ChildRoute& r, std::ostream* os) { *os << r.route; }
