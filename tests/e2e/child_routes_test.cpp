@@ -157,7 +157,8 @@ TEST_P(ChildRoutes, PlaysThrough) {
 std::string child_route_name(const testing::TestParamInfo<ChildRoutes::ParamType>& info) {
     std::string shape = std::get<1>(info.param).name;
     std::replace(shape.begin(), shape.end(), ':', 'x');
-    return std::string(std::get<0>(info.param).route) + "_" + shape + "_seed_" + std::to_string(std::get<2>(info.param));
+    return std::string(std::get<0>(info.param).route) + "_" + shape + "_seed_" +
+           std::to_string(std::get<2>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryShape, ChildRoutes,

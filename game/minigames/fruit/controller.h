@@ -42,7 +42,7 @@ public:
     static engine::Slot<bool> Fruit_Gene_Bool;
 
     float Min_val = -5, Max_val = 5;
-    float Max_Step = 0;  // 0: anywhere in the range
+    float Max_Step = 0;    // 0: anywhere in the range
     float Bomb_Apart = 0;  // 0: bombs anywhere
     double Bomb_Up = 0;
     engine::Prefab First_Drop;

@@ -33,11 +33,11 @@ using engine::AnimProperty;
 // the grass and the floor lies just below the 16:9 screen.
 constexpr float kDropY = 2.1f;
 constexpr float kDropMinX = -5.2f, kDropMaxX = 5.2f;
-// Each drop falls within this of the one before, so that the basket never has to cross the
+// Each fruit falls within this of the fruit before, so that the basket never has to cross the
 // whole orchard in the time between two drops; the first falls where the hint hand glides to.
 constexpr float kDropStep = 3.0f;
 constexpr float kFirstDropX = 1.5f;
-// A bomb falls at least this far from the fruit the basket is after (a basket and a half):
+// A bomb falls at least this far from the fruit the basket is after (a basket's width):
 // the basket under a fruit, or on its way between two, is always clear of it.
 constexpr float kBombApart = 2.4f;
 constexpr float kBasketY = -2.45f;
