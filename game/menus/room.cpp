@@ -17,7 +17,7 @@ Room room(World& world, RoomDef def) {
         sound(world, {.name = std::move(def.voice), .clip = std::move(def.voice_clip), .on_show = true});
     if (!def.controller.empty()) out.controller = world.create(std::move(def.controller));
     if (def.home && out.controller) out.home = out.controller->add_component<Home_Btn>();
-    if (def.canvas) out.ui = canvas(world);
+    out.ui = canvas(world);
     return out;
 }
 

@@ -31,8 +31,6 @@ struct RoomDef {
     std::string controller{};
     // The home button's script on the controller's object, for a screen with a home button.
     bool home = false;
-    // A screen that draws only in the world has no canvas.
-    bool canvas = true;
 };
 struct Room {
     Ref<GameObject> controller;
