@@ -39,13 +39,11 @@ struct Stove {
 };
 Stove stove(World& world, StoveDef def);
 
-// The stove of a cooking kitchen whose controller K lights it in its step "Stove_Btn_F_New"
+// The stove of a cooking kitchen whose controller K lights it in its step Stove_Btn_F_New
 // (pressed on the knob) with its fields Stove_Btn, Stove_Hand_Btn, Fire, Stove_s and fire_s.
 template <class K>
 Stove stove_for(World& world, Ref<K> controller, Vec3 at) {
-    Stove made = stove(world, {.at = at, .on_knob = [controller] {
-                                   if (auto* k = controller.try_get()) k->start_step("Stove_Btn_F_New");
-                               }});
+    Stove made = stove(world, {.at = at, .on_knob = step(controller, &K::Stove_Btn_F_New)});
     K& c = controller.get();
     c.Stove_Btn = made.knob;
     c.Stove_Hand_Btn = made.knob_hint;

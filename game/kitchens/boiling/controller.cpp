@@ -11,7 +11,7 @@
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/knob_press.h"
-#include "game/interaction/tilt_to_pour.h"
+#include "game/kitchens/boiling/jug.h"
 
 namespace game {
 

@@ -72,7 +72,6 @@ public:
     // What the jug, its tilt and the bottles see.
     bool get_till_check() const override { return till_check; }
     void set_till_check(bool on) override { till_check = on; }
-    bool start_step(std::string_view sequence) override { return start_listed_step(*this, sequence); }
     Object salt_layer_in_pan() const override { return Salt_Layer_In_Pan; }
     Object oil_drops() const override { return Oil_Drops; }
 

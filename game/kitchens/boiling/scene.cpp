@@ -12,7 +12,7 @@
 #include "game/core/scene_names.h"
 #include "game/effects/coin_bubbles.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/boiling/jug.h"
 #include "game/interaction/hint_at_once.h"
 #include "game/interaction/kit_stove.h"
 #include "game/interaction/kit_station.h"

@@ -239,7 +239,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
     // The eggs: carried one by one over the bowl, then cracked with the button (or a tap on the egg).
     auto eggs = kit::eggs<Drag, Collider_Script_Egg_Donut_Making_2_KX>(world, counter, {.plate_at = {kWaitX, kCounterTop + 0.3f, 0},
         .at = waiting(0.95f), .over = kBowlPlace, .lying_y = kLayerY + 0.1f,
-        .crack = {.at = {kCrackAt.x, kCrackAt.y, -1}, .on_tap = kit::step(c, "Egg_Btn")}});
+        .crack = {.at = {kCrackAt.x, kCrackAt.y, -1}, .on_tap = kit::step(c, &K::Egg_Btn)}});
     c->Egg_Main_Plate = eggs.plate;
     c->Hand_Egg_1 = eggs.first_hand;
     c->Egg_Anim_1 = eggs.held;

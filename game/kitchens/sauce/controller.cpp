@@ -6,7 +6,7 @@
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/knob_press.h"
-#include "game/interaction/tilt_to_pour.h"
+#include "game/kitchens/sauce/bottles.h"
 
 namespace game {
 

@@ -66,7 +66,6 @@ public:
 
     bool get_till_check() const override { return till_check; }
     void set_till_check(bool on) override { till_check = on; }
-    bool start_step(std::string_view sequence) override { return start_listed_step(*this, sequence); }
     engine::Ref<engine::GameObject> salt_layer_in_pan() const override { return Salt_Layer_In_Pan; }
 
 private:

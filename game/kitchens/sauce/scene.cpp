@@ -9,7 +9,7 @@
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/effects/coin_bubbles.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/sauce/bottles.h"
 #include "game/interaction/kit_stove.h"
 #include "game/interaction/kit_station.h"
 #include "game/interaction/kitchen_kit.h"

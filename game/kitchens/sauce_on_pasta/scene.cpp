@@ -10,7 +10,6 @@
 #include "game/core/boiling_ingredients.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
-#include "game/interaction/drag_variants.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/kit_sounds.h"
 #include "game/interaction/kit_station.h"
