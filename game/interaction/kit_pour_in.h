@@ -36,7 +36,7 @@ struct BottleDef {
 
 // A bottle of drag D with its pour-in-place receiver R: carried onto the place, it vanishes into
 // its pour animation, its sound plays and the next group comes in.
-template <class D, class R = Bottle_Coll>
+template <class D, class R>
 Ref<R> bottle(World& world, BottleDef b) {
     Ref<GameObject> item = carried<D>(
         world,

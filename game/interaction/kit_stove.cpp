@@ -44,8 +44,8 @@ Stove stove(World& world, StoveDef def) {
                                      track(AnimProperty::LocalScaleX, {{0, 1}, {0.25f, 1.04f}, {0.5f, 1}})}));
     made.fire->set_active(false);
 
-    made.click = common::sound(world, "Stove_s", "hob_click", false, false, made.body);
-    made.catching = common::sound(world, "fire_s", "hob_fire", false, false, made.body);
+    made.click = common::sound(world, {.name = "Stove_s", .clip = "hob_click", .parent = made.body});
+    made.catching = common::sound(world, {.name = "fire_s", .clip = "hob_fire", .parent = made.body});
     return made;
 }
 
@@ -92,7 +92,8 @@ Ref<GameObject> bubbles(World& world, BubblesDef def) {
                                                      .spread_degrees = 50,
                                                      .shape_radius = def.width / 2,
                                                      .order = def.order});
-    if (!def.clip.empty()) common::sound(world, o->name + "_Sound", std::move(def.clip), true, true, o);
+    if (!def.clip.empty())
+        common::sound(world, {.name = o->name + "_Sound", .clip = std::move(def.clip), .parent = o, .on_show = true, .loop = true});
     o->set_active(false);
     return o;
 }

@@ -45,12 +45,4 @@ void Salt_Layer_Trigger(const engine::Ref<Salt_Step_Controller>& controller, boo
     animator->set_trigger(trigger);
 }
 
-void Bottle_Coll::Poured() {
-    if (Next_Prompt) {
-        Next_Prompt->play();
-        return;
-    }
-    if (auto controller = pour_controller(Controller, game_object())) controller->add_egg_voice()->play();
-}
-
 }  // namespace game

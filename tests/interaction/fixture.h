@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/interaction/step_controller_link.h"
 #include "game/interaction/tilt_to_pour.h"
+#include "game/kitchens/ingredients/step_controller.h"
 #include "support/log_capture.h"
 
 namespace fixture {

@@ -11,6 +11,7 @@
 #include "game/kitchens/sauce_on_pasta/sauce_pours.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/pour_in_place.h"
+#include "game/kitchens/ingredients/bottle_coll.h"
 #include "game/interaction/scale_and_animate.h"
 #include "game/interaction/snap_and_tilt.h"
 #include "game/interaction/tilt_to_pour.h"

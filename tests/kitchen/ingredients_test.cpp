@@ -11,6 +11,7 @@
 #include "game/core/scene_names.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/pour_in_place.h"
+#include "game/kitchens/ingredients/bottle_coll.h"
 #include "game/interaction/snap_and_tilt.h"
 #include "game/kitchens/ingredients/jug_and_tilt.h"
 #include "kitchen/kitchen_fixture.h"

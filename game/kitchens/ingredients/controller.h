@@ -8,7 +8,7 @@
 #include "engine/ref.h"
 #include "engine/sequence.h"
 #include "engine/slot.h"
-#include "game/interaction/step_controller_link.h"
+#include "game/kitchens/ingredients/step_controller.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "game/interaction/kitchen_kit.h"
 #include "game/interaction/knob_press.h"
 #include "game/kitchens/sauce/bottles.h"
 
@@ -87,7 +88,7 @@ engine::Sequence Sacuce_Making_Main::Stove_Btn_F_New() {
 
     Smoke_Particle->set_active(true);
     Oil_Hand->set_active(true);
-    oil_coll->component<engine::BoxCollider>()->set_enabled(true);
+    scenes::kit::set_touch_area(oil_coll, true);
     Add_Oil_Vo->play();
 }
 
