@@ -35,9 +35,12 @@ public:
     bool start_on(Pour_Step_Controller& controller) const { return start_ && start_(controller); }
     // Its name in its controller's list of steps, for the log; empty when the list leaves it out.
     std::string_view name() const { return name_; }
+    // Whether it is a step of that controller's class.
+    bool is_step_of(const Pour_Step_Controller& controller) const { return of_ && of_(controller); }
 
 private:
     std::function<bool(Pour_Step_Controller&)> start_;
+    bool (*of_)(const Pour_Step_Controller&) = nullptr;
     std::string_view name_;
 };
 
@@ -116,6 +119,7 @@ Controller_Step::Controller_Step(Step<C> step)
           c->start_sequence((c->*step)());
           return true;
       }),
+      of_([](const Pour_Step_Controller& controller) { return dynamic_cast<const C*>(&controller) != nullptr; }),
       name_(step_name(step)) {}
 
 // The controller's operations for buttons and animation events: every listed step (which starts
