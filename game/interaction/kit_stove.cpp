@@ -3,6 +3,7 @@
 #include "engine/animation.h"
 #include "engine/particles.h"
 #include "game/core/scene_parts.h"
+#include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/knob_press.h"
 
 namespace game::scenes::kit {
@@ -47,6 +48,17 @@ Stove stove(World& world, StoveDef def) {
     made.click = common::sound(world, {.name = "Stove_s", .clip = "hob_click", .parent = made.body});
     made.catching = common::sound(world, {.name = "fire_s", .clip = "hob_fire", .parent = made.body});
     return made;
+}
+
+void light(const Stove& stove) {
+    stove.knob_hint->set_active(false);
+    // The knob answers one press: its press component goes off, and it turns.
+    stove.knob->component<Knob_Press>()->set_enabled(false);
+    stove.knob->component<engine::Animator>()->set_enabled(true);
+    stove.fire->set_active(true);
+    stove.click->play();
+    stove.catching->play();
+    cue().Celebration_s();
 }
 
 Ref<GameObject> steam(World& world, SteamDef def) {

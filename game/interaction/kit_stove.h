@@ -53,6 +53,14 @@ Stove stove_for(World& world, Ref<K> controller, Vec3 at) {
     return made;
 }
 
+// The stove lit, in the knob's step of a cooking kitchen's controller K: the knob's hint goes,
+// the knob answers no more presses and turns, the flame and its sounds come, and the cheer.
+void light(const Stove& stove);
+template <class K>
+void light(K& c) {
+    light({.knob = c.Stove_Btn, .knob_hint = c.Stove_Hand_Btn, .fire = c.Fire, .click = c.Stove_s, .catching = c.fire_s});
+}
+
 struct SteamDef {
     std::string name{};
     Vec3 at{};

@@ -76,8 +76,6 @@ public:
     Object oil_drops() const override { return Oil_Drops; }
 
 private:
-    // The fire lit: the knob turns and stops answering, the flame and its sounds come, and the cheer.
-    void Light_Fire();
     // The water turns to boiling water with its bubbles and steam, and the oil drops move.
     void Boil_Water();
 };

@@ -6,7 +6,7 @@
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/kitchen_kit.h"
-#include "game/interaction/knob_press.h"
+#include "game/interaction/kit_stove.h"
 #include "game/kitchens/sauce/bottles.h"
 
 namespace game {
@@ -69,21 +69,10 @@ void Sacuce_Making_Main::fields(engine::FieldList& f) const {
     f.add("Stove_s", Stove_s).add("fire_s", fire_s);
 }
 
-void Sacuce_Making_Main::Light_Stove() {
-    Stove_Hand_Btn->set_active(false);
-    // The knob answers one press: its press component goes off, and it turns.
-    Stove_Btn->component<Knob_Press>()->set_enabled(false);
-    Stove_Btn->component<engine::Animator>()->set_enabled(true);
-    Stove_s->play();
-    fire_s->play();
-    Fire->set_active(true);
-    cue().Celebration_s();
-}
-
 engine::Sequence Sacuce_Making_Main::Stove_Btn_F_New() {
     co_await wait(0.01);
 
-    Light_Stove();
+    scenes::kit::light(*this);
     co_await wait(2);
 
     Smoke_Particle->set_active(true);
@@ -95,7 +84,7 @@ engine::Sequence Sacuce_Making_Main::Stove_Btn_F_New() {
 engine::Sequence Sacuce_Making_Main::Stove_Btn_F() {
     co_await wait(0.01);
 
-    Light_Stove();
+    scenes::kit::light(*this);
     co_await wait(2);
 
     Smoke_Particle->set_active(true);

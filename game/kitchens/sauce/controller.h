@@ -69,8 +69,6 @@ public:
     engine::Ref<engine::GameObject> salt_layer_in_pan() const override { return Salt_Layer_In_Pan; }
 
 private:
-    // What both stove sequences do when the knob turns: the click, the flame and a cheer.
-    void Light_Stove();
     // The onion plate slides in with its hand, which both stove roads end with.
     engine::Sequence Onion_Plate_In();
     // After the soy sauce: the spoon slides in with its hand.
