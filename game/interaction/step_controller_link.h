@@ -46,7 +46,8 @@ private:
 
 // What the drop targets and tilt components of a kitchen scene need from that scene's step
 // controller. The controller (a Component) also derives from this and implements it, so the
-// carried items never depend on one scene's controller class:
+// carried items never depend on one scene's controller class (their rows name its steps by
+// member, as Controller_Step):
 //
 //   class Boiling_Pasta_Main : public engine::Component, public game::Pour_Step_Controller {
 //       bool till_check = false;

@@ -56,6 +56,11 @@ const std::vector<Shape> kShapes{
 constexpr Vec3 kPastaSpots[] = {{-0.8f, 0.02f, 0}, {0, -0.06f, 0}, {0.8f, 0.03f, 0}, {-0.35f, 0.1f, 0}, {0.4f, 0.1f, 0}};
 constexpr engine::Color kCooked{1.0f, 0.93f, 0.78f, 1};
 constexpr float kSwell = 1.15f;
+// Each piece lies turned a little more than the one before, and a cooked one turns a little further.
+constexpr float kFirstTurn = -20, kTurnStep = 12, kCookedTurn = 10;
+// The oil drops lie in a row across the water, left of the middle first, and drift a little.
+constexpr int kOilDrops = 4;
+constexpr float kFirstDropX = -0.9f, kDropSpacing = 0.6f, kDrift = 0.15f;
 
 // clang-format off
 // The jug waits untouchable on the counter until the stove is lit, then parks over the pot.
@@ -110,13 +115,13 @@ void pot(World& world, K& c) {
 
     // Drops of oil that drift on the water once it boils.
     c.Oil_Drops = common::group(world, "Oil_Drops", {0, 0, 0});
-    for (int i = 0; i < 4; ++i) {
-        float x = -0.9f + 0.6f * i;
+    for (int i = 0; i < kOilDrops; ++i) {
+        float x = kFirstDropX + kDropSpacing * i;
         Ref<GameObject> drop = sprite(world, "Oil_Drop_" + std::to_string(i + 1), "particle_oil",
                                       in_pot(x, i % 2 ? 0.05f : -0.05f), layers::Bowl_Layer + 3, c.Oil_Drops);
         drop->transform().set_local_scale({0.8f, 0.5f, 1});
         common::animator(drop, common::looping_clip("drift", 2, {track(AnimProperty::LocalPositionX,
-                                                                       {{0, x + kPot.x}, {1, x + kPot.x + 0.15f}, {2, x + kPot.x}})}),
+                                                                       {{0, x + kPot.x}, {1, x + kPot.x + kDrift}, {2, x + kPot.x}})}),
                          false);
     }
     c.Oil_Drops->set_active(false);
@@ -163,14 +168,14 @@ InPot pasta_in_pot(World& world, const Shape& s, const std::string& n) {
     int k = 0;
     for (Vec3 spot : kPastaSpots) {
         Vec3 p = in_pot(spot.x, spot.y);
-        float turn = -20.0f + 12.0f * k++;
+        float turn = kFirstTurn + kTurnStep * k++;
         Ref<GameObject> r = sprite(world, "Raw_" + n + "_" + std::to_string(k), s.sprite, p, layers::Bowl_Layer + 5, made.raw);
         r->transform().set_local_scale({s.in_pot, s.in_pot, 1});
         r->transform().set_local_euler({0, 0, turn});
         Ref<GameObject> d =
             sprite(world, "Cooked_" + n + "_" + std::to_string(k), s.sprite, p, layers::Bowl_Layer + 6, made.cooked);
         d->transform().set_local_scale({s.in_pot * kSwell, s.in_pot * kSwell, 1});
-        d->transform().set_local_euler({0, 0, turn + 10});
+        d->transform().set_local_euler({0, 0, turn + kCookedTurn});
         d->component<engine::SpriteRenderer>()->color = kCooked;
     }
     made.raw->set_active(false);

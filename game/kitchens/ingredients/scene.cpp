@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/interaction/kitchen_kit.h"
-#include "game/interaction/kit_eggs.h"
+#include "game/kitchens/ingredients/eggs.h"
 #include "game/interaction/kit_machine.h"
 #include "game/interaction/kit_pour_in.h"
 #include "game/interaction/kit_sounds.h"
