@@ -28,6 +28,8 @@ constexpr float kFirstButtonX = -340, kButtonSpacing = 170;
 // The packets come out of the pot's rim; they move from there as they tip their pieces in.
 constexpr Vec3 kPacketOrigin{-1.0f, 0.3f, 0};
 constexpr Vec3 kPacketWaits{4.8f, -0.45f, kItemZ};
+// A packet's hand glides, in front of all, to just right of the middle of the air over the pot.
+constexpr float kHandZ = -3, kHandRight = 0.4f;
 // Where a vegetable's pieces float in the pot.
 constexpr Vec3 kPieceSpots[] = {{-0.9f, 0.05f, 0}, {-0.45f, -0.05f, 0}, {0, 0.08f, 0},
                                 {0.45f, -0.04f, 0}, {0.9f, 0.06f, 0}, {0.2f, -0.1f, 0}};
@@ -86,20 +88,21 @@ Grid grid(World& world, Ref<GameObject> canvas) {
         Ref<GameObject> hand = kit::hint(world, {.name = std::string("Hand_") + name,
                                                  .parent = shown,
                                                  .shown = true,
-                                                 .at = {kPacketWaits.x, kPacketWaits.y, -3},
-                                                 .to = {kPotPlace.x - kPacketOrigin.x + 0.4f, kPotPlace.y - kPacketOrigin.y, -3}});
+                                                 .at = {kPacketWaits.x, kPacketWaits.y, kHandZ},
+                                                 .to = {kPotPlace.x - kPacketOrigin.x + kHandRight, kPotPlace.y - kPacketOrigin.y, kHandZ}});
         kit::prompt(world, {.name = "vo_put_it_in_the_pot", .clip = "vo_put_it_in_the_pot", .parent = shown, .on_show = true});
         Ref<GameObject> packet = kit::carried<Drag>(world, {.name = std::string("Packet_") + name,
-                                                                               .sprite = packet_picture,
-                                                                               .at = kPacketWaits,
-                                                                               .box = {1.2f, 1.6f, 4},
-                                                                               .parent = shown,
-                                                                               .hand = hand,
-                                                                               .touchable = false,
-                                                                               .tag = "grid_item"});
+                                                            .sprite = packet_picture,
+                                                            .at = kPacketWaits,
+                                                            .box = {1.2f, 1.6f, 4},
+                                                            .parent = shown,
+                                                            .hand = hand,
+                                                            .touchable = false,
+                                                            .tag = "grid_item"});
         // Its first child: the pieces falling out of its mouth as it tips.
         kit::pour(world, {.name = "Spill", .particle = piece_picture, .mouth = {-0.3f, 0.8f, 0}, .parent = packet});
         auto drop = kit::receives<Coll_Grid_Item>(packet, kPlace, hand);
+        // Every packet answers by its tag, not its name.
         drop->Game_Object = "grid_item";
         int k = 0;
         for (Vec3 spot : kPieceSpots) {
