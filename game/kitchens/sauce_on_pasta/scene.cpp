@@ -127,6 +127,31 @@ std::vector<Ref<GameObject>> numbered(World& world, std::string name, std::strin
     return pictures;
 }
 
+// The plate of boiled pasta: the pasta of every shape and every ingredient, of which the plate
+// shows the chosen ones, and the sauce that spreads over them (which it returns).
+Ref<GameObject> plate_of_pasta(World& world, Ref<GameObject> plate_side) {
+    sprite(world, "Plate", "plate", kPlate, layers::Bowl, plate_side);
+    auto plate = world.create("Sauce_Add_On_Pasta_Main")->add_component<Sauce_Add_On_Pasta_Main>();
+    plate->Shapes = numbered(world, "Boiled_Pasta_Shape_", "", kShapes, kPasta, kPasta_Order, plate_side);
+    // One scattering of each boiling ingredient over the heap, by its number on the boiling grid.
+    for (std::size_t i = 0; i < kBoilingIngredients.size(); ++i) {
+        plate->Active_Ingrediants.push_back(sprite(world, "Ingredient_" + std::to_string(i + 1) + "_On_Pasta",
+                                                   std::string(kBoilingIngredients[i].on_pasta),
+                                                   {kPasta.x, kPasta.y + 0.12f, 0}, kIngredient_Order, plate_side));
+        plate->Active_Ingrediants.back()->set_active(false);
+    }
+    Ref<GameObject> sauce_on_pasta = kit::layer(world, {.name = "Sauce_On_Pasta",
+                                                        .sprite = "sauce_on_pasta",
+                                                        .at = {kPasta.x, kPasta.y + 0.1f, 0},
+                                                        .order = kSauce_Order,
+                                                        .parent = plate_side,
+                                                        .hidden = true});
+    // It spreads from a small pool in the middle of the heap.
+    sauce_on_pasta->transform().set_local_scale({0.3f, 0.3f, 1});
+    steam(world, plate_side);
+    return sauce_on_pasta;
+}
+
 // The two places things are carried to, with the hand that shows the way there: it takes a
 // thing a little above its middle, and is drawn in front of all.
 constexpr float kHandAbove = 0.3f, kHandZ = -3;
@@ -177,28 +202,9 @@ void build_Sauce_On_Pasta(World& world) {
                                     .next = bowl_next})
         ->Filling_s = filling;
 
-    // The plate's side: the boiled pasta of every shape and every ingredient, of which the plate
-    // shows the chosen ones, and the sauce that spreads over them.
+    // The plate's side, which comes in once the bowl is full.
     Ref<GameObject> plate_side = common::group(world, "Plate_Side", kOffRight);
-    sprite(world, "Plate", "plate", kPlate, layers::Bowl, plate_side);
-    auto plate = world.create("Sauce_Add_On_Pasta_Main")->add_component<Sauce_Add_On_Pasta_Main>();
-    plate->Shapes = numbered(world, "Boiled_Pasta_Shape_", "", kShapes, kPasta, kPasta_Order, plate_side);
-    // One scattering of each boiling ingredient over the heap, by its number on the boiling grid.
-    for (std::size_t i = 0; i < kBoilingIngredients.size(); ++i) {
-        plate->Active_Ingrediants.push_back(sprite(world, "Ingredient_" + std::to_string(i + 1) + "_On_Pasta",
-                                                   std::string(kBoilingIngredients[i].on_pasta),
-                                                   {kPasta.x, kPasta.y + 0.12f, 0}, kIngredient_Order, plate_side));
-        plate->Active_Ingrediants.back()->set_active(false);
-    }
-    Ref<GameObject> sauce_on_pasta = kit::layer(world, {.name = "Sauce_On_Pasta",
-                                                        .sprite = "sauce_on_pasta",
-                                                        .at = {kPasta.x, kPasta.y + 0.1f, 0},
-                                                        .order = kSauce_Order,
-                                                        .parent = plate_side,
-                                                        .hidden = true});
-    // It spreads from a small pool in the middle of the heap.
-    sauce_on_pasta->transform().set_local_scale({0.3f, 0.3f, 1});
-    steam(world, plate_side);
+    Ref<GameObject> sauce_on_pasta = plate_of_pasta(world, plate_side);
     kit::place(world, {.name = kPlatePlace, .at = kPlatePlaceAt, .size = {2.8f, 2.4f, 4}});
 
     Ref<GameObject> bowl_pour = pouring(
