@@ -10,7 +10,6 @@
 #include "game/interaction/drag_main_knife.h"
 #include "game/interaction/drag_variants.h"
 #include "game/kitchens/boiling/jug.h"
-#include "game/kitchens/boiling/receivers.h"
 #include "game/kitchens/sauce/bottles.h"
 #include "game/kitchens/sauce_on_pasta/sauce_pours.h"
 #include "game/kitchens/ingredients/jug_and_tilt.h"

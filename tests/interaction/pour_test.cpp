@@ -7,7 +7,6 @@
 #include "game/interaction/drag_variants.h"
 #include "game/kitchens/boiling/jug.h"
 #include "game/kitchens/boiling/receivers.h"
-#include "game/kitchens/sauce/bottles.h"
 #include "game/kitchens/sauce_on_pasta/sauce_pours.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/pour_in_place.h"
