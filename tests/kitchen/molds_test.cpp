@@ -7,7 +7,7 @@
 #include "engine/animation.h"
 #include "engine/physics.h"
 #include "engine/render.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/molds/drags.h"
 #include "game/kitchens/molds/arrow_btn_click_pasta.h"
 #include "game/kitchens/molds/controller.h"
 #include "game/kitchens/molds/donut_collider_shape_making_kx.h"

@@ -1,7 +1,7 @@
 #include "game/kitchens/molds/loading_complete_donut_4_anim_kx.h"
 
 #include "engine/tween.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/molds/drags.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/render.h"
 #include "engine/tween.h"
 #include "engine/world.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/noodle_machine/drags.h"
 #include "game/interaction/press_hold_button.h"
 #include "game/kitchens/noodle_machine/controller.h"
 

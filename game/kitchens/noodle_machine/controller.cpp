@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/press_hold_button.h"
+#include "game/interaction/next_slide.h"
 
 namespace game {
 
@@ -61,7 +62,7 @@ engine::Sequence Six_Shape_Making_Pasta::Machine_Btn_On() {
     Machine_Sound->stop();
     co_await wait(2.5);
 
-    engine::tween_anchor_x(Next_Btn->component<engine::RectTransform>(), -620, 1.5).ease(engine::Ease::OutBounce);
+    slide_in_next(Next_Btn);
     cue().Celebration_s();
     cue().New_P_Ballon();
 }

@@ -7,7 +7,7 @@
 #include "engine/render.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/noodle_machine/drags.h"
 #include "game/interaction/kit_hold_button.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/kit_machine.h"

@@ -6,7 +6,7 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/rolling/drags.h"
 #include "game/interaction/kit_wave.h"
 #include "game/interaction/next_slide.h"
 #include "game/kitchens/rolling/controller.h"

@@ -2,7 +2,7 @@
 // rests on it. The child rolls the pin back and forth; the bar at the top fills only while the pin
 // moves, and the dough grows flatter in three pictures, wobbling softly while it is rolled. When
 // the bar is full the pin rolls away and Next goes on to the shaping scene of the chosen pasta.
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/rolling/drags.h"
 #include "game/interaction/kit_bar_events.h"
 #include "game/interaction/kit_wave.h"
 #include "game/interaction/kitchen_kit.h"
@@ -126,6 +126,7 @@ void build_Pasta_Dough_Rolling(World& world) {
     drag->Loading_All_Item = bar.panel;
     drag->Front_Loading = bar.front;
     drag->roll_drag_s = roll_sound;
+    drag->Shows_Bar_And_Sound = true;
     drag->ActionDownEvent.add([puff] { puff->play(); });
 
     auto done = bar.front->add_component<Dough_Making_Complete_Anim_Donut_KX>();

@@ -12,7 +12,7 @@
 #include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
 #include "game/core/motion_effects.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/shape45/drags.h"
 #include "game/interaction/kit_knife.h"
 #include "game/interaction/kit_hold_button.h"
 #include "game/interaction/kitchen_kit.h"
@@ -187,6 +187,7 @@ void shaping_piece(World& world, K& c) {
     slide->max_x = kOnTray.x + kSlide;
     slide->min_y = slide->max_y = kOnTray.y;
     slide->Hand_Shape_Btn = c.Hand_Shape_Btn;
+    slide->Is_Shaping_Piece = true;
     piece->set_active(false);
     c.Active_Dough_1_For_Shape = piece;
     c.Active_Dough_1_For_Shape_5 = piece;
