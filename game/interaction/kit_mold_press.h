@@ -84,7 +84,6 @@ template <class D>
 void carry_mold_again(engine::GameObject& mold, const engine::Ref<engine::GameObject>& hand,
                       const std::vector<engine::Ref<engine::GameObject>>& next_places);
 
-
 template <class D>
 void carry_mold_again(engine::GameObject& mold, const engine::Ref<engine::GameObject>& hand,
                       const std::vector<engine::Ref<engine::GameObject>>& next_places) {

@@ -83,7 +83,8 @@ engine::Sequence Donut_Making_4_KX::On_Down() {
     if (count == 2) press.cuts = Active_Dough_2_Array;
     co_await scenes::kit::press_mold(std::move(press));
 
-    if (count == 1) scenes::kit::carry_mold_again<Drag_Donut_Shape_4_KX>(*Mold_Drag, Hand_Mold_Drag, Active_Dough_2_Array);
+    if (count == 1)
+        scenes::kit::carry_mold_again<Drag_Donut_Shape_4_KX>(*Mold_Drag, Hand_Mold_Drag, Active_Dough_2_Array);
     if (count == 2) {
         Full_Dough->set_active(false);
         cue().New_P_shine_3_down();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/scene_builders.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/kit_bar_events.h"
 #include "game/interaction/kit_place_mark.h"
@@ -17,7 +18,6 @@
 #include "game/kitchens/molds/flip_anim_start.h"
 #include "game/kitchens/molds/loading_complete_donut_4_anim_kx.h"
 #include "game/kitchens/molds/world_press_button.h"
-#include "game/core/scene_builders.h"
 
 namespace game::scenes {
 
@@ -80,10 +80,17 @@ struct CutPlaceDef {
     Ref<GameObject> K::*hand_field = nullptr;
 };
 const CutPlaceDef kCutPlaces[] = {
-    {.x = -kPlaceX, .pieces = &K::Active_Dough_1_Array, .arrows = &K::Arrow_1_Array, .hand = "Hand_Mold",
+    {.x = -kPlaceX,
+     .pieces = &K::Active_Dough_1_Array,
+     .arrows = &K::Arrow_1_Array,
+     .hand = "Hand_Mold",
      .mold_from = kMoldBeside},
-    {.x = kPlaceX, .pieces = &K::Active_Dough_2_Array, .arrows = &K::Arrow_2_Array, .hand = "Hand_Mold_Drag",
-     .mold_from = kMoldRaised, .hand_field = &K::Hand_Mold_Drag},
+    {.x = kPlaceX,
+     .pieces = &K::Active_Dough_2_Array,
+     .arrows = &K::Arrow_2_Array,
+     .hand = "Hand_Mold_Drag",
+     .mold_from = kMoldRaised,
+     .hand_field = &K::Hand_Mold_Drag},
 };
 
 // The hands of the mold: the one that carries it to each place, in the order of kCutPlaces, and
@@ -101,10 +108,11 @@ MoldHands mold_hands(World& world, K& c, Ref<GameObject> table) {
                                                 .to = {row.x, kPoseY, kHintZ}}));
         if (row.hand_field) c.*row.hand_field = hands.carry.back();
     }
-    hands.knob = kit::hint(
-        world, {.name = "Hand_Mold_Btn", .parent = c.Mold_Drag, .motion = kit::Motion::Tap, .at = kKnobHand});
+    hands.knob =
+        kit::hint(world, {.name = "Hand_Mold_Btn", .parent = c.Mold_Drag, .motion = kit::Motion::Tap, .at = kKnobHand});
     c.Hand_Mold_Btn = hands.knob;
-    kit::prompt(world, {.name = "vo_press_the_mold", .clip = "vo_press_the_mold", .parent = hands.knob, .on_show = true});
+    kit::prompt(world,
+                {.name = "vo_press_the_mold", .clip = "vo_press_the_mold", .parent = hands.knob, .on_show = true});
     for (const Ref<GameObject>& hand : hands.carry) kit::point_at(hand, c.Mold_Drag);
     kit::point_at(hands.knob, c.Mold_Drag);
     return hands;
@@ -135,7 +143,8 @@ CutPlace cut_place(World& world, K& c, std::size_t index, const std::string& sha
     Ref<GameObject> lifted =
         sprite(world, "Pasta_Piece_" + suffix, "pasta_piece_" + shape, {row.x, kLiftedY, -1}, layers::Item_Held, root);
     lifted->set_active(false);
-    Ref<GameObject> arrow = sprite(world, "Arrow_" + suffix, "arrow_up", {row.x, kArrowY, -2}, layers::World_Button, root);
+    Ref<GameObject> arrow =
+        sprite(world, "Arrow_" + suffix, "arrow_up", {row.x, kArrowY, -2}, layers::World_Button, root);
     kit::box(arrow, {.size = kArrowBox});
     auto lift = arrow->add_component<Arrow_Btn_Click_Pasta>();
     lift->Deactive_Shape = cut;
@@ -144,8 +153,11 @@ CutPlace cut_place(World& world, K& c, std::size_t index, const std::string& sha
     lift->Scale_2 = kLiftedTo;
     auto press = arrow->add_component<World_Press_Button>();
     press->on_down = common::call(lift, &Arrow_Btn_Click_Pasta::Arrow_Clic_Btn_F);
-    Ref<GameObject> tap = kit::hint(
-        world, {.name = "Hand_Arrow_" + suffix, .parent = arrow, .shown = first, .motion = kit::Motion::Tap, .at = kArrowHand});
+    Ref<GameObject> tap = kit::hint(world, {.name = "Hand_Arrow_" + suffix,
+                                            .parent = arrow,
+                                            .shown = first,
+                                            .motion = kit::Motion::Tap,
+                                            .at = kArrowHand});
     kit::point_at(tap, arrow);
     if (first)
         kit::prompt(world, {.name = "vo_tap_the_arrow", .clip = "vo_tap_the_arrow", .parent = arrow, .on_show = true});

@@ -11,10 +11,10 @@
 #include "engine/world.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/kitchens/shape45/drags.h"
 #include "game/interaction/kit_mold_press.h"
 #include "game/interaction/next_slide.h"
 #include "game/interaction/press_hold_button.h"
+#include "game/kitchens/shape45/drags.h"
 
 namespace game {
 
@@ -205,9 +205,7 @@ void Glaze_Donut_Making_3_KX::Active_Dough_Second() {
     Hand_Shape_Btn->set_active(true);
 }
 
-void Glaze_Donut_Making_3_KX::Next_Btn_Comes() {
-    slide_in_next(Next_Btn);
-}
+void Glaze_Donut_Making_3_KX::Next_Btn_Comes() { slide_in_next(Next_Btn); }
 
 const engine::Operations* Glaze_Donut_Making_3_KX::operations() const {
     using C = Glaze_Donut_Making_3_KX;

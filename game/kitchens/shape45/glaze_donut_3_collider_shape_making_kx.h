@@ -8,7 +8,6 @@ namespace game {
 
 // A place on the dough sheet where the cutter is put down: when the cutter touches it, the
 // cutter stops following the finger, settles on the place and its knob lights up to be pressed.
-class Glaze_Donut_3_Collider_Shape_Making_KX
-    : public Mold_Place_For<Drag_Glaze_Donut_3_Shape_KX, Press_Hold_Button> {};
+class Glaze_Donut_3_Collider_Shape_Making_KX : public Mold_Place_For<Drag_Glaze_Donut_3_Shape_KX, Press_Hold_Button> {};
 
 }  // namespace game
