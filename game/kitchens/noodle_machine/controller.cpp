@@ -5,8 +5,8 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/interaction/press_hold_button.h"
 #include "game/interaction/next_slide.h"
+#include "game/interaction/press_hold_button.h"
 
 namespace game {
 

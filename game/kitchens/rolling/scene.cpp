@@ -2,14 +2,14 @@
 // rests on it. The child rolls the pin back and forth; the bar at the top fills only while the pin
 // moves, and the dough grows flatter in three pictures, wobbling softly while it is rolled. When
 // the bar is full the pin rolls away and Next goes on to the shaping scene of the chosen pasta.
-#include "game/kitchens/rolling/drags.h"
+#include "game/core/scene_builders.h"
 #include "game/interaction/kit_bar_events.h"
+#include "game/interaction/kit_station.h"
 #include "game/interaction/kit_wave.h"
 #include "game/interaction/kitchen_kit.h"
-#include "game/interaction/kit_station.h"
 #include "game/kitchens/rolling/controller.h"
 #include "game/kitchens/rolling/dough_making_complete_anim_donut_kx.h"
-#include "game/core/scene_builders.h"
+#include "game/kitchens/rolling/drags.h"
 
 namespace game::scenes {
 
@@ -109,7 +109,8 @@ void build_Pasta_Dough_Rolling(World& world) {
     kit::point_at(hand, rolling_pin);
 
     Ref<GameObject> roll_sound = common::group(world, "roll_drag_s", {0, 0, 0});
-    common::sound(world, "Roll_Loop", "roll_loop", true, true, roll_sound);
+    common::sound(world,
+                  {.name = "Roll_Loop", .clip = "roll_loop", .parent = roll_sound, .on_show = true, .loop = true});
     roll_sound->set_active(false);
     // Flour puffs up from under the pin at every press.
     auto puff = common::burst(world, "Flour_Puff", "particle_flour_dust", kDough, 10);
