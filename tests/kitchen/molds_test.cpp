@@ -13,6 +13,7 @@
 #include "game/kitchens/molds/donut_collider_shape_making_kx.h"
 #include "game/kitchens/molds/flip_anim_start.h"
 #include "game/kitchens/molds/loading_complete_donut_4_anim_kx.h"
+#include "game/kitchens/molds/place_mark.h"
 #include "game/kitchens/molds/world_press_button.h"
 #include "interaction/fixture.h"
 
@@ -304,6 +305,23 @@ TEST(Cutters, EachArrowLiftsItsPieceAndOnlyTheSecondTapBringsNext) {
     EXPECT_TRUE(l.lifted[2]->active_self());
     EXPECT_FALSE(l.cut[2]->active_self());
     EXPECT_FLOAT_EQ(t.next_x(), 300);
+}
+
+// A place's mark shows only while the place can take something: not before it opens, not once used.
+TEST(Cutters, APlaceMarkShowsWhileItsPlaceIsOpen) {
+    Kitchen k;
+    auto place = k.item("Second_Place", {1.7f, 0, 0});
+    auto box = place->component<BoxCollider>();
+    box->set_enabled(false);
+    auto mark = game::scenes::place_mark(k.w, {.name = "Mark", .place = place, .order = 4});
+    k.frames(1);
+    EXPECT_FALSE(mark->component<SpriteRenderer>()->enabled());
+    box->set_enabled(true);
+    k.frames(1);
+    EXPECT_TRUE(mark->component<SpriteRenderer>()->enabled());
+    box->set_enabled(false);
+    k.frames(1);
+    EXPECT_FALSE(mark->component<SpriteRenderer>()->enabled());
 }
 
 }  // namespace

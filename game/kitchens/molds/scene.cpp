@@ -10,13 +10,13 @@
 #include "game/core/scene_builders.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/kit_bar_events.h"
-#include "game/interaction/kit_place_mark.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/kitchens/molds/arrow_btn_click_pasta.h"
 #include "game/kitchens/molds/controller.h"
 #include "game/kitchens/molds/donut_collider_shape_making_kx.h"
 #include "game/kitchens/molds/flip_anim_start.h"
 #include "game/kitchens/molds/loading_complete_donut_4_anim_kx.h"
+#include "game/kitchens/molds/place_mark.h"
 #include "game/kitchens/molds/world_press_button.h"
 
 namespace game::scenes {
@@ -139,7 +139,7 @@ CutPlace cut_place(World& world, K& c, std::size_t index, const std::string& sha
     drop->Pose_y = kPoseY;
     drop->Hand = hands.carry[index];
     drop->Hand_Mold_Btn = hands.knob;
-    kit::place_mark(world, {.name = "Place_Mark_" + suffix, .place = cut, .order = kMark});
+    place_mark(world, {.name = "Place_Mark_" + suffix, .place = cut, .order = kMark});
     Ref<GameObject> lifted =
         sprite(world, "Pasta_Piece_" + suffix, "pasta_piece_" + shape, {row.x, kLiftedY, -1}, layers::Item_Held, root);
     lifted->set_active(false);

@@ -8,7 +8,6 @@
 #include "game/core/scene_builders.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/kit_hold_button.h"
-#include "game/interaction/kit_machine.h"
 #include "game/interaction/kit_sounds.h"
 #include "game/interaction/kit_station.h"
 #include "game/interaction/kitchen_kit.h"

@@ -33,13 +33,13 @@ using K = Glaze_Donut_Making_3_KX;
 // the second aside at (-4.47, 1.66).
 constexpr Vec3 kBoard{0.3f, -0.6f, 2};
 constexpr Vec3 kSheetScale{0.78f, 0.9f, 1};
-// The two cutting places on the sheet, and how high over them the cutter settles before it is
-// pressed (a press goes down to y 0.3, onto the piece).
-constexpr Vec3 kPlaces[] = {{-1.45f, 0.3f, 0}, {1.45f, 0.3f, 0}};
+// How high over a cutting place the cutter settles before it is pressed (a press goes down to
+// y 0.3, onto the piece).
 constexpr float kHover = 0.6f;
 constexpr Vec3 kMoldRest{4.3f, 0.95f, 0};
 // Cutters and pieces are drawn a little under their own size, so two strips fit on the sheet.
 constexpr float kCutScale = 0.8f;
+constexpr Vec3 kPieceBox{1.8f, 1.2f, 4};
 // The tray slides in from the left along its rail and stops (at 4.95, -0.281 on the rail) under
 // the first piece.
 constexpr Vec3 kTrayRail{-4.4f, -0.919f, 1};
@@ -105,6 +105,18 @@ engine::AnimatorState shaping_state(std::string name, std::string pictures, std:
     return {std::move(name), c};
 }
 
+// The pieces the cutter cuts, in the order it cuts them, each a cutting place on the sheet: the
+// first takes the cutter from the start, the next once the cut before is made.
+struct PieceDef {
+    std::string name{};
+    Vec3 at{};
+    Ref<GameObject> K::*field{};
+};
+const PieceDef kPieces[] = {
+    {.name = "Active_Dough_1", .at = {-1.45f, 0.3f, 0}, .field = &K::Active_Dough_1},
+    {.name = "Active_Dough_2", .at = {1.45f, 0.3f, 0}, .field = &K::Active_Dough_2},
+};
+
 // The cutter, with its knob and the hint on it; it may be carried from the start.
 void cutter(World& world, K& c, Ref<GameObject> board) {
     Ref<K> ctl = c.ref<K>();
@@ -131,13 +143,14 @@ void cutter(World& world, K& c, Ref<GameObject> board) {
                 {.name = "vo_press_the_mold", .clip = "vo_press_the_mold", .parent = c.Hand_Mold_Btn, .on_show = true});
 }
 
-// The two pieces the cutter cuts, each a place to put the cutter down: a pale outline of the
-// piece to come, its picture hidden until the press, and a hand carrying the cutter there.
+// The pieces the cutter cuts, each a place to put the cutter down: a pale outline of the piece
+// to come, its picture hidden until the press, and a hand carrying the cutter there.
 void pieces(World& world, K& c, Ref<GameObject> board) {
     c.Hand_Mold_Drag = common::group(world, "Hand_Mold_Drag", {0, 0, 0}, board);
-    for (int i = 0; i < 2; ++i) {
-        std::string name = "Active_Dough_" + std::to_string(i + 1);
-        Vec3 at = kPlaces[i];
+    for (const PieceDef& row : kPieces) {
+        const std::string& name = row.name;
+        Vec3 at = row.at;
+        bool first = &row == &kPieces[0];
         Ref<GameObject> piece = sprite(world, name, "cut_piece_4", at, layers::Item + 2, board);
         piece->transform().set_local_scale({kCutScale, kCutScale, 1});
         look(piece, &ShapeDef::piece);
@@ -146,7 +159,7 @@ void pieces(World& world, K& c, Ref<GameObject> board) {
             sprite(world, name + "_Outline", "cut_piece_4", {0, 0, 0.1f}, layers::Item + 1, piece);
         outline->component<engine::SpriteRenderer>()->color.a = 0.35f;
         look(outline, &ShapeDef::piece);
-        kit::box(piece, {.size = {1.8f, 1.2f, 4}, .trigger = true})->set_enabled(i == 0);
+        kit::box(piece, {.size = kPieceBox, .trigger = true})->set_enabled(first);
         auto place = piece->add_component<Glaze_Donut_3_Collider_Shape_Making_KX>();
         place->Game_Object = name;
         place->Col_Game_Object = "Mold_Drag";
@@ -161,7 +174,7 @@ void pieces(World& world, K& c, Ref<GameObject> board) {
                                                  .to = {at.x, at.y, -3}});
         // Only the place that takes the cutter now is pointed at.
         kit::point_at(hand, piece);
-        (i == 0 ? c.Active_Dough_1 : c.Active_Dough_2) = piece;
+        c.*row.field = piece;
     }
 }
 
