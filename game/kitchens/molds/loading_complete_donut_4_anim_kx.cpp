@@ -5,12 +5,19 @@
 
 namespace game {
 
+namespace {
+
+// Where the mold comes to, beside the sheet, once the bar is full.
+constexpr engine::Vec3 kBesideSheet{4.48f, 1.19f, 0};
+
+}  // namespace
+
 void Loading_Complete_Donut_4_Anim_KX::fields(engine::FieldList& f) const {
     f.add("Loading_Panel", Loading_Panel).add("Mold_Drag", Mold_Drag).add("Hand", Hand);
 }
 
 void Loading_Complete_Donut_4_Anim_KX::Complete_Anim() {
-    engine::tween_local_move(Mold_Drag, {4.48f, 1.19f, 0}, 0.5);
+    engine::tween_local_move(Mold_Drag, kBesideSheet, 0.5);
     // The bar may sit inside the panel: a timed call lives on while its object is hidden.
     Loading_Panel->set_active(false);
     invoke(0.5, [this] { Add_Drag_Mold(); });

@@ -67,10 +67,10 @@ constexpr int kCut = kBoard + 4;
 // picture each, drawn as "..._N" for shape N.
 constexpr int kShapes[] = {1, 2, 3};
 
-// The places on every sheet, in the order the mold cuts them: where each lies, and the lists of
-// the controller that keep its cut pieces and its arrows. The first takes the mold from the start
-// and its arrow is tapped first; each later one takes it once the cut before is made.
-// A hand glides the mold to each place from where the mold waits for it.
+// The places on every sheet, in the order the mold cuts them: where each lies, the lists of the
+// controller that keep its cut pieces and its arrows, and the hand that glides the mold there
+// from where the mold waits for it. The first takes the mold from the start and its arrow is
+// tapped first; each later one takes it once the cut before is made.
 struct CutPlaceDef {
     float x{};
     std::vector<Ref<GameObject>> K::*pieces{};
@@ -79,19 +79,13 @@ struct CutPlaceDef {
     Vec3 mold_from{};
     Ref<GameObject> K::*hand_field = nullptr;
 };
+// clang-format off
 const CutPlaceDef kCutPlaces[] = {
-    {.x = -kPlaceX,
-     .pieces = &K::Active_Dough_1_Array,
-     .arrows = &K::Arrow_1_Array,
-     .hand = "Hand_Mold",
-     .mold_from = kMoldBeside},
-    {.x = kPlaceX,
-     .pieces = &K::Active_Dough_2_Array,
-     .arrows = &K::Arrow_2_Array,
-     .hand = "Hand_Mold_Drag",
-     .mold_from = kMoldRaised,
+    {.x = -kPlaceX, .pieces = &K::Active_Dough_1_Array, .arrows = &K::Arrow_1_Array, .hand = "Hand_Mold", .mold_from = kMoldBeside},
+    {.x = kPlaceX, .pieces = &K::Active_Dough_2_Array, .arrows = &K::Arrow_2_Array, .hand = "Hand_Mold_Drag", .mold_from = kMoldRaised,
      .hand_field = &K::Hand_Mold_Drag},
 };
+// clang-format on
 
 // The hands of the mold: the one that carries it to each place, in the order of kCutPlaces, and
 // the one on its knob wherever it sits.

@@ -61,24 +61,14 @@ struct ShapeDef {
     int shape{};
     std::string mold, piece, clip, pictures, done, shaping, shaped;
 };
+// clang-format off
 const ShapeDef kShapes[] = {
-    {.shape = 4,
-     .mold = "mold_shape_4",
-     .piece = "cut_piece_4",
-     .clip = "fusilli",
-     .pictures = "fusilli_shape",
-     .done = "Complete_Anim",
-     .shaping = "fusilli_shape_1",
-     .shaped = "fusilli_shape_3"},
-    {.shape = 5,
-     .mold = "mold_shape_5",
-     .piece = "cut_piece_5",
-     .clip = "penne",
-     .pictures = "penne_shape",
-     .done = "Complete_Anim_For_Shape_5",
-     .shaping = "penne_shape_1",
-     .shaped = "penne_shape_3"},
+    {.shape = 4, .mold = "mold_shape_4", .piece = "cut_piece_4", .clip = "fusilli", .pictures = "fusilli_shape",
+     .done = "Complete_Anim", .shaping = "fusilli_shape_1", .shaped = "fusilli_shape_3"},
+    {.shape = 5, .mold = "mold_shape_5", .piece = "cut_piece_5", .clip = "penne", .pictures = "penne_shape",
+     .done = "Complete_Anim_For_Shape_5", .shaping = "penne_shape_1", .shaped = "penne_shape_3"},
 };
+// clang-format on
 
 // One entry per pasta shape, counting from 1, as Pasta_Shape_Look reads them: what this
 // kitchen's shapes give, empty for the shapes it does not make.
