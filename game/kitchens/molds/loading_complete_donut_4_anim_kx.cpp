@@ -1,6 +1,7 @@
 #include "game/kitchens/molds/loading_complete_donut_4_anim_kx.h"
 
 #include "engine/tween.h"
+#include "game/interaction/kit_mold_press.h"
 #include "game/kitchens/molds/drags.h"
 
 namespace game {
@@ -24,8 +25,7 @@ void Loading_Complete_Donut_4_Anim_KX::Complete_Anim() {
 }
 
 void Loading_Complete_Donut_4_Anim_KX::Add_Drag_Mold() {
-    if (!Mold_Drag->component<Drag_Donut_Shape_4_KX>()) Mold_Drag->add_component<Drag_Donut_Shape_4_KX>();
-    Hand->set_active(true);
+    scenes::kit::carry_mold_again<Drag_Donut_Shape_4_KX>(*Mold_Drag, Hand, {});
 }
 
 const engine::Operations* Loading_Complete_Donut_4_Anim_KX::operations() const {

@@ -1,7 +1,7 @@
 #include "game/kitchens/molds/world_press_button.h"
 
-#include "engine/physics.h"
 #include "engine/render.h"
+#include "game/interaction/kitchen_kit.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void World_Press_Button::on_pointer_up() {
 void Switch_Off_Button(engine::GameObject& button) {
     if (auto own = button.component<World_Press_Button>()) own->set_enabled(false);
     if (auto own = button.component<engine::Button>()) own->interactable = false;
-    if (auto box = button.component<engine::BoxCollider>()) box->set_enabled(false);
+    scenes::kit::set_touch_area(button, false);
     if (auto image = button.component<engine::Image>()) image->raycast_target = false;
 }
 

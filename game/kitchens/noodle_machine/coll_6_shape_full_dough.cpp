@@ -5,6 +5,7 @@
 #include "engine/render.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "game/interaction/kitchen_kit.h"
 #include "game/interaction/press_hold_button.h"
 #include "game/kitchens/noodle_machine/controller.h"
 #include "game/kitchens/noodle_machine/drags.h"
@@ -30,7 +31,7 @@ engine::Sequence Coll_6_Shape_Full_Dough::Play(engine::Ref<engine::GameObject>) 
     destroy(component<Drag_6_Shape_Making>());
     engine::tween_local_move(game_object(), kOverSlot, 0.5);
     engine::tween_scale(game_object(), kFedScale, 0.5);
-    component<engine::BoxCollider>()->set_enabled(false);
+    scenes::kit::set_touch_area(game_object(), false);
     Hand->set_active(false);
     co_await engine::wait(0.5);
 
