@@ -37,6 +37,8 @@ constexpr float kRollSeconds = 4;
 constexpr Vec3 kCarryFrom{0.3f, 0.35f, -3};
 constexpr Vec3 kCarryTo{0.3f, -0.7f, -3};
 constexpr float kRollReach = 0.9f;
+// The Next button, a little above the middle of the screen's right edge.
+constexpr float kNextY = 60;
 
 // A picture the dough takes later, held by a hidden object of its own.
 Ref<GameObject> picture_holder(World& world, const char* name, const char* picture) {
@@ -75,7 +77,7 @@ void build_Pasta_Dough_Rolling(World& world) {
     kit::Kitchen room = kit::kitchen(world, {.background = "kitchen_bg", .background_name = "Kitchen_Bg"});
     auto c = world.create("Pasta_Making_3_Main_KX")->add_component<Pasta_Making_3_Main_KX>();
     c->Next_Btn = kit::next_button(
-        world, {.canvas = room.canvas, .y = 60, .on_click = common::call(c, &Pasta_Making_3_Main_KX::Next_Btn_F)});
+        world, {.canvas = room.canvas, .y = kNextY, .on_click = common::call(c, &Pasta_Making_3_Main_KX::Next_Btn_F)});
 
     sprite(world, "Flour_Board", "flour_board", kBoard, layers::Backdrop + 1);
     Ref<GameObject> main_dough = dough(world);
