@@ -9,9 +9,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/kit_mold_press.h"
+#include "game/interaction/press_hold_button.h"
 #include "game/kitchens/molds/arrow_btn_click_pasta.h"
 #include "game/kitchens/molds/drags.h"
-#include "game/kitchens/molds/world_press_button.h"
 
 namespace game {
 
@@ -72,7 +72,7 @@ void Donut_Making_4_KX::On_Up_F() { start_sequence(On_Up()); }
 engine::Sequence Donut_Making_4_KX::On_Down() {
     count += 1;
     scenes::kit::MoldPressDef press{.mold = Mold_Drag,
-                                    .knob = Mold_Drag->component<World_Press_Button>(),
+                                    .knob = Mold_Drag->component<Press_Hold_Button>(),
                                     .knob_hand = Hand_Mold_Btn,
                                     .down_y = kPressedY,
                                     .cut_after = kDownSeconds,

@@ -2,7 +2,7 @@
 
 #include "engine/world.h"
 #include "game/interaction/animation_switch.h"
-#include "game/kitchens/molds/world_press_button.h"
+#include "game/kitchens/molds/switch_off_button.h"
 
 namespace game {
 

@@ -11,13 +11,13 @@
 #include "game/core/scene_names.h"
 #include "game/interaction/kit_bar_events.h"
 #include "game/interaction/kitchen_kit.h"
+#include "game/interaction/press_hold_button.h"
 #include "game/kitchens/molds/arrow_btn_click_pasta.h"
 #include "game/kitchens/molds/controller.h"
 #include "game/kitchens/molds/donut_collider_shape_making_kx.h"
 #include "game/kitchens/molds/flip_anim_start.h"
 #include "game/kitchens/molds/loading_complete_donut_4_anim_kx.h"
 #include "game/kitchens/molds/place_mark.h"
-#include "game/kitchens/molds/world_press_button.h"
 
 namespace game::scenes {
 
@@ -113,7 +113,7 @@ MoldHands mold_hands(World& world, K& c, Ref<GameObject> table) {
 }
 
 struct CutPlace {
-    Ref<World_Press_Button> arrow;
+    Ref<Press_Hold_Button> arrow;
     Ref<GameObject> arrow_hand;
 };
 // One place on a shape's sheet: the cut piece (drawn once cut), which takes the mold, its mark,
@@ -145,8 +145,8 @@ CutPlace cut_place(World& world, K& c, std::size_t index, const std::string& sha
     lift->Active_Shape = lifted;
     lift->Scale_1 = kLiftedFrom;
     lift->Scale_2 = kLiftedTo;
-    auto press = arrow->add_component<World_Press_Button>();
-    press->on_down = common::call(lift, &Arrow_Btn_Click_Pasta::Arrow_Clic_Btn_F);
+    auto press = arrow->add_component<Press_Hold_Button>();
+    press->on_press = common::call(lift, &Arrow_Btn_Click_Pasta::Arrow_Clic_Btn_F);
     Ref<GameObject> tap = kit::hint(world, {.name = "Hand_Arrow_" + suffix,
                                             .parent = arrow,
                                             .shown = first,
@@ -170,8 +170,8 @@ Ref<GameObject> layout(World& world, K& c, int shape, Ref<GameObject> table, con
     for (std::size_t i = 0; i < std::size(kCutPlaces); ++i) places.push_back(cut_place(world, c, i, n, root, hands));
     // One hand at a time: the next arrow's hand comes once the arrow before has been tapped.
     for (std::size_t i = 0; i + 1 < places.size(); ++i) {
-        Ref<World_Press_Button> arrow = places[i].arrow;
-        arrow->on_down = [lift = arrow->on_down, next_hand = places[i + 1].arrow_hand] {
+        Ref<Press_Hold_Button> arrow = places[i].arrow;
+        arrow->on_press = [lift = arrow->on_press, next_hand = places[i + 1].arrow_hand] {
             lift();
             if (next_hand) next_hand->set_active(true);
         };
@@ -194,9 +194,9 @@ Ref<GameObject> mold(World& world, Ref<K> c, Ref<GameObject> table) {
                                      track(AnimProperty::LocalScaleY, {{0, 1}, {0.2f, 0.88f}, {0.5f, 1}}),
                                      track(AnimProperty::Active, {{0, 0}, {0.15f, 1}, {0.45f, 0}}, "Mold_Burst")}),
                      false);
-    auto knob = m->add_component<World_Press_Button>();
-    knob->on_down = common::call(c, &K::On_Down_F);
-    knob->on_up = common::call(c, &K::On_Up_F);
+    auto knob = m->add_component<Press_Hold_Button>();
+    knob->on_press = common::call(c, &K::On_Down_F);
+    knob->on_release = common::call(c, &K::On_Up_F);
     knob->set_enabled(false);
     for (int shape : kShapes) {
         std::string n = std::to_string(shape);
@@ -221,7 +221,7 @@ void towel(World& world, kit::Bar bar, Ref<GameObject> table, Ref<GameObject> ha
     auto flip = t->add_component<Flip_Anim_Start>();
     flip->Hand = hand;
     flip->Loading_Front = bar.front;
-    t->add_component<World_Press_Button>()->on_down = common::call(flip, &Flip_Anim_Start::Start_Anim_F);
+    t->add_component<Press_Hold_Button>()->on_press = common::call(flip, &Flip_Anim_Start::Start_Anim_F);
     kit::point_at(hand, t);
 }
 
