@@ -58,22 +58,6 @@ public:
     virtual engine::Ref<engine::GameObject> oil_drops() const { return {}; }
 };
 
-// The cutting scene's controller (Cutting_Scene_Main) as the vegetable knife sees it.
-class Cutting_Step_Controller {
-public:
-    virtual ~Cutting_Step_Controller() = default;
-
-    // Onion_Items, Tomato_Items: everything of the first stage and of the second.
-    virtual engine::Ref<engine::GameObject> onion_items() const = 0;
-    virtual engine::Ref<engine::GameObject> tomato_items() const = 0;
-    // Next_Btn: the screen-space Next button, parked off screen until the last cut.
-    virtual engine::Ref<engine::GameObject> next_btn() const = 0;
-    // Tomato_Knife: the second stage's knife, put away after its last cut.
-    virtual engine::Ref<engine::GameObject> tomato_knife() const = 0;
-    // Celebration_S: the cheer when the scene is done.
-    virtual engine::Ref<engine::AudioSource> celebration_sound() const = 0;
-};
-
 // The controller of the shapes 4 and 5 scene (Glaze_Donut_Making_3_KX) as the knife that cuts the
 // penne tubes of shape 5 sees it.
 class Shape_Knife_Step_Controller {

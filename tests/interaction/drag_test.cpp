@@ -8,6 +8,7 @@
 #include "engine/wave.h"
 #include "fixture.h"
 #include "game/interaction/drag_main_knife.h"
+#include "game/kitchens/cutting/drag_main_knife_onion.h"
 #include "game/interaction/drag_variants.h"
 #include "game/kitchens/molds/drags.h"
 #include "game/kitchens/noodle_machine/drags.h"
