@@ -90,16 +90,10 @@ Ref<GameObject> ui_group(World& world, std::string name, Ref<GameObject> parent,
 
 Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> parent, std::string sprite_name,
                             Place place, Presses presses) {
-    return ui_image(world, std::move(name), std::move(parent), std::move(sprite_name), place,
-                    presses == Presses::Caught);
-}
-
-Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> parent, std::string sprite_name,
-                            Place place, bool catches) {
     Ref<GameObject> o = ui_group(world, std::move(name), parent, place);
     auto img = o->add_component<engine::Image>();
     img->sprite = std::move(sprite_name);
-    img->raycast_target = catches;
+    img->raycast_target = presses == Presses::Caught;
     img->preserve_aspect = true;
     return img;
 }
@@ -112,20 +106,14 @@ Ref<engine::Button> ui_button(World& world, std::string name, Ref<GameObject> pa
     return button;
 }
 
-Ref<engine::Text> ui_text(World& world, std::string name, Ref<GameObject> parent, std::string text, Place place,
-                          float font_size, engine::Color color, bool outline) {
-    Ref<GameObject> o = ui_group(world, std::move(name), parent, place);
-    auto t = o->add_component<engine::Text>();
-    t->text = std::move(text);
-    t->font_size = font_size;
-    t->color = color;
-    t->outline = outline;
-    return t;
-}
-
 Ref<engine::Text> ui_text(World& world, TextDef def) {
-    return ui_text(world, std::move(def.name), std::move(def.parent), std::move(def.text), def.place, def.size,
-                   def.color, def.outline);
+    Ref<GameObject> o = ui_group(world, std::move(def.name), def.parent, def.place);
+    auto t = o->add_component<engine::Text>();
+    t->text = std::move(def.text);
+    t->font_size = def.size;
+    t->color = def.color;
+    t->outline = def.outline;
+    return t;
 }
 
 Ref<engine::Image> ui_veil(World& world, std::string name, Ref<GameObject> parent) {
@@ -170,15 +158,11 @@ engine::ClipRef looping_clip(std::string name, float seconds, std::vector<engine
 }
 
 Ref<engine::Animator> animator(Ref<GameObject> object, engine::ClipRef clip, Clip starts) {
-    return animator(object, std::move(clip), starts == Clip::PlaysWhenShown);
-}
-
-Ref<engine::Animator> animator(Ref<GameObject> object, engine::ClipRef clip, bool enabled) {
     auto a = object->add_component<engine::Animator>();
     std::string state = clip->name;
     a->states.emplace_back(state, std::move(clip));
     a->default_state = state;
-    a->set_enabled(enabled);
+    a->set_enabled(starts == Clip::PlaysWhenShown);
     return a;
 }
 
@@ -209,18 +193,13 @@ Ref<engine::ParticleSystem> burst(World& world, std::string name, std::string sp
     return p;
 }
 
-Ref<engine::AudioSource> sound(World& world, std::string name, std::string clip, bool play_on_awake, bool loop,
-                               Ref<GameObject> parent) {
-    Ref<GameObject> o = world.create(std::move(name), parent);
-    auto a = o->add_component<engine::AudioSource>();
-    a->clip = std::move(clip);
-    a->play_on_awake = play_on_awake;
-    a->loop = loop;
-    return a;
-}
-
 Ref<engine::AudioSource> sound(World& world, SoundDef def) {
-    return sound(world, std::move(def.name), std::move(def.clip), def.on_show, def.loop, std::move(def.parent));
+    Ref<GameObject> o = world.create(std::move(def.name), def.parent);
+    auto a = o->add_component<engine::AudioSource>();
+    a->clip = std::move(def.clip);
+    a->play_on_awake = def.on_show;
+    a->loop = def.loop;
+    return a;
 }
 
 }  // namespace game::scenes::common

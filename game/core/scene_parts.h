@@ -70,14 +70,11 @@ Ref<GameObject> canvas(World& world, std::string name = "Canvas", int sort_order
                        Ref<GameObject> parent = {});
 // An empty UI object (a group that lays out its children).
 Ref<GameObject> ui_group(World& world, std::string name, Ref<GameObject> parent, Place place);
-// A UI picture; it lets presses through unless `catches` is set.
-Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> parent, std::string sprite, Place place,
-                            bool catches = false);
-// The same, saying whether it takes the presses on it (a card or a cover that nothing behind it
-// should hear) or lets them through.
+// A UI picture, saying whether it takes the presses on it (a card or a cover that nothing behind
+// it should hear) or lets them through.
 enum class Presses { PassThrough, Caught };
 Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> parent, std::string sprite, Place place,
-                            Presses presses);
+                            Presses presses = Presses::PassThrough);
 // A UI button showing a sprite; `on_click` runs when it is tapped.
 Ref<engine::Button> ui_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite, Place place,
                               std::function<void()> on_click = {});
@@ -93,9 +90,6 @@ struct TextDef {
     bool outline = false;
 };
 Ref<engine::Text> ui_text(World& world, TextDef def);
-// The same, with its fields in a row (being replaced by the TextDef form).
-Ref<engine::Text> ui_text(World& world, std::string name, Ref<GameObject> parent, std::string text, Place place,
-                          float font_size, engine::Color color = color::outline, bool outline = false);
 // A dark veil over the whole screen that catches every press (behind a pop-up).
 Ref<engine::Image> ui_veil(World& world, std::string name, Ref<GameObject> parent);
 // A pop-up "NAME": a veil over the screen and a card picture in the middle; its pieces go on
@@ -114,12 +108,10 @@ Ref<engine::Button> back_key_presses(const Popup& popup, Ref<engine::Button> but
 // Animation clips for the builders: a looping wobble of one property of an object.
 engine::ClipRef looping_clip(std::string name, float seconds, std::vector<engine::FloatTrack> tracks);
 engine::FloatTrack track(engine::AnimProperty property, std::vector<engine::Keyframe> keys, std::string path = "");
-// An animator that plays one looping clip while it is enabled.
-Ref<engine::Animator> animator(Ref<GameObject> object, engine::ClipRef clip, bool enabled = true);
-// The same, saying whether the clip plays as soon as its object is shown or waits for a script
-// to start it.
+// An animator that plays one looping clip while it is enabled, saying whether the clip plays as
+// soon as its object is shown or waits for a script to start it.
 enum class Clip { PlaysWhenShown, WaitsToBeStarted };
-Ref<engine::Animator> animator(Ref<GameObject> object, engine::ClipRef clip, Clip starts);
+Ref<engine::Animator> animator(Ref<GameObject> object, engine::ClipRef clip, Clip starts = Clip::PlaysWhenShown);
 // Adds a click listener to the button on an object.
 void on_click(Ref<GameObject> button, std::function<void()> fn);
 
@@ -147,9 +139,6 @@ struct SoundDef {
     bool loop = false;
 };
 Ref<engine::AudioSource> sound(World& world, SoundDef def);
-// The same, with its fields in a row (being replaced by the SoundDef form).
-Ref<engine::AudioSource> sound(World& world, std::string name, std::string clip, bool play_on_awake = false,
-                               bool loop = false, Ref<GameObject> parent = {});
 
 // A burst of sprite particles that plays when asked (not when shown).
 Ref<engine::ParticleSystem> burst(World& world, std::string name, std::string sprite, Vec3 local, int count,

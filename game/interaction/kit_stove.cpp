@@ -28,8 +28,9 @@ Stove stove(World& world, StoveDef def) {
     made.knob = common::sprite(world, "Stove_Btn", "hob_knob", kKnob, def.order + 1, made.body);
     box(made.knob, {.size = {0.9f, 0.9f, 4}});
     made.knob->add_component<Knob_Press>()->on_press = std::move(def.on_knob);
-    common::animator(made.knob, once_clip("turn", 0.3f, {track(AnimProperty::LocalEulerZ, {{0, 0}, {0.3f, kKnobTurn}})}),
-                     false);
+    common::animator(made.knob,
+                     once_clip("turn", 0.3f, {track(AnimProperty::LocalEulerZ, {{0, 0}, {0.3f, kKnobTurn}})}),
+                     common::Clip::WaitsToBeStarted);
     made.knob_hint = hint(world, {.name = "Stove_Hand_Btn",
                                   .parent = made.body,
                                   .shown = true,

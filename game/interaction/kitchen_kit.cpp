@@ -242,7 +242,7 @@ Bar progress_bar(World& world, BarDef def) {
                      once_clip("fill", def.seconds,
                                {track(AnimProperty::LocalScaleX, {{0, 0}, {def.seconds, def.size}}),
                                 track(AnimProperty::LocalPositionX, {{0, def.at.x - half}, {def.seconds, def.at.x}})}),
-                     false);
+                     common::Clip::WaitsToBeStarted);
     front->transform().set_local_scale({0, def.size, 1});
     def.prompt.parent = panel;
     def.prompt.on_show = true;

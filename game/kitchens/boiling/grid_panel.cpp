@@ -63,10 +63,12 @@ Ref<GameObject> grid_hint(World& world, const Grid& grid) {
 Grid grid(World& world, Ref<GameObject> canvas) {
     Ref<GameObject> panel = common::ui_group(world, "Ingrediant_Grid", canvas, {{0, kGridAbove}, kGridSize, {0.5f, 1}});
     Ref<GameObject> main = common::ui_group(world, "Main_Grid", panel, {{0, 0}, kGridSize});
-    common::ui_image(world, "Grid_Card", main, "panel_bg", {{0, 0}, kGridSize}, true);
-    common::animator(main, kit::once_clip("land", 2,
-                                          {track(AnimProperty::LocalEulerZ, {{0, 0}, {0.3f, 3}, {0.6f, -3}, {0.9f, 2}, {1.2f, -1}, {1.5f, 0}})}),
-                     false);
+    common::ui_image(world, "Grid_Card", main, "panel_bg", {{0, 0}, kGridSize}, common::Presses::Caught);
+    common::animator(main,
+                     kit::once_clip("land", 2,
+                                    {track(AnimProperty::LocalEulerZ,
+                                           {{0, 0}, {0.3f, 3}, {0.6f, -3}, {0.9f, 2}, {1.2f, -1}, {1.5f, 0}})}),
+                     common::Clip::WaitsToBeStarted);
     kit::prompt(world, {.name = "vo_choose_an_ingredient", .clip = "vo_choose_an_ingredient", .parent = panel, .on_show = true});
 
     auto script = panel->add_component<Grid_Ingrediant_Script>();

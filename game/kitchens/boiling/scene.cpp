@@ -90,7 +90,8 @@ void pot(World& world, K& c) {
         world, {.name = "Water_In_Bowl", .sprite = "pot_water", .at = in_pot(0), .order = layers::Bowl_Layer});
     // As the pasta cooks it drinks some of the water.
     common::animator(c.Water_In_Bowl,
-                     kit::once_clip("simmer", 2, {track(AnimProperty::LocalScaleY, {{0, 1}, {2, 0.85f}})}), false);
+                     kit::once_clip("simmer", 2, {track(AnimProperty::LocalScaleY, {{0, 1}, {2, 0.85f}})}),
+                     common::Clip::WaitsToBeStarted);
     c.Change_Water_In_Bowl = sprite(world, "Change_Water_In_Bowl", "pot_water_boiling", in_pot(0), layers::Bowl_Layer);
     c.Change_Water_In_Bowl->set_active(false);
 
@@ -120,9 +121,11 @@ void pot(World& world, K& c) {
         Ref<GameObject> drop = sprite(world, "Oil_Drop_" + std::to_string(i + 1), "particle_oil",
                                       in_pot(x, i % 2 ? 0.05f : -0.05f), layers::Bowl_Layer + 3, c.Oil_Drops);
         drop->transform().set_local_scale({0.8f, 0.5f, 1});
-        common::animator(drop, common::looping_clip("drift", 2, {track(AnimProperty::LocalPositionX,
-                                                                       {{0, x + kPot.x}, {1, x + kPot.x + kDrift}, {2, x + kPot.x}})}),
-                         false);
+        common::animator(drop,
+                         common::looping_clip("drift", 2,
+                                              {track(AnimProperty::LocalPositionX,
+                                                     {{0, x + kPot.x}, {1, x + kPot.x + kDrift}, {2, x + kPot.x}})}),
+                         common::Clip::WaitsToBeStarted);
     }
     c.Oil_Drops->set_active(false);
 }

@@ -96,7 +96,7 @@ Ref<GameObject> decoration_on_dish(World& world, const std::string& name, const 
     auto clip = kit::once_clip("Pop_On", 0.5f,
                                {track(AnimProperty::LocalScaleX, {{0, 0}, {0.3f, 1.2f}, {0.5f, 1}}),
                                 track(AnimProperty::LocalScaleY, {{0, 0}, {0.3f, 1.2f}, {0.5f, 1}})});
-    common::animator(group, clip, false);
+    common::animator(group, clip, common::Clip::WaitsToBeStarted);
     group->set_active(false);
     return group;
 }
@@ -143,12 +143,14 @@ void kinds(World& world, Decoration_Scene_Donut_Glaze_KX& main, Ref<GameObject> 
 // press on the panel closes it.
 void hint_menu(World& world, Ref<GameObject> ui) {
     auto popups = common::canvas(world, "Deco_Popup_Canvas", layers::Canvas_Popups);
-    auto blocker = common::ui_image(world, "Panel_Ray_Cast", popups, "white_pixel", {{0, 0}, {4000, 4000}}, true);
+    auto blocker = common::ui_image(world, "Panel_Ray_Cast", popups, "white_pixel", {{0, 0}, {4000, 4000}},
+                                    common::Presses::Caught);
     blocker->color = {1, 1, 1, 0};
     blocker->game_object().set_active(false);
     auto dim = common::ui_veil(world, "Menu_Black_Bg", popups);
     dim->game_object().set_active(false);
-    auto panel = common::ui_image(world, "Pop_Up_Menu", popups, "panel_bg", {{0, Menu_Hint_Btn_Script_KX::kParked}, kMenuPanel}, true);
+    auto panel = common::ui_image(world, "Pop_Up_Menu", popups, "panel_bg",
+                                  {{0, Menu_Hint_Btn_Script_KX::kParked}, kMenuPanel}, common::Presses::Caught);
     common::ui_text(world, {.name = "Hint_Text", .parent = panel->game_object().ref(),
                             .text = "Pick a kind, then a decoration.\nThen press Next for the judges!",
                             .place = {{0, 0}, {680, 300}}, .size = kHintTextSize});

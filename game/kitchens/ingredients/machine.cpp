@@ -30,7 +30,7 @@ Ref<GameObject> machine_tool(World& world, const MachineDef& def, Ref<GameObject
     auto run = once_clip("spin", def.run_seconds);
     run->loop = true;
     run->sprites.push_back({"", {{0, def.run_sprite}, {def.run_seconds / 2, def.tool_sprite}}});
-    common::animator(tool, run, false);
+    common::animator(tool, run, common::Clip::WaitsToBeStarted);
     tool->add_component<Still_When_Idle>()->still_sprite = def.tool_sprite;
     return tool;
 }

@@ -78,7 +78,7 @@ template <class S>
 Ref<GameObject> mixture(World& world, MixtureDef def) {
     Ref<GameObject> m = common::sprite(world, def.name, def.sprite, def.at, def.order);
     for (auto& e : def.events) def.clip->events.push_back(e);
-    common::animator(m, def.clip, false);
+    common::animator(m, def.clip, common::Clip::WaitsToBeStarted);
     m->add_component<S>();
     m->set_active(false);
     return m;

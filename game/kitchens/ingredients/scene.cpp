@@ -260,7 +260,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
     c->Water_In_Bowl_2 = kit::layer(world, {.name = "Water_In_Bowl_2", .sprite = "layer_water", .at = bowl_at(0, 0.1f),
                                             .order = layers::Bowl_Mixture + 1});
     common::animator(c->Water_In_Bowl_2, kit::once_clip("mix_in", kMixSeconds, {track(AnimProperty::LocalScaleX, {{0, 1}, {kMixSeconds * 0.6f, 0.5f}}),
-                                                                                track(AnimProperty::LocalScaleY, {{0, 1}, {kMixSeconds * 0.6f, 0}})}), false);
+                                                                                track(AnimProperty::LocalScaleY, {{0, 1}, {kMixSeconds * 0.6f, 0}})}), common::Clip::WaitsToBeStarted);
     // clang-format on
     mixing(world, k);
 

@@ -193,7 +193,7 @@ Ref<GameObject> mold(World& world, Ref<K> c, Ref<GameObject> table) {
                                     {track(AnimProperty::LocalScaleX, {{0, 1}, {0.2f, 0.9f}, {0.5f, 1}}),
                                      track(AnimProperty::LocalScaleY, {{0, 1}, {0.2f, 0.88f}, {0.5f, 1}}),
                                      track(AnimProperty::Active, {{0, 0}, {0.15f, 1}, {0.45f, 0}}, "Mold_Burst")}),
-                     false);
+                     common::Clip::WaitsToBeStarted);
     auto knob = m->add_component<Press_Hold_Button>();
     knob->on_press = common::call(c, &K::On_Down_F);
     knob->on_release = common::call(c, &K::On_Up_F);
@@ -217,7 +217,7 @@ void towel(World& world, kit::Bar bar, Ref<GameObject> table, Ref<GameObject> ha
                                      track(AnimProperty::LocalEulerZ, {{0, 0}, {0.8f, 18}}),
                                      track(AnimProperty::LocalScaleY, {{0, 1}, {0.4f, 0.35f}, {0.8f, 0.5f}}),
                                      track(AnimProperty::ColorA, {{0, 1}, {0.5f, 1}, {0.8f, 0}})}),
-                     false);
+                     common::Clip::WaitsToBeStarted);
     auto flip = t->add_component<Flip_Anim_Start>();
     flip->Hand = hand;
     flip->Loading_Front = bar.front;

@@ -39,7 +39,7 @@ Ref<Donut_Controller_Comparison_KX> build_order_holder(World& world, Random_Orde
                                  board->Corn,        board->Green_Capsicum, board->Onion, board->Tomato};
 
     Ref<GameObject> note_canvas = canvas(world, "Order_Note_Canvas", layers::Canvas_Bars, holder);
-    ui_image(world, "Order_Note", note_canvas, "order_note", kNote, true);
+    ui_image(world, "Order_Note", note_canvas, "order_note", kNote, common::Presses::Caught);
     auto hand = ui_image(world, "Hint_Hand_Item_Order", note_canvas, "hint_hand", kNoteHand);
     animator(hand->game_object().ref(),
              looping_clip("Order_Hand_Tap", 0.9f,
@@ -57,7 +57,7 @@ Ref<Donut_Controller_Comparison_KX> build_order_holder(World& world, Random_Orde
     auto veil = ui_veil(world, "Black_Bg", panel);
     veil->game_object().set_active(false);
     order->Black_Bg = veil->game_object().ref();
-    auto card = ui_image(world, "Order_Card", panel, "order_board", {kCardAt, kCardSize}, true);
+    auto card = ui_image(world, "Order_Card", panel, "order_board", {kCardAt, kCardSize}, common::Presses::Caught);
     card->preserve_aspect = false;
     order->Refer_Donut_Pop_Up = panel;
 

@@ -78,7 +78,7 @@ Ref<GameObject> board_picture(World& world, const BoardField& field, int cell, R
     auto clip = kit::once_clip(std::string(field.name) + "_Written", to,
                                {track(AnimProperty::LocalScaleX, {{0, 0}, {from, 0}, {to, s}}),
                                 track(AnimProperty::LocalScaleY, {{0, 0}, {from, 0}, {to, s}})});
-    common::animator(picture, clip, false);
+    common::animator(picture, clip, common::Clip::WaitsToBeStarted);
     return picture;
 }
 
@@ -152,7 +152,7 @@ void build_Order_Generate_Pasta(World& world) {
                                    {track(AnimProperty::LocalPositionX, {{0, 0}, {0.5f, -0.5f}, {1, 0.2f}, {1.5f, -0.6f},
                                                                           {2, 0.1f}, {2.5f, -0.4f}, {3, 0.2f}, {4, 0}}),
                                     track(AnimProperty::LocalPositionY, {{0, 0}, {1, -1.2f}, {2, -2.4f}, {3, -3.6f}, {4, 0}})});
-    common::animator(pen, scribble, false);
+    common::animator(pen, scribble, common::Clip::WaitsToBeStarted);
     auto scratch = common::sound(world, {.name = "pen_s", .clip = "pencil_scratch", .loop = true});
 
     // The order holder, kept from here to the judges.

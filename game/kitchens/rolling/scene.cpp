@@ -54,7 +54,7 @@ Ref<GameObject> dough(World& world) {
                      common::looping_clip("squash", 0.5f,
                                           {track(AnimProperty::LocalScaleX, {{0, 1}, {0.25f, 1.03f}, {0.5f, 1}}),
                                            track(AnimProperty::LocalScaleY, {{0, 1}, {0.25f, 0.95f}, {0.5f, 1}})}),
-                     false);
+                     common::Clip::WaitsToBeStarted);
     kit::wave(d);
     return d;
 }
@@ -67,7 +67,7 @@ Ref<GameObject> pin(World& world) {
     // The barrel turning under the hands: a quick little bounce while it rolls.
     common::animator(
         p, common::looping_clip("roll", 0.3f, {track(AnimProperty::LocalScaleY, {{0, 1}, {0.15f, 0.9f}, {0.3f, 1}})}),
-        false);
+        common::Clip::WaitsToBeStarted);
     return p;
 }
 

@@ -135,7 +135,7 @@ Ref<GameObject> cooking_progress(World& world, const std::string& name, Ref<Game
                                {track(AnimProperty::LocalScaleX, {{0, 0}, {kCookSeconds, 1}}),
                                 track(AnimProperty::LocalPositionX, {{0, -2.5f}, {kCookSeconds, 0}})});
     clip->events.push_back({kCookSeconds, event});
-    common::animator(front, clip, false);
+    common::animator(front, clip, common::Clip::WaitsToBeStarted);
     front->add_component<Meat_Loading_Pop_Up>();
     return front;
 }

@@ -172,7 +172,8 @@ void screen(World& world, Topping_Main_Scene& main, Ref<GameObject> canvas, cons
                      menu::click_then(common::call(sharing, &ShareScreenScript_WJ::ShareScreenShot)));
     add_parental_gate(world);
     auto popups = common::canvas(world, "Popup_Canvas", layers::Canvas_Popups);
-    auto loading = common::ui_image(world, "Loading_Panel", popups, "loading_screen_bg", kFullScreen, true);
+    auto loading =
+        common::ui_image(world, "Loading_Panel", popups, "loading_screen_bg", kFullScreen, common::Presses::Caught);
     main.Loading_Panel = loading->game_object().ref();
     main.Loading_Panel->set_active(false);
 }
