@@ -227,21 +227,24 @@ Places places_now(const engine::World& world) {
     return out;
 }
 
-// With `before`, only what has stood still since then is looked at (a button that breathes in
-// place stands still; one that slides in or a coin that flies past does not).
+// With `before`, only what stood where it is now at each of those moments is looked at (a button
+// that breathes in place stands still; one that slides in, a coin that flies past or a leaf of the
+// book turning over and back does not).
 std::vector<std::string> layout_faults(const engine::World& world, const std::string& where,
-                                       const Places* before = nullptr) {
+                                       const std::vector<Places>& before = {}) {
     std::vector<std::string> faults;
     Vec2 screen = world.screen_size();
     Rect view{{0, 0}, screen};
     std::vector<Drawn> list = drawn(world);
-    if (before)
-        std::erase_if(list, [&](const Drawn& d) {
-            auto it = before->find(d.object);
-            if (it == before->end()) return true;
+    std::erase_if(list, [&](const Drawn& d) {
+        for (const Places& then : before) {
+            auto it = then.find(d.object);
+            if (it == then.end()) return true;
             Vec2 c = d.rect.center();
-            return std::abs(c.x - it->second.x) > 2 || std::abs(c.y - it->second.y) > 2;
-        });
+            if (std::abs(c.x - it->second.x) > 2 || std::abs(c.y - it->second.y) > 2) return true;
+        }
+        return false;
+    });
     const engine::Modal* modal = const_cast<engine::World&>(world).pointer().top_modal();
 
     std::optional<Rect> banner;
@@ -283,6 +286,25 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
             if (s.x < 6 || s.y < 6 || area(cut) < 0.08f * a) continue;
             faults.push_back(name + " is covered by " + path_of(over.object) + " (" +
                              std::to_string(int(area(cut) / a * 100)) + "%)");
+        }
+    }
+
+    // A card holds the buttons laid out on it (its own children and those of the group it is the
+    // picture of): each lies on the card, none hangs over its edge.
+    for (const Drawn& card : list) {
+        auto image = card.object->component<engine::Image>();
+        if (!image || image->sprite != "panel_bg" || card.text) continue;
+        const GameObject* group = card.object->transform().parent();
+        for (const Drawn& control : list) {
+            const GameObject& o = *control.object;
+            // A close button sits on the card's corner, half over its edge.
+            if (&o == card.object || !is_control(o) || !engine::canvas_of(o) || moving_piece(o) ||
+                o.name.find("Close") != std::string::npos)
+                continue;
+            if (!inside(&o, card.object) && !(group && o.transform().parent() == group)) continue;
+            float a = area(control.rect);
+            if (a < 1 || area(intersection(control.rect, card.rect)) >= 0.97f * a) continue;
+            faults.push_back(where + ": " + path_of(&o) + " hangs over the edge of its card " + path_of(card.object));
         }
     }
 
@@ -348,6 +370,12 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
             auto sr = o.component<engine::SpriteRenderer>();
             return o.name.starts_with("Ch_") && sr && sr->sprite.starts_with("judge_");
         };
+        // The parts of one bar (its track, its fill, the star at its end) are one sign.
+        auto bar_of = [](const GameObject& o) -> const GameObject* {
+            for (const GameObject* p = &o; p; p = p->transform().parent())
+                if (p->name == "Skill_Bar_Group" || p->name == "Filling_Bar_Book") return p;
+            return nullptr;
+        };
         auto is_sign = [&](const GameObject& o) {
             for (const char* name : {"Home_Btn", "Say_It_Again_Btn", "Achievements Button", "Coin_Pill", "Bar_Bg"})
                 if (o.name == name) return true;
@@ -364,7 +392,7 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
             for (std::size_t j = i + 1; j < boards.size(); ++j) {
                 const GameObject &a = *boards[i]->object, &b = *boards[j]->object;
                 if ((is_prop(a) && is_prop(b)) || inside(&a, &b) || inside(&b, &a) ||
-                    a.transform().parent() == b.transform().parent())
+                    a.transform().parent() == b.transform().parent() || (bar_of(a) && bar_of(a) == bar_of(b)))
                     continue;
                 Rect cut = intersection(boards[i]->rect, boards[j]->rect);
                 Vec2 s = cut.size();
@@ -408,10 +436,12 @@ TEST_F(Layout, EveryControlOfEverySceneIsInViewAndUncoveredAtEveryShape) {
 
 // What comes later than three seconds into a scene (the tilt card, the bars, the vegetable
 // packets, the Next buttons, the stars card, the medal cards, the coin shower and its counter):
-// a route plays through the game in a world of its own and the layout is looked at whenever the
-// scene, the pop-up on top or the route's step changes, once things have settled.
+// a route plays through the game in a world of its own and the layout is looked at every few
+// frames, once the scene, the pop-up on top or the route's step has settled after a change.
 // A moment that has just begun: a scene still coming in, or a pop-up still growing.
-constexpr int kSceneSettle = 180, kStepSettle = 12, kSecondLook = 10;
+constexpr int kSceneSettle = 180, kStepSettle = 12;
+// Frames between looks; a look judges what has stood still over the two looks before it.
+constexpr int kLookEvery = 5;
 
 bool covered_by_a_full_card(const engine::World& world) {
     for (auto& o : world.objects()) {
@@ -437,8 +467,7 @@ std::vector<std::string> faults_along(const char* route_name, game::RouteOptions
     std::vector<std::string> seen, faults;
     std::string last;
     std::uint64_t due = 0;
-    Places first_look;
-    bool looked_once = false;
+    std::vector<Places> looks;
     game::Player* hand = nullptr;
     game::PlayerOptions player_options;
     player_options.after_frame = [&] {
@@ -450,33 +479,28 @@ std::vector<std::string> faults_along(const char* route_name, game::RouteOptions
             bool new_scene = last.substr(0, last.find('|')) != scene;
             last = key;
             due = world.frame() + (new_scene ? kSceneSettle : kStepSettle);
-            looked_once = false;
+            looks.clear();
         }
-        if (due == 0 || world.frame() < due) return;
+        if (world.frame() < due) return;
+        due = world.frame() + kLookEvery;
         if (covered_by_a_full_card(world)) {
-            due = world.frame() + kStepSettle;
+            looks.clear();
             return;
         }
-        if (!looked_once) {
-            // Something sliding or flying past is no fault of the layout: only what stands
-            // still for a moment is looked at.
-            looked_once = true;
-            first_look = places_now(world);
-            due = world.frame() + kSecondLook;
-            return;
+        if (looks.size() == 2) {
+            std::string where =
+                scene + " at " + shape.name + " (" + route_name + ", " + (hand ? hand->current_step() : "") + ")";
+            for (const std::string& fault : layout_faults(world, where, looks)) {
+                // The same fault at the next moment is the same fault.
+                std::string what = fault.substr(fault.find("): ") + 3);
+                what = what.substr(0, what.rfind(" ("));
+                if (std::find(seen.begin(), seen.end(), what) != seen.end()) continue;
+                seen.push_back(what);
+                faults.push_back(fault);
+            }
+            looks.erase(looks.begin());
         }
-        due = 0;
-        looked_once = false;
-        std::string where =
-            scene + " at " + shape.name + " (" + route_name + ", " + (hand ? hand->current_step() : "") + ")";
-        for (const std::string& fault : layout_faults(world, where, &first_look)) {
-            // The same fault at the next moment is the same fault.
-            std::string what = fault.substr(fault.find("): ") + 3);
-            what = what.substr(0, what.rfind(" ("));
-            if (std::find(seen.begin(), seen.end(), what) != seen.end()) continue;
-            seen.push_back(what);
-            faults.push_back(fault);
-        }
+        looks.push_back(places_now(world));
     };
     game::Player player(world, player_options);
     hand = &player;
@@ -487,12 +511,50 @@ std::vector<std::string> faults_along(const char* route_name, game::RouteOptions
     return faults;
 }
 
-// From the first start (the privacy panel and the grown-ups' question come up) through a dish of
-// each kind: free play to the coin shower, and an order from the telephone to the judges.
-TEST(LayoutAlongTheRoutes, TheFreeAndOrderRoutesMeetNoCoveredControlTextOrPropAtEveryShape) {
-    for (const char* route : {"free", "order"})
-        for (const Shape& shape : kShapes)
-            for (const std::string& fault : faults_along(route, game::route_options(1), shape)) ADD_FAILURE() << fault;
+// A route from the first start (the privacy panel and the grown-ups' question come up) and the
+// options it plays with.
+struct Walk {
+    const char* name;
+    const char* route;
+    game::RouteOptions options;
+};
+game::RouteOptions page(int n) {
+    game::RouteOptions options;
+    options.page = n;
+    return options;
 }
+// A dish of each kind: free play to the coin shower and the shelf game, an order from the
+// telephone to the judges, and recipe pages that between them take the other pasta shapes (the
+// book bought with the coin shop's videos, a padlocked page's video); the mini-games to their
+// win and to their lost round's pop-ups.
+const Walk kWalks[] = {
+    {"free", "free", game::route_options(1)},
+    {"free_shape3", "free", game::route_options(3)},
+    {"order", "order", game::route_options(1)},
+    {"book_page1", "book", page(1)},
+    {"book_page2", "book", page(2)},
+    {"book_page4", "book", page(4)},
+    {"book_page5", "book", page(5)},
+    {"balloon", "balloon", {}},
+    {"balloon_lose", "balloon_lose", {}},
+    {"fruit", "fruit", {}},
+    {"fruit_lose", "fruit_lose", {}},
+};
+
+void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+
+class LayoutAlongTheRoutes : public testing::TestWithParam<std::tuple<Walk, Shape>> {};
+
+TEST_P(LayoutAlongTheRoutes, MeetNoCoveredControlTextOrProp) {
+    auto [walk, shape] = GetParam();
+    for (const std::string& fault : faults_along(walk.route, walk.options, shape)) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, LayoutAlongTheRoutes, testing::Combine(testing::ValuesIn(kWalks), testing::ValuesIn(kShapes)),
+                         [](const auto& info) {
+                             std::string name = std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                             return name;
+                         });
 
 }  // namespace

@@ -310,7 +310,8 @@ Ref<GameObject> grid_hint(World& world, const Grid& grid) {
 Grid grid(World& world, Ref<GameObject> canvas) {
     Ref<GameObject> panel = common::ui_group(world, "Ingrediant_Grid", canvas, {{0, kGridAbove}, {900, 230}, {0.5f, 1}});
     Ref<GameObject> main = common::ui_group(world, "Main_Grid", panel, {{0, 0}, {900, 230}});
-    common::ui_image(world, "Grid_Card", main, "panel_bg", {{0, 0}, {900, 230}}, true);
+    // The card spans the whole row of packets (the picture stretched, not kept to its own shape).
+    common::ui_image(world, "Grid_Card", main, "panel_bg", {{0, 0}, {900, 230}}, true)->preserve_aspect = false;
     common::animator(main, kit::once_clip("land", 2,
                                           {track(AnimProperty::LocalEulerZ, {{0, 0}, {0.3f, 3}, {0.6f, -3}, {0.9f, 2}, {1.2f, -1}, {1.5f, 0}})}),
                      false);
