@@ -10,7 +10,7 @@ void Loading_Complete_Donut_4_Anim_KX::fields(engine::FieldList& f) const {
 }
 
 void Loading_Complete_Donut_4_Anim_KX::Complete_Anim() {
-    engine::tween_local_move(Mold_Drag, {4.48f, 1.19f, 0}, 0.5);
+    engine::tween_local_move(Mold_Drag, {4.48f, 0.5f, 0}, 0.5);
     // The bar may sit inside the panel: a timed call lives on while its object is hidden.
     Loading_Panel->set_active(false);
     invoke(0.5, [this] { Add_Drag_Mold(); });

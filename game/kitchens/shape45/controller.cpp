@@ -106,7 +106,7 @@ engine::Sequence Glaze_Donut_Making_3_KX::On_Down() {
     tween_local_move_y(Mold_Drag, 1.23f, 0.2);
     co_await wait(0.2);
 
-    tween_local_move(Mold_Drag, {4.48f, 1.19f, 0}, 0.5);
+    tween_local_move(Mold_Drag, {4.3f, 0.6f, 0}, 0.5);
     co_await wait(0.5);
 
     if (count == 1) {

@@ -40,7 +40,9 @@ constexpr Vec3 kSheetScale{0.78f, 0.9f, 1};
 // pressed (a press goes down to y 0.3, onto the piece).
 constexpr Vec3 kPlaces[] = {{-1.45f, 0.3f, 0}, {1.45f, 0.3f, 0}};
 constexpr float kHover = 0.6f;
-constexpr Vec3 kMoldRest{4.3f, 0.95f, 0};
+// Where the cutter rests beside the sheet, and comes back to after a press: under the trophy
+// button, not behind it.
+constexpr Vec3 kMoldRest{4.3f, 0.6f, 0};
 // Cutters and pieces are drawn a little under their own size, so two strips fit on the sheet.
 constexpr float kCutScale = 0.8f;
 // The tray slides in from the left along its rail and stops (at 4.95, -0.281 on the rail) under
