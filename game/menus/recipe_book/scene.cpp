@@ -70,7 +70,7 @@ constexpr Place kPreview{{-560, 120}, {150, 150}};
 
 // The book holder's panels, on its own canvas over the kitchen scenes.
 // Left of the middle: in the kitchens the coin counter and the skill bar take the top right.
-constexpr Place kBar{{-70, -70}, {800, 80}, {0.5f, 1}};
+constexpr Place kBar{{-130, -70}, {800, 80}, {0.5f, 1}};
 // The star marker runs on a track of 459 units from an empty bar (-264.4) to a full one (194.6),
 // stretched over the bar's width.
 constexpr float kTrackLength = 459;
