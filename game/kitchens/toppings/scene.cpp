@@ -452,14 +452,15 @@ void build_Pasta_Toppings(World& world) {
     choices->Capsicum_3_Change_Shape_Red_Sprite = {picture(world, pictures, "capsicum_red")};
     pictures->set_active(false);
 
-    // The delete button by the bowl, shown once there is a piece to take back.
-    auto del = common::ui_button(world, "Dell_Btn", canvas, "btn_delete", {{-90, 380}, {120, 120}, {1, 0}},
+    // The delete button by the bowl, shown once there is a piece to take back; held to the
+    // middle of the screen's height as the bowl is, so a tall screen does not put it on the bowl.
+    auto del = common::ui_button(world, "Dell_Btn", canvas, "btn_delete", {{-90, 20}, {120, 120}, {1, 0.5f}},
                                  common::call(s.drag, &Topping_Drag_Pasta::RemoveLastItem));
     main->Dell_Btn = del->game_object().ref();
     main->Dell_Btn->set_active(false);
 
     // The Next button waits off the right edge at the top until the first piece brings it in.
-    auto next = common::ui_button(world, "Next_Btn", canvas, "next_button", {{300, 672}, {200, 96}, {1, 0}});
+    auto next = common::ui_button(world, "Next_Btn", canvas, "next_button", {{300, -48}, {200, 96}, {1, 1}});
     auto next_action = next->game_object().add_component<Next_Btn_Pasta>();
     next_action->Scene_Name = std::string(scene::Decoration);
     common::on_click(next->game_object().ref(), common::call(next_action, &Next_Btn_Pasta::Next_Btn_Topping_Scene));
