@@ -104,8 +104,10 @@ constexpr int kFirstLockedPage = 5;
 constexpr int kPagePrice = 100;
 
 void page_lock(World& world, Ref<engine::Button> cook, int number) {
+    // Over the pot at the button's left end, within the button's height: the word "Cook" stays
+    // readable beside it and the padlock keeps clear of the banner strip under the page.
     auto padlock = ui_button(world, "Recipe_Lock_" + std::to_string(number), cook->game_object().ref(), "lock_overlay",
-                             {{0, 0}, {120, 120}});
+                             {{-85, 0}, {90, 90}});
     auto lock = padlock->game_object().add_component<LevelLock>();
     lock->CoinToUnlock = kPagePrice;
     lock->book_no = number;
