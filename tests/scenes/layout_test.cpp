@@ -434,6 +434,91 @@ TEST_F(Layout, EveryControlOfEverySceneIsInViewAndUncoveredAtEveryShape) {
 }
 
 
+// A pop-up takes every touch outside itself: at every window shape, a tap on the middle of each
+// button round it (the trophy and home buttons in the corners, the menu's own buttons) leaves the
+// same pop-up on top, in the same scene, with nothing opened over it.
+class PopUpsHoldTouches : public Layout {
+public:
+    using Layout::show_scene;
+    void press_back() {
+        world.input().back_down();
+        frame();
+        world.input().back_up();
+        frame();
+    }
+    void tap_at(Vec2 at) {
+        world.input().press(at);
+        frame();
+        world.input().release();
+        frame();
+    }
+    void tap_on(std::string_view name) {
+        if (auto o = find(name)) tap_at(engine::ui_screen_rect(*o).center());
+    }
+    // Every pop-up that is up, under the top one or over it.
+    std::vector<std::string> shown_popups() {
+        std::vector<std::string> out;
+        for (auto& o : world.objects())
+            if (!o->destroyed() && o->active_in_hierarchy() && o->component<engine::Modal>()) out.push_back(path_of(o.get()));
+        return out;
+    }
+    // The buttons the child sees round the pop-up, and where their middles are.
+    std::vector<std::pair<std::string, Vec2>> buttons_outside(const engine::Modal& modal) {
+        std::vector<std::pair<std::string, Vec2>> out;
+        Rect view{{0, 0}, world.screen_size()};
+        for (auto& o : world.objects()) {
+            if (o->destroyed() || !o->active_in_hierarchy() || modal.holds(*o)) continue;
+            auto button = o->component<engine::Button>();
+            if (!button || !button->enabled() || !button->interactable || !engine::canvas_of(*o)) continue;
+            Vec2 c = engine::ui_screen_rect(*o).center();
+            if (c.x > view.min.x && c.y > view.min.y && c.x < view.max.x && c.y < view.max.y)
+                out.emplace_back(path_of(o.get()), c);
+        }
+        return out;
+    }
+};
+
+struct OpenPopUp {
+    const char* name;
+    std::string_view scene;
+    // Whether a grown-up has read the privacy panel already.
+    bool privacy_read;
+    // What opens it once the scene has settled; nothing: it comes by itself.
+    void (*open)(class PopUpsHoldTouches&);
+};
+
+const OpenPopUp kPopUps[] = {
+    {"Privacy_Panel", game::scene::Main_Menu, false, [](PopUpsHoldTouches&) {}},
+    {"Exit_Panel_Pop_Up", game::scene::Main_Menu, true, [](PopUpsHoldTouches& t) { t.press_back(); }},
+    {"Leave_Dialog", game::scene::Pasta_Boiling, true, [](PopUpsHoldTouches& t) { t.press_back(); }},
+};
+
+TEST_F(PopUpsHoldTouches, NoButtonRoundAPopUpTakesATapAtAnyShape) {
+    for (const OpenPopUp& popup : kPopUps)
+        for (const Shape& shape : kShapes) {
+            SCOPED_TRACE(std::string(popup.name) + " at " + shape.name);
+            world.prefs().set_int("PrivacyPolicy", popup.privacy_read ? 1 : 0);
+            show_scene(std::string(popup.scene), shape.size);
+            popup.open(*this);
+            advance(1);
+            engine::Modal* modal = world.pointer().top_modal();
+            ASSERT_TRUE(modal);
+            ASSERT_EQ(modal->game_object().name, popup.name);
+            auto outside = buttons_outside(*modal);
+            // The corner buttons are there to be tried.
+            EXPECT_FALSE(outside.empty());
+            std::vector<std::string> before = shown_popups();
+            for (const auto& [name, at] : outside) {
+                tap_at(at);
+                advance(0.5);
+                EXPECT_EQ(shown_popups(), before) << "after a tap on " << name;
+                EXPECT_EQ(world.scenes().active_name(), popup.scene) << "a tap on " << name;
+                if (shown_popups() != before) break;
+            }
+        }
+}
+
+
 // What comes later than three seconds into a scene (the tilt card, the bars, the vegetable
 // packets, the Next buttons, the stars card, the medal cards, the coin shower and its counter):
 // a route plays through the game in a world of its own and the layout is looked at every few
