@@ -289,6 +289,18 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
         }
     }
 
+    // A picture the size of the whole 16:9 view (a background, the judges' room drawn over the
+    // kitchen) fills the view at every shape: no plain band shows above, below or beside it.
+    for (const Drawn& d : list) {
+        auto sr = d.object->component<engine::SpriteRenderer>();
+        if (!sr || engine::canvas_of(*d.object) || sr->size.x > 0) continue;
+        Vec2 size = picture(sr->sprite).size;
+        if (std::abs(size.x - 12.8f) > 0.01f || std::abs(size.y - 7.2f) > 0.01f) continue;
+        if (area(intersection(d.rect, view)) < 0.5f * area(view)) continue;
+        if (d.rect.min.x > 2 || d.rect.min.y > 2 || d.rect.max.x < screen.x - 2 || d.rect.max.y < screen.y - 2)
+            faults.push_back(where + ": " + path_of(d.object) + " leaves a band of the screen uncovered");
+    }
+
     // A card holds the buttons laid out on it (its own children and those of the group it is the
     // picture of): each lies on the card, none hangs over its edge.
     for (const Drawn& card : list) {

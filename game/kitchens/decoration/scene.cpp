@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/motion_effects.h"
+#include "game/core/multi_rez.h"
 #include "game/core/next_btn_pasta.h"
 #include "game/core/pop_up_handler.h"
 #include "game/core/sound_halper.h"
@@ -103,7 +104,9 @@ Ref<GameObject> judge_panel(World& world, Ref<GameObject> star_popup) {
     panel->add_component<Judge_Scene>();
     auto judge = panel->add_component<Judge_Scene_Donut_Glaze_Donut_Script_KX>();
     auto marks = panel->add_component<No_Count>();
-    common::sprite(world, "Judges_Room", "judges_room", {0, 0, 0}, kRoomOrder, panel);
+    // The room fills the whole view at any window shape, as a kitchen's background does: on a
+    // taller screen the kitchen does not show above and below the stage.
+    common::sprite(world, "Judges_Room", "judges_room", {0, 0, 0}, kRoomOrder, panel)->add_component<Background_Cover>();
     common::sprite(world, "Judges_Table", "judges_table", {0, -2.3f, 0}, kTableOrder, panel);
 
     for (std::size_t i = 0; i < kSuffix.size(); ++i) {
