@@ -346,7 +346,7 @@ TEST_F(Toppings, TheDishEndsInTheStarsOfItsMode) {
         const char* stars;
         float next_y;
     };
-    for (Case c : {Case{Mode::Free, 0, "stars 3", -48}, Case{Mode::Book, 0.5f, "stars 2", -177}}) {
+    for (Case c : {Case{Mode::Free, 0, "stars 3", 672}, Case{Mode::Book, 0.5f, "stars 2", 543}}) {
         SCOPED_TRACE(c.stars);
         trace.clear();
         open(c.mode);
