@@ -24,6 +24,7 @@
 #include "engine/world.h"
 #include "game/autoplay/player.h"
 #include "game/game.h"
+#include "game/parents/parents_screen.h"
 #include "platform/headless/headless.h"
 #include "menus/menu_fixture.h"
 #include "platform/sdl/sprites.h"
@@ -445,6 +446,42 @@ TEST_F(Layout, EveryControlOfEverySceneIsInViewAndUncoveredAtEveryShape) {
         }
 }
 
+
+// The screens the main menu opens over itself: My Medals from the trophy, and the parents'
+// screen (behind the grown-ups' question, shown here as the answer shows it) with its reset
+// question.
+TEST_F(Layout, TheMedalsAndParentsScreensAreLaidOutAtEveryShape) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load(game::scene::Splash);
+    advance(1);
+    for (const Shape& shape : kShapes) {
+        show_scene(std::string(game::scene::Main_Menu), shape.size);
+        auto trophy = find("Achievements Button");
+        ASSERT_TRUE(trophy);
+        world.input().press(engine::ui_screen_rect(*trophy).center());
+        frame();
+        world.input().release();
+        advance(1);
+        ASSERT_TRUE(find("Achievement_Panel"));
+        for (const std::string& fault : layout_faults(world, std::string("My Medals at ") + shape.name))
+            ADD_FAILURE() << fault;
+        // The list is kept across scenes: closed, for the next shape's.
+        find("Achievement_Panel")->set_active(false);
+
+        show_scene(std::string(game::scene::Main_Menu), shape.size);
+        auto parents = world.find_component<game::ParentsScreen>();
+        ASSERT_TRUE(parents);
+        parents->Panel->set_active(true);
+        advance(1);
+        for (const std::string& fault : layout_faults(world, std::string("the parents' screen at ") + shape.name))
+            ADD_FAILURE() << fault;
+        parents->Reset_Confirm->set_active(true);
+        advance(1);
+        for (const std::string& fault : layout_faults(world, std::string("the reset question at ") + shape.name))
+            ADD_FAILURE() << fault;
+        parents->Close();
+    }
+}
 
 // A pop-up takes every touch outside itself: at every window shape, a tap on the middle of each
 // button round it (the trophy and home buttons in the corners, the menu's own buttons) leaves the
