@@ -16,17 +16,17 @@
 #include <vector>
 
 #include "engine/physics.h"
-#include "engine/prefs.h"
 #include "engine/pointer.h"
+#include "engine/prefs.h"
 #include "engine/render.h"
-#include "engine/ui.h"
 #include "engine/services.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "game/autoplay/player.h"
 #include "game/game.h"
 #include "game/parents/parents_screen.h"
-#include "platform/headless/headless.h"
 #include "menus/menu_fixture.h"
+#include "platform/headless/headless.h"
 #include "platform/sdl/sprites.h"
 
 namespace {
@@ -60,7 +60,8 @@ const Picture& picture(const std::string& name) {
 
 float area(const Rect& r) { return std::max(0.0f, r.size().x) * std::max(0.0f, r.size().y); }
 Rect intersection(const Rect& a, const Rect& b) {
-    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)}, {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
 }
 
 bool inside(const GameObject* o, const GameObject* root) {
@@ -331,7 +332,8 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
             const GameObject& o = *list[i].object;
             if (!is_control(o) || modal->holds(o) || (banner_object && inside(&o, banner_object))) continue;
             if (area(intersection(list[i].rect, view)) < 1) continue;
-            faults.push_back(where + ": " + path_of(&o) + " is drawn over the veil of " + path_of(&modal->game_object()));
+            faults.push_back(where + ": " + path_of(&o) + " is drawn over the veil of " +
+                             path_of(&modal->game_object()));
         }
     }
 
@@ -351,8 +353,8 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
             Vec2 s = cut.size();
             if (s.x < 6 || s.y < 6 || area(cut) < 0.15f * a) continue;
             faults.push_back(where + ": the text \"" + o.component<engine::Text>()->text + "\" (" + path_of(&o) +
-                             ") is covered by " + path_of(over.object) + " (" + std::to_string(int(area(cut) / a * 100)) +
-                             "%)");
+                             ") is covered by " + path_of(over.object) + " (" +
+                             std::to_string(int(area(cut) / a * 100)) + "%)");
         }
         // Nor is it written over another text that shows through (one that is not behind a veil).
         for (std::size_t j = 0; j < i; ++j) {
@@ -400,7 +402,8 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
         };
         std::vector<const Drawn*> boards;
         for (const Drawn& d : list)
-            if ((is_prop(*d.object) || is_sign(*d.object)) && area(intersection(d.rect, view)) >= 1) boards.push_back(&d);
+            if ((is_prop(*d.object) || is_sign(*d.object)) && area(intersection(d.rect, view)) >= 1)
+                boards.push_back(&d);
         for (std::size_t i = 0; i < boards.size(); ++i)
             for (std::size_t j = i + 1; j < boards.size(); ++j) {
                 const GameObject &a = *boards[i]->object, &b = *boards[j]->object;
@@ -445,7 +448,6 @@ TEST_F(Layout, EveryControlOfEverySceneIsInViewAndUncoveredAtEveryShape) {
             for (const std::string& fault : layout_faults(world, name + " at " + shape.name)) ADD_FAILURE() << fault;
         }
 }
-
 
 // The screens the main menu opens over itself: My Medals from the trophy, and the parents'
 // screen (behind the grown-ups' question, shown here as the answer shows it) with its reset
@@ -508,7 +510,8 @@ public:
     std::vector<std::string> shown_popups() {
         std::vector<std::string> out;
         for (auto& o : world.objects())
-            if (!o->destroyed() && o->active_in_hierarchy() && o->component<engine::Modal>()) out.push_back(path_of(o.get()));
+            if (!o->destroyed() && o->active_in_hierarchy() && o->component<engine::Modal>())
+                out.push_back(path_of(o.get()));
         return out;
     }
     // The buttons the child sees round the pop-up, and where their middles are.
@@ -567,7 +570,6 @@ TEST_F(PopUpsHoldTouches, NoButtonRoundAPopUpTakesATapAtAnyShape) {
         }
 }
 
-
 // What comes later than three seconds into a scene (the tilt card, the bars, the vegetable
 // packets, the Next buttons, the stars card, the medal cards, the coin shower and its counter):
 // a route plays through the game in a world of its own and the layout is looked at every few
@@ -607,8 +609,8 @@ std::vector<std::string> faults_along(const char* route_name, game::RouteOptions
     player_options.after_frame = [&] {
         std::string scene = world.scenes().active_name();
         const engine::Modal* modal = world.pointer().top_modal();
-        std::string key = scene + "|" + (modal ? path_of(&modal->game_object()) : "") + "|" +
-                          (hand ? hand->current_step() : "");
+        std::string key =
+            scene + "|" + (modal ? path_of(&modal->game_object()) : "") + "|" + (hand ? hand->current_step() : "");
         if (key != last) {
             bool new_scene = last.substr(0, last.find('|')) != scene;
             last = key;
@@ -685,9 +687,10 @@ TEST_P(LayoutAlongTheRoutes, MeetNoCoveredControlTextOrProp) {
     for (const std::string& fault : faults_along(walk.route, walk.options, shape)) ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Walks, LayoutAlongTheRoutes, testing::Combine(testing::ValuesIn(kWalks), testing::ValuesIn(kShapes)),
-                         [](const auto& info) {
-                             std::string name = std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+INSTANTIATE_TEST_SUITE_P(Walks, LayoutAlongTheRoutes,
+                         testing::Combine(testing::ValuesIn(kWalks), testing::ValuesIn(kShapes)), [](const auto& info) {
+                             std::string name =
+                                 std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                              return name;
                          });
 

@@ -45,7 +45,8 @@ Ref<GameObject> judge_panel(World& world, Ref<GameObject> star_popup) {
     auto marks = panel->add_component<No_Count>();
     // The room fills the whole view at any window shape, as a kitchen's background does: on a
     // taller screen the kitchen does not show above and below the stage.
-    common::sprite(world, "Judges_Room", "judges_room", {0, 0, 0}, kRoomOrder, panel)->add_component<Background_Cover>();
+    auto room = common::sprite(world, "Judges_Room", "judges_room", {0, 0, 0}, kRoomOrder, panel);
+    room->add_component<Background_Cover>();
     common::sprite(world, "Judges_Table", "judges_table", {0, -2.3f, 0}, kTableOrder, panel);
 
     for (std::size_t i = 0; i < kSuffix.size(); ++i) {
