@@ -488,7 +488,7 @@ TEST_F(Layout, TheMedalsAndParentsScreensAreLaidOutAtEveryShape) {
 // A pop-up takes every touch outside itself: at every window shape, a tap on the middle of each
 // button round it (the trophy and home buttons in the corners, the menu's own buttons) leaves the
 // same pop-up on top, in the same scene, with nothing opened over it.
-class PopUpsHoldTouches : public Layout {
+class LayoutPopUpsHoldTouches : public Layout {
 public:
     using Layout::show_scene;
     void press_back() {
@@ -536,16 +536,16 @@ struct OpenPopUp {
     // Whether a grown-up has read the privacy panel already.
     bool privacy_read;
     // What opens it once the scene has settled; nothing: it comes by itself.
-    void (*open)(class PopUpsHoldTouches&);
+    void (*open)(class LayoutPopUpsHoldTouches&);
 };
 
 const OpenPopUp kPopUps[] = {
-    {"Privacy_Panel", game::scene::Main_Menu, false, [](PopUpsHoldTouches&) {}},
-    {"Exit_Panel_Pop_Up", game::scene::Main_Menu, true, [](PopUpsHoldTouches& t) { t.press_back(); }},
-    {"Leave_Dialog", game::scene::Pasta_Boiling, true, [](PopUpsHoldTouches& t) { t.press_back(); }},
+    {"Privacy_Panel", game::scene::Main_Menu, false, [](LayoutPopUpsHoldTouches&) {}},
+    {"Exit_Panel_Pop_Up", game::scene::Main_Menu, true, [](LayoutPopUpsHoldTouches& t) { t.press_back(); }},
+    {"Leave_Dialog", game::scene::Pasta_Boiling, true, [](LayoutPopUpsHoldTouches& t) { t.press_back(); }},
 };
 
-TEST_F(PopUpsHoldTouches, NoButtonRoundAPopUpTakesATapAtAnyShape) {
+TEST_F(LayoutPopUpsHoldTouches, NoButtonRoundAPopUpTakesATapAtAnyShape) {
     for (const OpenPopUp& popup : kPopUps)
         for (const Shape& shape : kShapes) {
             SCOPED_TRACE(std::string(popup.name) + " at " + shape.name);
