@@ -45,9 +45,10 @@ constexpr Place kTileName{{50, 54}, {250, 38}};
 // Room for a description of two lines.
 constexpr Place kTileDescription{{50, 14}, {250, 42}};
 constexpr Place kTileBar{{50, -22}, {230, 20}};
-constexpr Place kTileProgress{{10, -52}, {90, 30}};
+// "12 / 30": the count ends and the target begins a little way either side of the slash.
+constexpr Place kTileProgress{{0, -52}, {90, 30}};
 constexpr Place kTileSlash{{60, -52}, {20, 30}};
-constexpr Place kTileTarget{{105, -52}, {90, 30}};
+constexpr Place kTileTarget{{120, -52}, {90, 30}};
 constexpr Place kTileReward{{-125, -55}, {130, 40}};
 constexpr Place kTileClaim{{-125, -52}, {130, 52}};
 constexpr const char* kColumnTitles[] = {"My Way", "Orders", "Recipe Book"};

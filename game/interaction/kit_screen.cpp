@@ -14,8 +14,9 @@ namespace {
 // A tap: the hand presses in a little and comes back, a bit under a second each time.
 constexpr float kTapSeconds = 0.9f;
 constexpr float kPressedScale = 0.88f;
-// The Next button parked off the right edge at the top (anchored from the bottom right).
-constexpr common::Place kTopNextParked{{300, 672}, {200, 96}, {1, 0}};
+// The Next button parked off the right edge at the top, anchored from the top right so a taller
+// screen does not bring it down onto the dish.
+constexpr common::Place kTopNextParked{{300, -48}, {200, 96}, {1, 1}};
 
 }  // namespace
 

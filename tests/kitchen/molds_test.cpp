@@ -217,7 +217,7 @@ TEST(Cutters, TheOpenerBringsTheMoldWhichCutsAtTheFirstPlaceThenAtTheSecond) {
     EXPECT_FALSE(t.draggable());
     t.k.advance(0.5);
     EXPECT_NEAR(t.mold_at().x, 4.48f, 1e-4);
-    EXPECT_NEAR(t.mold_at().y, 1.19f, 1e-4);
+    EXPECT_NEAR(t.mold_at().y, 0.5f, 1e-4);
     EXPECT_TRUE(t.draggable());
     EXPECT_TRUE(t.hand_mold->active_self());
     EXPECT_FALSE(t.knob_on());

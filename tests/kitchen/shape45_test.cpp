@@ -242,7 +242,7 @@ TEST(ShapesFourAndFive, TwoCutsBringTheTrayAndTheShapingPiece) {
     EXPECT_FALSE(s.picture_shown(s.piece_2));
     s.k.advance(0.9);
     EXPECT_EQ(s.c->count, 1);
-    EXPECT_EQ(s.mold->transform().position(), (Vec3{4.48f, 1.19f, 0}));
+    EXPECT_EQ(s.mold->transform().position(), (Vec3{4.3f, 0.6f, 0}));
     EXPECT_TRUE(s.mold->component<game::Drag_Glaze_Donut_3_Shape_KX>());
     EXPECT_TRUE(s.shown(s.c->Hand_Mold_Drag));
     EXPECT_TRUE(s.armed(s.piece_2));

@@ -196,15 +196,16 @@ TEST_F(Toppings, EachToppingOpensItsOwnPreparation) {
     }
 }
 
-// A meat cut in pieces goes on to the cutting pop-up and the plate comes 3.5 s after the meat is
-// done; a whole one needs no cutting and the plate comes after 0.5 s.
+// A meat cut in pieces goes on to the cutting pop-up, whose cut (4 s) brings the plate back and
+// then the grid, which stays closed while the pop-up is up; a whole one needs no cutting and the
+// plate comes after 0.5 s.
 TEST_F(Toppings, AMeatChoiceReturnsThePlateAfterItsCut) {
     struct Case {
         int btn;
         bool cutting;
-        double plate_leaves, grid_back;
+        double plate_leaves, plate_moves, grid_back;
     };
-    for (const Case& c : {Case{2, true, 3.5, 4.0}, Case{1, false, 0.5, 1.2}}) {
+    for (const Case& c : {Case{2, true, 4.0, 0.7, 4.5}, Case{1, false, 0.5, 0.5, 1.2}}) {
         SCOPED_TRACE(c.btn);
         open();
         choose(1, c.btn);
@@ -213,9 +214,11 @@ TEST_F(Toppings, AMeatChoiceReturnsThePlateAfterItsCut) {
         EXPECT_EQ(game::GameManager::Instance().G_Topping_Shape, c.cutting ? 0 : 1);
         player.advance(c.plate_leaves - 0.05);
         EXPECT_EQ(plate_x(), 2);
-        player.advance(0.6);
+        EXPECT_FALSE(shown("Main_Grid"));
+        player.advance(c.plate_moves + 0.1);
         EXPECT_EQ(plate_x(), 0);
-        EXPECT_EQ(shown("Main_Grid"), c.grid_back <= c.plate_leaves + 0.55);
+        EXPECT_EQ(shown("Main_Grid"), c.grid_back <= c.plate_leaves + c.plate_moves + 0.05);
+        EXPECT_FALSE(shown("Main_Grid") && shown("Beef_Cutting_Pop_up"));
         player.advance(c.grid_back - c.plate_leaves);
         EXPECT_TRUE(shown("Main_Grid"));
         EXPECT_TRUE(shown("Plate_Hand"));
@@ -304,7 +307,7 @@ TEST_F(Toppings, TheNextButtonComesWithTheFirstPieceAndFinishesTheDishByMode) {
         Mode mode;
         float y;
     };
-    for (Case c : {Case{Mode::Free, 672}, Case{Mode::Order, 672}, Case{Mode::Book, 543}}) {
+    for (Case c : {Case{Mode::Free, -48}, Case{Mode::Order, -48}, Case{Mode::Book, -177}}) {
         SCOPED_TRACE(c.y);
         open(c.mode);
         ready(3, 6);

@@ -16,16 +16,17 @@
 #include <vector>
 
 #include "engine/physics.h"
-#include "engine/prefs.h"
 #include "engine/pointer.h"
+#include "engine/prefs.h"
 #include "engine/render.h"
-#include "engine/ui.h"
 #include "engine/services.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "game/autoplay/player.h"
 #include "game/game.h"
-#include "platform/headless/headless.h"
+#include "game/parents/parents_screen.h"
 #include "menus/menu_fixture.h"
+#include "platform/headless/headless.h"
 #include "platform/sdl/sprites.h"
 
 namespace {
@@ -59,7 +60,8 @@ const Picture& picture(const std::string& name) {
 
 float area(const Rect& r) { return std::max(0.0f, r.size().x) * std::max(0.0f, r.size().y); }
 Rect intersection(const Rect& a, const Rect& b) {
-    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)}, {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
 }
 
 bool inside(const GameObject* o, const GameObject* root) {
@@ -227,21 +229,24 @@ Places places_now(const engine::World& world) {
     return out;
 }
 
-// With `before`, only what has stood still since then is looked at (a button that breathes in
-// place stands still; one that slides in or a coin that flies past does not).
+// With `before`, only what stood where it is now at each of those moments is looked at (a button
+// that breathes in place stands still; one that slides in, a coin that flies past or a leaf of the
+// book turning over and back does not).
 std::vector<std::string> layout_faults(const engine::World& world, const std::string& where,
-                                       const Places* before = nullptr) {
+                                       const std::vector<Places>& before = {}) {
     std::vector<std::string> faults;
     Vec2 screen = world.screen_size();
     Rect view{{0, 0}, screen};
     std::vector<Drawn> list = drawn(world);
-    if (before)
-        std::erase_if(list, [&](const Drawn& d) {
-            auto it = before->find(d.object);
-            if (it == before->end()) return true;
+    std::erase_if(list, [&](const Drawn& d) {
+        for (const Places& then : before) {
+            auto it = then.find(d.object);
+            if (it == then.end()) return true;
             Vec2 c = d.rect.center();
-            return std::abs(c.x - it->second.x) > 2 || std::abs(c.y - it->second.y) > 2;
-        });
+            if (std::abs(c.x - it->second.x) > 2 || std::abs(c.y - it->second.y) > 2) return true;
+        }
+        return false;
+    });
     const engine::Modal* modal = const_cast<engine::World&>(world).pointer().top_modal();
 
     std::optional<Rect> banner;
@@ -286,6 +291,37 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
         }
     }
 
+    // A picture the size of the whole 16:9 view (a background, the judges' room drawn over the
+    // kitchen) fills the view at every shape: no plain band shows above, below or beside it.
+    for (const Drawn& d : list) {
+        auto sr = d.object->component<engine::SpriteRenderer>();
+        if (!sr || engine::canvas_of(*d.object) || sr->size.x > 0) continue;
+        Vec2 size = picture(sr->sprite).size;
+        if (std::abs(size.x - 12.8f) > 0.01f || std::abs(size.y - 7.2f) > 0.01f) continue;
+        if (area(intersection(d.rect, view)) < 0.5f * area(view)) continue;
+        if (d.rect.min.x > 2 || d.rect.min.y > 2 || d.rect.max.x < screen.x - 2 || d.rect.max.y < screen.y - 2)
+            faults.push_back(where + ": " + path_of(d.object) + " leaves a band of the screen uncovered");
+    }
+
+    // A card holds the buttons laid out on it (its own children and those of the group it is the
+    // picture of): each lies on the card, none hangs over its edge.
+    for (const Drawn& card : list) {
+        auto image = card.object->component<engine::Image>();
+        if (!image || image->sprite != "panel_bg" || card.text) continue;
+        const GameObject* group = card.object->transform().parent();
+        for (const Drawn& control : list) {
+            const GameObject& o = *control.object;
+            // A close button sits on the card's corner, half over its edge.
+            if (&o == card.object || !is_control(o) || !engine::canvas_of(o) || moving_piece(o) ||
+                o.name.find("Close") != std::string::npos)
+                continue;
+            if (!inside(&o, card.object) && !(group && o.transform().parent() == group)) continue;
+            float a = area(control.rect);
+            if (a < 1 || area(intersection(control.rect, card.rect)) >= 0.97f * a) continue;
+            faults.push_back(where + ": " + path_of(&o) + " hangs over the edge of its card " + path_of(card.object));
+        }
+    }
+
     // A pop-up's veil dims everything under it: nothing touchable outside the pop-up is drawn
     // over it (the house banner's strip is over everything by design).
     if (modal) {
@@ -296,7 +332,8 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
             const GameObject& o = *list[i].object;
             if (!is_control(o) || modal->holds(o) || (banner_object && inside(&o, banner_object))) continue;
             if (area(intersection(list[i].rect, view)) < 1) continue;
-            faults.push_back(where + ": " + path_of(&o) + " is drawn over the veil of " + path_of(&modal->game_object()));
+            faults.push_back(where + ": " + path_of(&o) + " is drawn over the veil of " +
+                             path_of(&modal->game_object()));
         }
     }
 
@@ -316,8 +353,8 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
             Vec2 s = cut.size();
             if (s.x < 6 || s.y < 6 || area(cut) < 0.15f * a) continue;
             faults.push_back(where + ": the text \"" + o.component<engine::Text>()->text + "\" (" + path_of(&o) +
-                             ") is covered by " + path_of(over.object) + " (" + std::to_string(int(area(cut) / a * 100)) +
-                             "%)");
+                             ") is covered by " + path_of(over.object) + " (" +
+                             std::to_string(int(area(cut) / a * 100)) + "%)");
         }
         // Nor is it written over another text that shows through (one that is not behind a veil).
         for (std::size_t j = 0; j < i; ++j) {
@@ -348,6 +385,12 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
             auto sr = o.component<engine::SpriteRenderer>();
             return o.name.starts_with("Ch_") && sr && sr->sprite.starts_with("judge_");
         };
+        // The parts of one bar (its track, its fill, the star at its end) are one sign.
+        auto bar_of = [](const GameObject& o) -> const GameObject* {
+            for (const GameObject* p = &o; p; p = p->transform().parent())
+                if (p->name == "Skill_Bar_Group" || p->name == "Filling_Bar_Book") return p;
+            return nullptr;
+        };
         auto is_sign = [&](const GameObject& o) {
             for (const char* name : {"Home_Btn", "Say_It_Again_Btn", "Achievements Button", "Coin_Pill", "Bar_Bg"})
                 if (o.name == name) return true;
@@ -359,12 +402,13 @@ std::vector<std::string> layout_faults(const engine::World& world, const std::st
         };
         std::vector<const Drawn*> boards;
         for (const Drawn& d : list)
-            if ((is_prop(*d.object) || is_sign(*d.object)) && area(intersection(d.rect, view)) >= 1) boards.push_back(&d);
+            if ((is_prop(*d.object) || is_sign(*d.object)) && area(intersection(d.rect, view)) >= 1)
+                boards.push_back(&d);
         for (std::size_t i = 0; i < boards.size(); ++i)
             for (std::size_t j = i + 1; j < boards.size(); ++j) {
                 const GameObject &a = *boards[i]->object, &b = *boards[j]->object;
                 if ((is_prop(a) && is_prop(b)) || inside(&a, &b) || inside(&b, &a) ||
-                    a.transform().parent() == b.transform().parent())
+                    a.transform().parent() == b.transform().parent() || (bar_of(a) && bar_of(a) == bar_of(b)))
                     continue;
                 Rect cut = intersection(boards[i]->rect, boards[j]->rect);
                 Vec2 s = cut.size();
@@ -405,13 +449,135 @@ TEST_F(Layout, EveryControlOfEverySceneIsInViewAndUncoveredAtEveryShape) {
         }
 }
 
+// The screens the main menu opens over itself: My Medals from the trophy, and the parents'
+// screen (behind the grown-ups' question, shown here as the answer shows it) with its reset
+// question.
+TEST_F(Layout, TheMedalsAndParentsScreensAreLaidOutAtEveryShape) {
+    world.prefs().set_int("PrivacyPolicy", 1);
+    load(game::scene::Splash);
+    advance(1);
+    for (const Shape& shape : kShapes) {
+        show_scene(std::string(game::scene::Main_Menu), shape.size);
+        auto trophy = find("Achievements Button");
+        ASSERT_TRUE(trophy);
+        world.input().press(engine::ui_screen_rect(*trophy).center());
+        frame();
+        world.input().release();
+        advance(1);
+        ASSERT_TRUE(find("Achievement_Panel"));
+        for (const std::string& fault : layout_faults(world, std::string("My Medals at ") + shape.name))
+            ADD_FAILURE() << fault;
+        // The list is kept across scenes: closed, for the next shape's.
+        find("Achievement_Panel")->set_active(false);
+
+        show_scene(std::string(game::scene::Main_Menu), shape.size);
+        auto parents = world.find_component<game::ParentsScreen>();
+        ASSERT_TRUE(parents);
+        parents->Panel->set_active(true);
+        advance(1);
+        for (const std::string& fault : layout_faults(world, std::string("the parents' screen at ") + shape.name))
+            ADD_FAILURE() << fault;
+        parents->Reset_Confirm->set_active(true);
+        advance(1);
+        for (const std::string& fault : layout_faults(world, std::string("the reset question at ") + shape.name))
+            ADD_FAILURE() << fault;
+        parents->Close();
+    }
+}
+
+// A pop-up takes every touch outside itself: at every window shape, a tap on the middle of each
+// button round it (the trophy and home buttons in the corners, the menu's own buttons) leaves the
+// same pop-up on top, in the same scene, with nothing opened over it.
+class LayoutPopUpsHoldTouches : public Layout {
+public:
+    using Layout::show_scene;
+    void press_back() {
+        world.input().back_down();
+        frame();
+        world.input().back_up();
+        frame();
+    }
+    void tap_at(Vec2 at) {
+        world.input().press(at);
+        frame();
+        world.input().release();
+        frame();
+    }
+    void tap_on(std::string_view name) {
+        if (auto o = find(name)) tap_at(engine::ui_screen_rect(*o).center());
+    }
+    // Every pop-up that is up, under the top one or over it.
+    std::vector<std::string> shown_popups() {
+        std::vector<std::string> out;
+        for (auto& o : world.objects())
+            if (!o->destroyed() && o->active_in_hierarchy() && o->component<engine::Modal>())
+                out.push_back(path_of(o.get()));
+        return out;
+    }
+    // The buttons the child sees round the pop-up, and where their middles are.
+    std::vector<std::pair<std::string, Vec2>> buttons_outside(const engine::Modal& modal) {
+        std::vector<std::pair<std::string, Vec2>> out;
+        Rect view{{0, 0}, world.screen_size()};
+        for (auto& o : world.objects()) {
+            if (o->destroyed() || !o->active_in_hierarchy() || modal.holds(*o)) continue;
+            auto button = o->component<engine::Button>();
+            if (!button || !button->enabled() || !button->interactable || !engine::canvas_of(*o)) continue;
+            Vec2 c = engine::ui_screen_rect(*o).center();
+            if (c.x > view.min.x && c.y > view.min.y && c.x < view.max.x && c.y < view.max.y)
+                out.emplace_back(path_of(o.get()), c);
+        }
+        return out;
+    }
+};
+
+struct OpenPopUp {
+    const char* name;
+    std::string_view scene;
+    // Whether a grown-up has read the privacy panel already.
+    bool privacy_read;
+    // What opens it once the scene has settled; nothing: it comes by itself.
+    void (*open)(class LayoutPopUpsHoldTouches&);
+};
+
+const OpenPopUp kPopUps[] = {
+    {"Privacy_Panel", game::scene::Main_Menu, false, [](LayoutPopUpsHoldTouches&) {}},
+    {"Exit_Panel_Pop_Up", game::scene::Main_Menu, true, [](LayoutPopUpsHoldTouches& t) { t.press_back(); }},
+    {"Leave_Dialog", game::scene::Pasta_Boiling, true, [](LayoutPopUpsHoldTouches& t) { t.press_back(); }},
+};
+
+TEST_F(LayoutPopUpsHoldTouches, NoButtonRoundAPopUpTakesATapAtAnyShape) {
+    for (const OpenPopUp& popup : kPopUps)
+        for (const Shape& shape : kShapes) {
+            SCOPED_TRACE(std::string(popup.name) + " at " + shape.name);
+            world.prefs().set_int("PrivacyPolicy", popup.privacy_read ? 1 : 0);
+            show_scene(std::string(popup.scene), shape.size);
+            popup.open(*this);
+            advance(1);
+            engine::Modal* modal = world.pointer().top_modal();
+            ASSERT_TRUE(modal);
+            ASSERT_EQ(modal->game_object().name, popup.name);
+            auto outside = buttons_outside(*modal);
+            // The corner buttons are there to be tried.
+            EXPECT_FALSE(outside.empty());
+            std::vector<std::string> before = shown_popups();
+            for (const auto& [name, at] : outside) {
+                tap_at(at);
+                advance(0.5);
+                EXPECT_EQ(shown_popups(), before) << "after a tap on " << name;
+                EXPECT_EQ(world.scenes().active_name(), popup.scene) << "a tap on " << name;
+                if (shown_popups() != before) break;
+            }
+        }
+}
 
 // What comes later than three seconds into a scene (the tilt card, the bars, the vegetable
 // packets, the Next buttons, the stars card, the medal cards, the coin shower and its counter):
-// a route plays through the game in a world of its own and the layout is looked at whenever the
-// scene, the pop-up on top or the route's step changes, once things have settled.
+// a route plays through the game in a world of its own and the layout is looked at every few
+// frames, once the scene, the pop-up on top or the route's step has settled after a change.
 // A moment that has just begun: a scene still coming in, or a pop-up still growing.
-constexpr int kSceneSettle = 180, kStepSettle = 12, kSecondLook = 10;
+constexpr int kSceneSettle = 180, kStepSettle = 12;
+// Frames between looks; a look judges what has stood still over the two looks before it.
+constexpr int kLookEvery = 5;
 
 bool covered_by_a_full_card(const engine::World& world) {
     for (auto& o : world.objects()) {
@@ -437,46 +603,40 @@ std::vector<std::string> faults_along(const char* route_name, game::RouteOptions
     std::vector<std::string> seen, faults;
     std::string last;
     std::uint64_t due = 0;
-    Places first_look;
-    bool looked_once = false;
+    std::vector<Places> looks;
     game::Player* hand = nullptr;
     game::PlayerOptions player_options;
     player_options.after_frame = [&] {
         std::string scene = world.scenes().active_name();
         const engine::Modal* modal = world.pointer().top_modal();
-        std::string key = scene + "|" + (modal ? path_of(&modal->game_object()) : "") + "|" +
-                          (hand ? hand->current_step() : "");
+        std::string key =
+            scene + "|" + (modal ? path_of(&modal->game_object()) : "") + "|" + (hand ? hand->current_step() : "");
         if (key != last) {
             bool new_scene = last.substr(0, last.find('|')) != scene;
             last = key;
             due = world.frame() + (new_scene ? kSceneSettle : kStepSettle);
-            looked_once = false;
+            looks.clear();
         }
-        if (due == 0 || world.frame() < due) return;
+        if (world.frame() < due) return;
+        due = world.frame() + kLookEvery;
         if (covered_by_a_full_card(world)) {
-            due = world.frame() + kStepSettle;
+            looks.clear();
             return;
         }
-        if (!looked_once) {
-            // Something sliding or flying past is no fault of the layout: only what stands
-            // still for a moment is looked at.
-            looked_once = true;
-            first_look = places_now(world);
-            due = world.frame() + kSecondLook;
-            return;
+        if (looks.size() == 2) {
+            std::string where =
+                scene + " at " + shape.name + " (" + route_name + ", " + (hand ? hand->current_step() : "") + ")";
+            for (const std::string& fault : layout_faults(world, where, looks)) {
+                // The same fault at the next moment is the same fault.
+                std::string what = fault.substr(fault.find("): ") + 3);
+                what = what.substr(0, what.rfind(" ("));
+                if (std::find(seen.begin(), seen.end(), what) != seen.end()) continue;
+                seen.push_back(what);
+                faults.push_back(fault);
+            }
+            looks.erase(looks.begin());
         }
-        due = 0;
-        looked_once = false;
-        std::string where =
-            scene + " at " + shape.name + " (" + route_name + ", " + (hand ? hand->current_step() : "") + ")";
-        for (const std::string& fault : layout_faults(world, where, &first_look)) {
-            // The same fault at the next moment is the same fault.
-            std::string what = fault.substr(fault.find("): ") + 3);
-            what = what.substr(0, what.rfind(" ("));
-            if (std::find(seen.begin(), seen.end(), what) != seen.end()) continue;
-            seen.push_back(what);
-            faults.push_back(fault);
-        }
+        looks.push_back(places_now(world));
     };
     game::Player player(world, player_options);
     hand = &player;
@@ -487,12 +647,51 @@ std::vector<std::string> faults_along(const char* route_name, game::RouteOptions
     return faults;
 }
 
-// From the first start (the privacy panel and the grown-ups' question come up) through a dish of
-// each kind: free play to the coin shower, and an order from the telephone to the judges.
-TEST(LayoutAlongTheRoutes, TheFreeAndOrderRoutesMeetNoCoveredControlTextOrPropAtEveryShape) {
-    for (const char* route : {"free", "order"})
-        for (const Shape& shape : kShapes)
-            for (const std::string& fault : faults_along(route, game::route_options(1), shape)) ADD_FAILURE() << fault;
+// A route from the first start (the privacy panel and the grown-ups' question come up) and the
+// options it plays with.
+struct Walk {
+    const char* name;
+    const char* route;
+    game::RouteOptions options;
+};
+game::RouteOptions page(int n) {
+    game::RouteOptions options;
+    options.page = n;
+    return options;
 }
+// A dish of each kind: free play to the coin shower and the shelf game, an order from the
+// telephone to the judges, and recipe pages that between them take the other pasta shapes (the
+// book bought with the coin shop's videos, a padlocked page's video); the mini-games to their
+// win and to their lost round's pop-ups.
+const Walk kWalks[] = {
+    {"free", "free", game::route_options(1)},
+    {"free_shape3", "free", game::route_options(3)},
+    {"order", "order", game::route_options(1)},
+    {"book_page1", "book", page(1)},
+    {"book_page2", "book", page(2)},
+    {"book_page4", "book", page(4)},
+    {"book_page5", "book", page(5)},
+    {"balloon", "balloon", {}},
+    {"balloon_lose", "balloon_lose", {}},
+    {"fruit", "fruit", {}},
+    {"fruit_lose", "fruit_lose", {}},
+};
+
+void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+
+class LayoutAlongTheRoutes : public testing::TestWithParam<std::tuple<Walk, Shape>> {};
+
+TEST_P(LayoutAlongTheRoutes, MeetNoCoveredControlTextOrProp) {
+    auto [walk, shape] = GetParam();
+    for (const std::string& fault : faults_along(walk.route, walk.options, shape)) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, LayoutAlongTheRoutes,
+                         testing::Combine(testing::ValuesIn(kWalks), testing::ValuesIn(kShapes)), [](const auto& info) {
+                             std::string name =
+                                 std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                             return name;
+                         });
 
 }  // namespace

@@ -63,7 +63,9 @@ Ref<GameObject> grid_hint(World& world, const Grid& grid) {
 Grid grid(World& world, Ref<GameObject> canvas) {
     Ref<GameObject> panel = common::ui_group(world, "Ingrediant_Grid", canvas, {{0, kGridAbove}, kGridSize, {0.5f, 1}});
     Ref<GameObject> main = common::ui_group(world, "Main_Grid", panel, {{0, 0}, kGridSize});
-    common::ui_image(world, "Grid_Card", main, "panel_bg", {{0, 0}, kGridSize}, common::Presses::Caught);
+    // The card spans the whole row of packets (the picture stretched, not kept to its own shape).
+    common::ui_image(world, "Grid_Card", main, "panel_bg", {{0, 0}, kGridSize}, common::Presses::Caught)
+        ->preserve_aspect = false;
     common::animator(main,
                      kit::once_clip("land", 2,
                                     {track(AnimProperty::LocalEulerZ,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render.h"
+#include "game/core/multi_rez.h"
 #include "game/core/scene_parts.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/world_tap_button.h"
@@ -42,7 +43,10 @@ Ref<GameObject> judge_panel(World& world, Ref<GameObject> star_popup) {
     panel->add_component<Judge_Scene>();
     auto judge = panel->add_component<Judge_Scene_Donut_Glaze_Donut_Script_KX>();
     auto marks = panel->add_component<No_Count>();
-    common::sprite(world, "Judges_Room", "judges_room", {0, 0, 0}, kRoomOrder, panel);
+    // The room fills the whole view at any window shape, as a kitchen's background does: on a
+    // taller screen the kitchen does not show above and below the stage.
+    auto room = common::sprite(world, "Judges_Room", "judges_room", {0, 0, 0}, kRoomOrder, panel);
+    room->add_component<Background_Cover>();
     common::sprite(world, "Judges_Table", "judges_table", {0, -2.3f, 0}, kTableOrder, panel);
 
     for (std::size_t i = 0; i < kSuffix.size(); ++i) {

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 // Where the mold comes to, beside the sheet, once the bar is full.
-constexpr engine::Vec3 kBesideSheet{4.48f, 1.19f, 0};
+constexpr engine::Vec3 kBesideSheet{4.48f, 0.5f, 0};
 
 }  // namespace
 

@@ -31,9 +31,10 @@ constexpr Vec3 kTable{0, -0.9f, 0};
 constexpr float kPlaceX = 1.7f;
 // The mold hovers this high over a place, and goes down to just under it when pressed.
 constexpr float kPoseY = 0.1f;
-// It waits off to the right until the bar has filled, then comes beside the sheet.
-constexpr Vec3 kMoldAway{8, 1.19f, -1};
-constexpr Vec3 kMoldBeside{4.48f, 1.19f, -1};
+// It waits off to the right until the bar has filled, then comes beside the sheet, low enough
+// to stay clear of the trophy button in the corner above.
+constexpr Vec3 kMoldAway{8, 0.5f, -1};
+constexpr Vec3 kMoldBeside{4.48f, 0.5f, -1};
 // After the first cut it rises over the middle of the sheet.
 constexpr Vec3 kMoldRaised{0, 1.9f, -1};
 constexpr Vec3 kMoldBox{2.2f, 2.2f, 4};

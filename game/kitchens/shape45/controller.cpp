@@ -40,7 +40,7 @@ Object entry(const std::vector<Object>& list, std::size_t index, const char* lis
 // the right while the tray comes in from the left.
 constexpr float kPressedY = 0.3f;
 constexpr double kCutAfter = 0.6;
-constexpr engine::Vec3 kCutterRest{4.48f, 1.19f, 0};
+constexpr engine::Vec3 kCutterRest{4.3f, 0.6f, 0};
 constexpr engine::Vec3 kCutterGone{14.48f, 1.19f, 0};
 constexpr engine::Vec3 kTrayIn{4.95f, -0.281f, 0};
 // The first piece is set down on the tray, the second waits aside on the board.

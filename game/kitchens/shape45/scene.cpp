@@ -36,7 +36,9 @@ constexpr Vec3 kSheetScale{0.78f, 0.9f, 1};
 // How high over a cutting place the cutter settles before it is pressed (a press goes down to
 // y 0.3, onto the piece).
 constexpr float kHover = 0.6f;
-constexpr Vec3 kMoldRest{4.3f, 0.95f, 0};
+// Where the cutter rests beside the sheet, and comes back to after a press: under the trophy
+// button, not behind it.
+constexpr Vec3 kMoldRest{4.3f, 0.6f, 0};
 // Cutters and pieces are drawn a little under their own size, so two strips fit on the sheet.
 constexpr float kCutScale = 0.8f;
 constexpr Vec3 kPieceBox{1.8f, 1.2f, 4};

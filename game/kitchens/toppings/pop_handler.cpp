@@ -103,9 +103,9 @@ void Pop_Handler_Topping_Scene::Plate_Come() {
             invoke(0.5, [this] { _plate_come(); });
             invoke(1.2, [this] { Plate_Hand_Active(); });
             break;
+        // The sausage goes on to be sliced: the slicing card brings the plate and the grid back
+        // when its cut is done, not sooner (a grid reopened by a timer lay over the card).
         case 2:
-            invoke(3.5, [this] { _plate_come(); });
-            invoke(4, [this] { Plate_Hand_Active(); });
             break;
         default:
             break;

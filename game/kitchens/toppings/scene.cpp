@@ -149,8 +149,9 @@ void book_hand(World& world, const Plate& p, const Source& s, const Grids& g) {
 
 // The delete button by the bowl, the Next button, the level's awards and the loading panel.
 void screen(World& world, Topping_Main_Scene& main, Ref<GameObject> canvas, const Source& s) {
-    // Shown once there is a piece to take back.
-    auto del = common::ui_button(world, "Dell_Btn", canvas, "btn_delete", {{-90, 380}, {120, 120}, {1, 0}},
+    // Shown once there is a piece to take back; held to the middle of the screen's height as the
+    // bowl is, so a tall screen does not put it on the bowl.
+    auto del = common::ui_button(world, "Dell_Btn", canvas, "btn_delete", {{-90, 20}, {120, 120}, {1, 0.5f}},
                                  common::call(s.drag, &Topping_Drag_Pasta::RemoveLastItem));
     main.Dell_Btn = del->game_object().ref();
     main.Dell_Btn->set_active(false);

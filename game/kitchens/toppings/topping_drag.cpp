@@ -19,10 +19,10 @@ engine::Slot<engine::Ref<Topping_Drag_Pasta>> Topping_Drag_Pasta::_inst;
 
 namespace {
 
-// Where the Next button comes to rest at the top of the screen; in the book it stays clear of
-// the points bar.
-constexpr engine::Vec2 kNextIn{-620, 672};
-constexpr float kNextInBookY = 543;
+// Where the Next button comes to rest at the top of the screen, measured from the top edge so a
+// taller screen does not bring it down onto the plate; in the book it stays clear of the points bar.
+constexpr engine::Vec2 kNextIn{-620, -48};
+constexpr float kNextInBookY = -177;
 
 // A copy of a piece template: its picture, its touch box and its detector.
 Object copy_piece(engine::World& world, const engine::GameObject& from) {

@@ -76,7 +76,7 @@ constexpr Place kPreview{{-560, 120}, {150, 150}};
 
 // The book holder's panels, on its own canvas over the kitchen scenes.
 // Left of the middle: in the kitchens the coin counter and the skill bar take the top right.
-constexpr Place kBar{{-70, -70}, {800, 80}, {0.5f, 1}};
+constexpr Place kBar{{-130, -70}, {800, 80}, {0.5f, 1}};
 // The star marker runs on a track of 459 units from an empty bar (-264.4) to a full one (194.6),
 // stretched over the bar's width.
 constexpr float kTrackLength = 459;
@@ -123,8 +123,10 @@ constexpr int kFirstLockedPage = 5;
 constexpr int kPagePrice = 100;
 
 void page_lock(World& world, Ref<engine::Button> cook, int number) {
+    // Over the pot at the button's left end, within the button's height: the word "Cook" stays
+    // readable beside it and the padlock keeps clear of the banner strip under the page.
     auto padlock = ui_button(world, "Recipe_Lock_" + std::to_string(number), cook->game_object().ref(), "lock_overlay",
-                             {{0, 0}, {120, 120}});
+                             {{-85, 0}, {90, 90}});
     auto lock = padlock->game_object().add_component<LevelLock>();
     lock->CoinToUnlock = kPagePrice;
     lock->book_no = number;
