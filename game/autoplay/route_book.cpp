@@ -15,7 +15,6 @@
 #include "game/autoplay/routes_toppings.h"
 #include "game/core/scene_names.h"
 #include "game/economy/locks.h"
-#include "game/serving/book_checking_controller.h"
 #include "game/serving/book_recipes.h"
 
 namespace game {
@@ -37,7 +36,7 @@ const Vec3 kWrongPieces[] = {{-0.5f, 0.05f, 0}, {0.5f, 0.15f, 0}, {0, 0.45f, 0},
 // The options cannot be played: the route ends where it stands, saying why.
 [[noreturn]] void bad_option(Player& player, const std::string& why) {
     engine::log_warning("book route: " + why);
-    throw Stuck(player.current_step() + " (" + why + ")", player.world().scenes().active_name());
+    player.fail(why);
 }
 
 // The wrong choice a child makes among `count` choices (from 1): the one furthest from the
@@ -73,8 +72,9 @@ void refill_if_failed(Player& player) {
     player.advance(0.6);
     player.tap("Watch_Add_Btn_Book_menu");
     player.wait_until("the bar refilled", [&] {
-        auto* book = Book_Checking_Controller::_inst.try_get();
-        return book && !shown(world, "Level_Failed_Pop_Up") && book->Front_Bar->fill_amount >= 0.1f;
+        Ref<GameObject> bar = world.find("front_Loading_bar");
+        auto fill = bar ? bar->component<engine::Image>() : Ref<engine::Image>{};
+        return fill && !shown(world, "Level_Failed_Pop_Up") && fill->fill_amount >= 0.1f;
     });
     player.wait_until("the video to close", [&] { return !shown(world, "House_Rewarded"); });
     player.step("book refilled");
@@ -96,7 +96,7 @@ void play_book_toppings(Player& player, const Book_Recipe& recipe, const BookMis
                 if (buttons.child(i)->name == right) at = static_cast<int>(i) + 1;
             int other = furthest_from(at, static_cast<int>(buttons.child_count()),
                                       [&](int choice) { return !locked(*buttons.child(choice - 1)); });
-            if (other == 0) player.wait_until("a wrong topping in category " + std::to_string(category), [] { return false; });
+            if (other == 0) player.fail("no wrong topping to take in category " + std::to_string(category));
             take_topping(player, buttons.child(other - 1)->name);
             for (int piece = 0; piece < mistakes; ++piece) {
                 put_piece(player, kWrongPieces[piece % std::size(kWrongPieces)]);

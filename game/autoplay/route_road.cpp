@@ -50,8 +50,9 @@ void play_road_to_toppings(Player& player, int ingredient) {
 void play_cooking_road(Player& player, const RouteOptions& options) {
     play_road_to_toppings(player, options.ingredient);
     std::string_view list = options.toppings.empty() ? kDefaultToppings : std::string_view(options.toppings);
-    std::optional<std::vector<ToppingPick>> picks = parse_toppings(list);
-    if (!picks) player.wait_until("a list of toppings", [] { return false; });
+    std::string why;
+    std::optional<std::vector<ToppingPick>> picks = parse_toppings(list, &why);
+    if (!picks) player.fail("--toppings " + why);
     play_toppings(player, *picks);
 }
 

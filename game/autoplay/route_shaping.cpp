@@ -90,7 +90,10 @@ void play_shape45(Player& player) {
             player.drag(strip, s->transform().position() + kSwipe, 12);
         }
         player.wait_for("Knife_Indication");
-        for (int n = 1; n <= 2; ++n) cut_with(player, "Penne_Knife", n, "cut tube " + std::to_string(n), kAcrossTheTube);
+        for (int n = 1; n <= 2; ++n) {
+            std::string tube = std::to_string(n);
+            cut_with(player, "Penne_Knife", n, "Penne_Tube_" + tube + "_Cut", "cut tube " + tube, kAcrossTheTube);
+        }
     } else {
         // The last completion takes the sliding away from the piece.
         Ref<GameObject> piece = wait_ready(player, "Active_Dough_1_For_shape");

@@ -131,7 +131,8 @@ void take_topping(Player& player, std::string_view button) {
 void choose_topping(Player& player, const ToppingPick& pick) {
     Ref<GameObject> grid = open_category(player, pick.category);
     GameObject* button = grid->transform().child(static_cast<std::size_t>(pick.choice - 1));
-    if (!button) player.wait_until("topping button " + std::to_string(pick.choice), [] { return false; });
+    if (!button) player.fail("the grid of category " + std::to_string(pick.category) + " has no topping " +
+                             std::to_string(pick.choice));
     take_topping(player, button->name);
 }
 
