@@ -14,7 +14,6 @@
 #include "game/autoplay/routes_menus.h"
 #include "game/autoplay/routes_toppings.h"
 #include "game/core/scene_names.h"
-#include "game/economy/locks.h"
 #include "game/serving/book_recipes.h"
 
 namespace game {
@@ -50,8 +49,11 @@ int furthest_from(int right, int count, const std::function<bool(int)>& usable =
     return wrong;
 }
 
-// A topping kept behind a lock (coins or videos) is not one a child can take in passing.
-bool locked(const GameObject& button) { return static_cast<bool>(button.component<LockedItem>()); }
+// A topping behind its padlock (coins or videos) is not one a child can take in passing.
+bool locked(const GameObject& button) {
+    GameObject* padlock = button.transform().find_child(button.name + "_Lock");
+    return padlock && padlock->active_self();
+}
 
 // The shape and the packet are chosen once per dish: more wrong choices than one cannot be made.
 void once_per_dish(BookMistakes& wrong, std::size_t step, std::string_view why) {
@@ -137,9 +139,9 @@ void play_book_route(Player& player, const RouteOptions& options) {
     int shape = wrong[kShapeStep] > 0 ? furthest_from(recipe.shape_number, kShapes) : recipe.shape_number;
     choose_shape(player, Mode::Book, shape);
     play_first_kitchen(player);
-    play_shaping(player);
+    play_shaping(player, shape);
     int packet = wrong[kBoilStep] > 0 ? furthest_from(recipe.boiling_number, kPackets) : recipe.boiling_number;
-    play_road_to_toppings(player, packet);
+    play_road_to_toppings(player, packet, shape);
     play_book_toppings(player, recipe, wrong);
     play_level_complete(player);
 }

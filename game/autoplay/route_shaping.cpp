@@ -7,7 +7,6 @@
 #include "engine/scenes.h"
 #include "engine/world.h"
 #include "game/autoplay/routes_kitchen.h"
-#include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/press_hold_button.h"
@@ -72,7 +71,7 @@ void shape_piece(Player& player, std::string_view what, const std::function<bool
 
 }  // namespace
 
-void play_shape45(Player& player) {
+void play_shape45(Player& player, int shape) {
     engine::World& world = player.world();
     player.wait_scene(scene::Pasta_Dough_Shape45);
     player.frames(2);
@@ -81,7 +80,7 @@ void play_shape45(Player& player) {
     cut_at(player, "Active_Dough_2");
     // The first piece shaped waits up the tray, and the second comes to be shaped.
     shape_piece(player, "first piece shaped", [&] { return shown(world, "Shaped_Dough_1"); });
-    if (GameManager::Instance().G_Pasta_Shape == 5) {
+    if (shape == 5) {
         shape_piece(player, "penne shaped", [&] { return shown(world, "Active_Dough_2_For_Shape"); });
         for (const char* strip : {"Dough_Strip_1", "Dough_Strip_2"}) {
             Ref<GameObject> s = wait_ready(player, strip);
@@ -120,12 +119,12 @@ void play_noodle_machine(Player& player) {
     tap_next(player);
 }
 
-void play_shaping(Player& player) {
+void play_shaping(Player& player, int shape) {
     const std::string& active = player.world().scenes().active_name();
     if (active == scene::Pasta_Making_Shape6)
         play_noodle_machine(player);
     else if (active == scene::Pasta_Dough_Shape45)
-        play_shape45(player);
+        play_shape45(player, shape);
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ void register_all_routes() {
         play_to_dish_selection(player, Mode::Free);
         choose_shape(player, Mode::Free, options.shape);
         play_first_kitchen(player);
-        play_shaping(player);
+        play_shaping(player, options.shape);
         play_cooking_road(player, options);
         play_level_complete(player);
     });
@@ -55,8 +55,9 @@ void register_all_routes() {
     });
     // Shapes 4 and 5 on their own: straight into the shaping scene with shape N (4 unless 5).
     register_route("shape45", [](Player& player, const RouteOptions& options) {
-        start_at(player, {.scene = scene::Pasta_Dough_Shape45, .shape = options.shape == 5 ? 5 : 4});
-        play_shape45(player);
+        int shape = options.shape == 5 ? 5 : 4;
+        start_at(player, {.scene = scene::Pasta_Dough_Shape45, .shape = shape});
+        play_shape45(player, shape);
     });
     // The topping scene by itself, on a plate of shape N with the first boiling ingredient, in
     // free mode: the toppings asked for (or a few of its own), Next, then the stars and the coin
@@ -81,7 +82,7 @@ void register_all_routes() {
         RouteOptions cooked = cook_as_ordered(player, options, *match);
         choose_shape(player, Mode::Order, cooked.shape);
         play_first_kitchen(player);
-        play_shaping(player);
+        play_shaping(player, cooked.shape);
         play_cooking_road(player, cooked);
         play_decoration(player);
     });
@@ -107,7 +108,7 @@ void register_all_routes() {
     // The boiling scene on its own, in free mode with shape N, to the cutting scene.
     register_route("boiling", [](Player& player, const RouteOptions& options) {
         start_at(player, {.scene = scene::Pasta_Boiling, .mode = Mode::Free, .shape = options.shape});
-        play_boiling(player, options.ingredient);
+        play_boiling(player, options.ingredient, options.shape);
     });
     // The sauce onto the pasta, in free mode, with the shape and the boiling ingredient chosen
     // as the scenes before would have left them.
