@@ -135,7 +135,7 @@ void answer_parental_gate(Player& player) {
         if (end == std::string::npos) break;
         begin = end + 1;
     }
-    if (digits.empty()) throw Stuck("the parental gate's question: " + text, player.world().scenes().active_name());
+    if (digits.empty()) player.fail("no digits to tap in the parental gate's question: " + text);
     for (int d : digits) player.tap("Gate_Key_" + std::to_string(d));
 }
 
