@@ -9,7 +9,6 @@
 #include "game/autoplay/routes_kitchen.h"
 #include "game/core/scene_names.h"
 #include "game/interaction/drag_variants.h"
-#include "game/interaction/press_hold_button.h"
 
 namespace game {
 
@@ -29,20 +28,14 @@ constexpr Vec3 kSwipe{2.5f, 0, 0};
 // The knife's stroke across a tube, from a little above it to a little below.
 constexpr KnifeStroke kAcrossTheTube{.look = kLook, .over = 0.35f, .to_the_start = 10, .down_the_line = 30};
 
-bool button_on(engine::World& world, std::string_view name) {
-    Ref<GameObject> o = world.find(name);
-    if (!o) return false;
-    auto button = o->component<Press_Hold_Button>();
-    return button && button->enabled();
-}
-
 // Carries the cutter onto a place and presses it there.
 void cut_at(Player& player, std::string_view place) {
     wait_ready(player, "Mold_Drag");
     player.advance(kLook);
     player.step("cutter to " + std::string(place));
     player.drag("Mold_Drag", place);
-    player.wait_until("cutter settled", [&] { return button_on(player.world(), "Mold_Drag"); });
+    // Settled, the cutter takes a press, and the hand comes to show it.
+    player.wait_until("cutter settled", [&] { return shown(player.world(), "Hand_Mold_Btn"); });
     player.advance(kLook);
     player.step("press the cutter");
     player.tap("Mold_Drag");
@@ -109,7 +102,8 @@ void play_noodle_machine(Player& player) {
     player.advance(kLook);
     player.step("feed the dough");
     player.drag("Full_Dough", "Machine_Feed");
-    player.wait_until("start button on", [&] { return button_on(player.world(), "Machine_on_btn"); });
+    // Fed in, the machine's button takes a press, and the hand comes to show it.
+    player.wait_until("start button on", [&] { return shown(player.world(), "Machine_Btn_Hand"); });
     player.advance(kLook);
     player.step("start the machine");
     player.tap("Machine_on_btn");
