@@ -25,6 +25,7 @@
 #include "menus/menu_fixture.h"
 #include "platform/headless/headless.h"
 #include "support/log_capture.h"
+#include "support/test_world.h"
 #include "support/trace.h"
 
 namespace {
@@ -52,9 +53,9 @@ struct KitchenRun {
 KitchenRun run_with(const std::function<int(game::Player&)>& play, std::string_view first_scene = {},
                     engine::WorldConfig config = {}) {
     KitchenRun result;
-    engine::FakeServices services;
-    engine::World world(std::move(config));
-    world.set_services(&services);
+    // The log is watched from the first kitchen scene on, below.
+    test_support::TestWorld game_world({.record_log = false, .config = std::move(config)});
+    engine::World& world = game_world.world;
     bool in_kitchen = false;
     std::uint64_t kitchen_frame = 0;
     world.set_trace([&](std::string_view line) {
@@ -70,8 +71,6 @@ KitchenRun run_with(const std::function<int(game::Player&)>& play, std::string_v
     engine::set_log_sink([&](std::string_view line) {
         if (in_kitchen && !test_support::is_ad_layer_notice(line)) result.kitchen_log.emplace_back(line);
     });
-    game::register_scenes(world);
-    platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
     if (first_scene.empty())
         world.scenes().load(0);
     else

@@ -17,6 +17,7 @@
 #include "game/serving/book_checking_controller.h"
 #include "menus/menu_fixture.h"
 #include "platform/headless/headless.h"
+#include "support/test_world.h"
 #include "support/trace.h"
 
 namespace {
@@ -37,25 +38,19 @@ struct RouteRun {
 RouteRun run(const game::Route* route, const game::RouteOptions& options,
              const std::function<void(engine::World&)>& before = {}) {
     RouteRun result;
-    engine::FakeServices services;
-    engine::World world;
-    world.set_services(&services);
-    world.set_trace([&](std::string_view line) { result.trace.emplace_back(line); });
-    engine::set_log_sink([](std::string_view) {});
-    game::register_scenes(world);
-    platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
+    test_support::TestWorld game_world;
+    engine::World& world = game_world.world;
     if (before) before(world);
     if (route) {
-        world.scenes().load(0);
-        world.step(platform::headless::kFrameSeconds);
+        game_world.start_game();
         game::Player player(world);
         result.exit_code = game::play_route(player, *route, options);
     }
+    result.trace = game_world.trace;
     if (auto* holder = game::Book_Checking_Controller::_inst.try_get()) {
         result.order_index = holder->_inst_order_select.order_Index;
         result.dish_shape = holder->_inst_order_select._inst_order_making.Shape;
     }
-    engine::set_log_sink(nullptr);
     return result;
 }
 

@@ -37,14 +37,14 @@ inline RouteRun run_route(std::string_view name, const game::RouteOptions& optio
                           const std::function<void(engine::FakeServices&)>& device = {}) {
     RouteRun r;
     {
-        TestWorld game;
-        if (device) device(game.services);
-        game.start_game();
-        game::Player player(game.world);
+        TestWorld game_world;
+        if (device) device(game_world.services);
+        game_world.start_game();
+        game::Player player(game_world.world);
         if (const game::Route* route = game::find_route(name)) r.exit_code = game::play_route(player, *route, options);
-        r.trace = std::move(game.trace);
-        r.log = std::move(game.log);
-        for (const auto& played : game.audio().history()) r.clips.push_back(played.clip);
+        r.trace = std::move(game_world.trace);
+        r.log = std::move(game_world.log);
+        for (const auto& played : game_world.audio().history()) r.clips.push_back(played.clip);
     }
     return r;
 }
