@@ -15,27 +15,6 @@ namespace game {
 // scene only live in that scene's folder). Each differs from
 // the plain pattern (save the start, follow, go back) only by the line that builds its Rules, and
 // by a hook where it does more.
-// Boiling scene: every hint-hand extra, at press and at release.
-class Drag_Item_Boiling_Pasta : public Draggable_Item {
-public:
-    Drag_Item_Boiling_Pasta() : Draggable_Item({.press_tags = All_Tags, .release_tags = All_Tags}) {}
-};
-
-// Sauce scene: a "grid_item" keeps its hint hand hidden after release.
-class Drag_Item_Sauce_Making : public Draggable_Item {
-public:
-    Drag_Item_Sauce_Making() : Draggable_Item({.press_tags = All_Tags, .release_tags = Coll_Item | Spoon_Mix}) {}
-};
-
-// Sauce on pasta: the hint hand is off while the item is held, whatever its tag.
-class Drag_Item_Sauce_Add_Shape : public Draggable_Item {
-public:
-    Drag_Item_Sauce_Add_Shape() : Draggable_Item({.hand_off_while_held = true}) {}
-};
-class Drag_Item_Sauce_Add_in_bowl : public Draggable_Item {
-public:
-    Drag_Item_Sauce_Add_in_bowl() : Draggable_Item({.hand_off_while_held = true}) {}
-};
 
 // Shape 6 dough sheet: the release tells its listeners before the sheet goes back.
 class Drag_6_Shape_Making : public Draggable_Item {

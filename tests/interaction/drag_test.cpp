@@ -8,7 +8,11 @@
 #include "engine/wave.h"
 #include "fixture.h"
 #include "game/interaction/drag_main_knife.h"
+#include "game/kitchens/cutting/drag_main_knife_onion.h"
 #include "game/interaction/drag_variants.h"
+#include "game/kitchens/boiling/jug.h"
+#include "game/kitchens/sauce/bottles.h"
+#include "game/kitchens/sauce_on_pasta/sauce_pours.h"
 #include "game/kitchens/ingredients/jug_and_tilt.h"
 #include "game/minigames/shelf/drag_shelf_mini_game.h"
 
