@@ -10,7 +10,7 @@
 
 #include "game/interaction/kitchen_kit.h"
 #include "game/kitchens/ingredients/eggs.h"
-#include "game/interaction/kit_machine.h"
+#include "game/kitchens/ingredients/machine.h"
 #include "game/interaction/kit_pour_in.h"
 #include "game/interaction/kit_sounds.h"
 #include "game/interaction/kit_station.h"
