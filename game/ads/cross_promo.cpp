@@ -356,7 +356,11 @@ void PromoList::Add(std::string title, std::string picture, std::function<void()
     Ref<engine::GameObject> entry = ui_group(world(), name, Content, {{x, 0}, {210, 240}});
     ui_button(world(), name + "_Btn", entry, std::move(picture), {{0, 30}, kEntryIcon},
               scenes::menu::click_then(std::move(on_press)));
-    ui_text(world(), name + "_Title", entry, std::move(title), {{0, -85}, {220, 60}}, 26, color::outline);
+    ui_text(world(), {.name = name + "_Title",
+                      .parent = entry,
+                      .text = std::move(title),
+                      .place = {{0, -85}, {220, 60}},
+                      .size = 26});
     entries_.push_back(entry);
     show_page();
 }

@@ -108,7 +108,9 @@ std::optional<CrossPromoDescriptor> parse_descriptor(std::string_view text, std:
 }
 
 bool is_plain_store_id(std::string_view id) {
-    if (id.empty() || id.size() > 150) return false;
+    // Longer than any store's id.
+    constexpr std::size_t kLongestId = 150;
+    if (id.empty() || id.size() > kLongestId) return false;
     auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     if (!letter(id.front())) return false;
     for (char c : id)

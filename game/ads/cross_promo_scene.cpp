@@ -45,9 +45,16 @@ void add_cross_promotion_panel(World& world, Ref<GameObject> ui) {
     Ref<GameObject> holder = ui_group(world, "Cross_Promo", ui, {{0, 0}, {1280, 720}});
     Popup panel = ui_popup(world, "Cross_Promo_Panel", holder, "panel_bg", kPanel);
     auto promo = panel.root->add_component<SelfCrossPromotionHandler>();
-    ui_text(world, "Cross_Promo_Title", panel.card, "Another game from us!", kPanelTitle, 48, color::tomato, true);
+    ui_text(world, {.name = "Cross_Promo_Title",
+                    .parent = panel.card,
+                    .text = "Another game from us!",
+                    .place = kPanelTitle,
+                    .size = 48,
+                    .color = color::tomato,
+                    .outline = true});
     promo->PromoImage = ui_image(world, "Cross_Promo_Icon", panel.card, "circle_white", kPanelIcon);
-    promo->PromoTitle = ui_text(world, "Cross_Promo_Name", panel.card, "", kPanelName, 36, color::outline);
+    promo->PromoTitle =
+        ui_text(world, {.name = "Cross_Promo_Name", .parent = panel.card, .text = "", .place = kPanelName, .size = 36});
     promo->PlayBtn = ui_button(world, "Cross_Promo_Play", panel.card, "btn_play", kPanelPlay, store_button());
     promo->OkBtn = ui_button(world, "Cross_Promo_Ok", panel.card, "btn_yes", kPanelOk, store_button());
     promo->PromoWindow = panel.root;
@@ -67,7 +74,13 @@ void add_native_promo(World& world, Ref<GameObject> loading_screen) {
 
 Ref<GameObject> add_more_apps_page(World& world, Ref<GameObject> ui) {
     Popup page = ui_popup(world, "More_Apps_Page", ui, "panel_bg", kPage);
-    ui_text(world, "More_Apps_Title", page.card, "Our other games", {{0, 250}, {700, 70}}, 50, color::tomato, true);
+    ui_text(world, {.name = "More_Apps_Title",
+                    .parent = page.card,
+                    .text = "Our other games",
+                    .place = {{0, 250}, {700, 70}},
+                    .size = 50,
+                    .color = color::tomato,
+                    .outline = true});
     Ref<GameObject> content = ui_group(world, "More_Apps_Content", page.card, {{0, 60}, {1000, 260}});
     auto list = page.root->add_component<PromoList>();
     list->Content = content;
@@ -77,8 +90,11 @@ Ref<GameObject> add_more_apps_page(World& world, Ref<GameObject> ui) {
                               .ref();
     // The arrow nudges the way the pages go.
     list->Next_Page_Btn->add_component<LeftArrowEffect>();
-    list->Empty_Note = ui_text(world, "More_Apps_None", page.card, "Our other games will show here soon.",
-                               {{0, 10}, {900, 60}}, 38, color::outline)
+    list->Empty_Note = ui_text(world, {.name = "More_Apps_None",
+                                       .parent = page.card,
+                                       .text = "Our other games will show here soon.",
+                                       .place = {{0, 10}, {900, 60}},
+                                       .size = 38})
                            ->game_object()
                            .ref();
     ui_image(world, "More_Apps_None_Picture", list->Empty_Note, "pasta_bowl_full", {{0, 100}, {140, 140}});
@@ -101,7 +117,9 @@ Ref<GameObject> add_more_apps_page(World& world, Ref<GameObject> ui) {
     auto picture = ui_button(world, "More_Games_Picture", tile, "pasta_shape_1", {{-130, 0}, {130, 130}},
                              menu::click_then(call(pictures, &MoreGamesForCrossPromo_WJ::MoreGames)));
     pictures->rawImage = picture->game_object().component<engine::Image>();
-    ui_text(world, "More_Games_Label", tile, "More games", {{70, 0}, {260, 60}}, 38, color::outline);
+    ui_text(
+        world,
+        {.name = "More_Games_Label", .parent = tile, .text = "More games", .place = {{70, 0}, {260, 60}}, .size = 38});
     back_key_presses(page, ui_button(world, "More_Apps_Close", page.card, "btn_close", {{500, 260}, {100, 100}},
                                      menu::click_then([root = page.root] { root->set_active(false); })));
     page.root->set_active(false);

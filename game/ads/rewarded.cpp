@@ -155,18 +155,19 @@ void RewardVideoAdCaller_WJ::CallRewardedVideo() {
 void RewardVideoAdCaller_WJ::VideoWatches() {
     run_all(OnWatchVideoSuccess);
     switch (RewardInteger) {
-        case 1:
+        case kCoins:
             if (auto* wallet = CoinHandler::Instance.try_get())
                 wallet->AddSimpleCoin(kCoinReward, "video");
             else
                 engine::log_warning("ads: a coin video was watched in a scene without a coin wallet");
             break;
-        case 2:
-            // Recipe pages beyond the seventh have no dish selection to go to.
-            if (GameManager::Instance().book_Ref <= 6) world().scenes().load(scene::Pasta_Selection);
+        case kRecipeOnce:
+            // The donut pages have no dish selection to go to.
+            if (GameManager::Instance().book_Ref <= scene::kLastPastaPage)
+                world().scenes().load(scene::Pasta_Selection);
             break;
-        case 3:
-        case 4:
+        case kBookBar:
+        case kBookBarToo:
             if (book_bar_refill) book_bar_refill();
             break;
         default:

@@ -41,7 +41,7 @@ Ref<GameObject> card_close(World& world, const char* name, Ref<GameObject> card,
 }
 
 void label_from_us(World& world, const char* name, Ref<GameObject> card) {
-    ui_text(world, name, card, "A tip from Pasta Kitchen", kCardFrom, 30, color::outline);
+    ui_text(world, {.name = name, .parent = card, .text = "A tip from Pasta Kitchen", .place = kCardFrom, .size = 30});
 }
 
 }  // namespace
@@ -73,8 +73,9 @@ Ref<GameObject> add_ad_layer(World& world) {
     auto toast_bg = ui_image(world, "Toast_Strip", toast, "panel_bg", {{0, 0}, kToast.size});
     toast_bg->preserve_aspect = false;
     toast_bg->raycast_target = false;
-    toasts->Toast_Text =
-        ui_text(world, "Toast_Text", toast, "", {{0, 0}, {kToast.size.x - 60, 60}}, 30, color::outline);
+    toasts->Toast_Text = ui_text(
+        world,
+        {.name = "Toast_Text", .parent = toast, .text = "", .place = {{0, 0}, {kToast.size.x - 60, 60}}, .size = 30});
     toasts->Toast = toast;
 
     // The strip and the box.
@@ -87,7 +88,8 @@ Ref<GameObject> add_ad_layer(World& world) {
              menu::click_then(call(house, &HouseAds::Open_Banner)));
     ui_image(world, "House_Banner_Picture", banner, "pasta_shape_1", {{-270, 0}, {64, 64}});
     // One line at the strip's size, the longest tip included.
-    house->Banner_Text = ui_text(world, "House_Banner_Text", banner, "", {{35, 0}, {540, 60}}, 27);
+    house->Banner_Text = ui_text(
+        world, {.name = "House_Banner_Text", .parent = banner, .text = "", .place = {{35, 0}, {540, 60}}, .size = 27});
     banner->set_active(false);
     house->Banner = banner;
 
@@ -96,14 +98,23 @@ Ref<GameObject> add_ad_layer(World& world) {
     box->preserve_aspect = false;
     box->raycast_target = false;
     ui_image(world, "House_Big_Banner_Picture", big, "recipe_2", {{0, 25}, {170, 170}});
-    ui_text(world, "House_Big_Banner_Text", big, "Cook a recipe!", {{0, -95}, {280, 44}}, 30);
+    ui_text(world, {.name = "House_Big_Banner_Text",
+                    .parent = big,
+                    .text = "Cook a recipe!",
+                    .place = {{0, -95}, {280, 44}},
+                    .size = 30});
     big->set_active(false);
     house->Big_Banner = big;
 
     // The full-screen card; its close button comes after a short wait.
     Popup inter = ui_popup(world, "House_Interstitial", ui, "panel_bg", kCard);
-    house->Interstitial_Title =
-        ui_text(world, "House_Interstitial_Title", inter.card, "", kCardTitle, 52, color::tomato, true);
+    house->Interstitial_Title = ui_text(world, {.name = "House_Interstitial_Title",
+                                                .parent = inter.card,
+                                                .text = "",
+                                                .place = kCardTitle,
+                                                .size = 52,
+                                                .color = color::tomato,
+                                                .outline = true});
     house->Interstitial_Picture =
         ui_image(world, "House_Interstitial_Picture", inter.card, "shelf_board", kCardPicture);
     label_from_us(world, "House_Interstitial_From", inter.card);
@@ -113,7 +124,13 @@ Ref<GameObject> add_ad_layer(World& world) {
     inter.modal->back_button = house->Interstitial_Close;
 
     Popup welcome = ui_popup(world, "House_AppOpen", ui, "panel_bg", kCard);
-    ui_text(world, "House_AppOpen_Title", welcome.card, "Welcome back, chef!", kCardTitle, 56, color::tomato, true);
+    ui_text(world, {.name = "House_AppOpen_Title",
+                    .parent = welcome.card,
+                    .text = "Welcome back, chef!",
+                    .place = kCardTitle,
+                    .size = 56,
+                    .color = color::tomato,
+                    .outline = true});
     ui_image(world, "House_AppOpen_Picture", welcome.card, "pasta_bowl_full", kCardPicture);
     label_from_us(world, "House_AppOpen_From", welcome.card);
     house->AppOpen_Close =
@@ -144,7 +161,13 @@ Ref<GameObject> add_ad_layer(World& world) {
     bar->fill_method = engine::FillMethod::Horizontal;
     bar->fill_amount = 0;
     house->Rewarded_Bar = bar;
-    auto done = ui_text(world, "House_Rewarded_Done", clip.card, "Well done!", kDone, 64, color::basil, true);
+    auto done = ui_text(world, {.name = "House_Rewarded_Done",
+                                .parent = clip.card,
+                                .text = "Well done!",
+                                .place = kDone,
+                                .size = 64,
+                                .color = color::basil,
+                                .outline = true});
     done->game_object().set_active(false);
     house->Rewarded_Done = done->game_object().ref();
     house->Rewarded_Close =

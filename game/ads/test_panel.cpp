@@ -58,12 +58,20 @@ void add_ad_test_panel(World& world) {
         auto button =
             ui_button(world, row.name, panel, "loading_bar_bg", {{-130, y}, {230, 52}}, menu::click_then(row.fn));
         button->game_object().component<engine::Image>()->preserve_aspect = false;
-        ui_text(world, std::string(row.name) + "_Label", button->game_object().ref(), row.label, {{0, 0}, {220, 44}},
-                26, color::outline);
+        ui_text(world, {.name = std::string(row.name) + "_Label",
+                        .parent = button->game_object().ref(),
+                        .text = row.label,
+                        .place = {{0, 0}, {220, 44}},
+                        .size = 26});
         y -= 60;
     }
-    calls->RewardedText =
-        ui_text(world, "Test_Score_Text", panel, "0", {{-130, y}, {230, 44}}, 28, color::tomato, true);
+    calls->RewardedText = ui_text(world, {.name = "Test_Score_Text",
+                                          .parent = panel,
+                                          .text = "0",
+                                          .place = {{-130, y}, {230, 44}},
+                                          .size = 28,
+                                          .color = color::tomato,
+                                          .outline = true});
 }
 
 }  // namespace scenes

@@ -106,8 +106,9 @@ void shrink_and_spin(const Ref<GameObject>& thing) {
 
 // Then it fades out in ten steps and goes `last_wait` later.
 Sequence Fade_And_Remove(Ref<GameObject> thing, double last_wait) {
-    for (int i = 0; i < 10; ++i) {
-        set_image_alpha(thing, image_alpha(thing) - 0.1f);
+    constexpr int kFadeSteps = 10;
+    for (int i = 0; i < kFadeSteps; ++i) {
+        set_image_alpha(thing, image_alpha(thing) - 1.0f / kFadeSteps);
         co_await wait(0.1);
     }
     co_await wait(last_wait);

@@ -41,7 +41,7 @@ LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::s
     LoadingScreen made;
     // Big enough for every screen shape the canvas takes (a 4:3 tablet's 1280 x 960, a long
     // phone's 1558 x 720), so nothing of the scene shows round its edges.
-    auto bg = ui_image(world, std::move(name), canvas_object, "loading_screen_bg", {{0, 0}, kCover}, true);
+    auto bg = ui_image(world, std::move(name), canvas_object, "loading_screen_bg", {{0, 0}, kCover}, Presses::Caught);
     bg->preserve_aspect = false;
     made.root = bg->game_object().ref();
     auto button = made.root->add_component<engine::Button>();
@@ -54,7 +54,13 @@ LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::s
     animator(
         pot->game_object().ref(),
         looping_clip("Pot_Bob", 1.0f, {track(engine::AnimProperty::LocalEulerZ, {{0, -4}, {0.5f, 4}, {1.0f, -4}})}));
-    ui_text(world, "Loading_Word", loading, "Cooking up...", kLoadingWord, 48, color::cream, true);
+    ui_text(world, {.name = "Loading_Word",
+                    .parent = loading,
+                    .text = "Cooking up...",
+                    .place = kLoadingWord,
+                    .size = 48,
+                    .color = color::cream,
+                    .outline = true});
 
     auto track_bg = ui_image(world, "Loading_Track", made.root, "loading_bar_bg", kTrack);
     track_bg->preserve_aspect = false;
@@ -63,7 +69,13 @@ LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::s
     fill->preserve_aspect = false;
     fill->fill_method = engine::FillMethod::Horizontal;
     fill->fill_amount = 0;
-    auto percent = ui_text(world, "Loading_Percent", made.root, "0%", kPercent, 40, color::cream, true);
+    auto percent = ui_text(world, {.name = "Loading_Percent",
+                                   .parent = made.root,
+                                   .text = "0%",
+                                   .place = kPercent,
+                                   .size = 40,
+                                   .color = color::cream,
+                                   .outline = true});
 
     Ref<GameObject> tap = ui_group(world, "Tap_To_Continue", made.root, {{0, 0}, {1280, 720}});
     auto hand = ui_image(world, "Tap_Hand", tap, "tap_to_continue_hand", kTapHand);
@@ -71,8 +83,14 @@ LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::s
              looping_clip("Tap_Bounce", 0.8f,
                           {track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.4f, 0.9f}, {0.8f, 1}}),
                            track(engine::AnimProperty::LocalScaleY, {{0, 1}, {0.4f, 0.9f}, {0.8f, 1}})}));
-    ui_text(world, "Tap_Word", tap, "Tap to continue!", kTapWord, 56, color::cream, true);
-    sound(world, "Voice_Tap_To_Continue", "vo_tap_to_continue", true, false, tap);
+    ui_text(world, {.name = "Tap_Word",
+                    .parent = tap,
+                    .text = "Tap to continue!",
+                    .place = kTapWord,
+                    .size = 56,
+                    .color = color::cream,
+                    .outline = true});
+    sound(world, {.name = "Voice_Tap_To_Continue", .clip = "vo_tap_to_continue", .parent = tap, .on_show = true});
     tap->set_active(false);
 
     made.handler->slider = fill;
@@ -90,11 +108,19 @@ PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas_object, std::fun
     PrivacyPopup made;
     made.popup = ui_popup(world, "Privacy_Panel", canvas_object, "privacy_panel_bg", kPrivacyCard);
     Ref<GameObject> card = made.popup.card;
-    ui_text(world, "Privacy_Title", card, "Hello, grown-ups!", {{0, 175}, {760, 70}}, 52, color::tomato, false);
-    ui_text(world, "Privacy_Text", card,
-            "Pasta Kitchen keeps your child's progress on this device. Accept lets it show tips for its "
-            "own games now and then; No, thanks keeps them off.",
-            {{0, 70}, {740, 150}}, 30);
+    ui_text(world, {.name = "Privacy_Title",
+                    .parent = card,
+                    .text = "Hello, grown-ups!",
+                    .place = {{0, 175}, {760, 70}},
+                    .size = 52,
+                    .color = color::tomato});
+    ui_text(world,
+            {.name = "Privacy_Text",
+             .parent = card,
+             .text = "Pasta Kitchen keeps your child's progress on this device. Accept lets it show tips for its "
+                     "own games now and then; No, thanks keeps them off.",
+             .place = {{0, 70}, {740, 150}},
+             .size = 30});
     // The shield and the words are one button: a tap on either opens the policy. With no policy
     // address set there is nothing to open, and no button.
     if (policy_link) {
@@ -102,14 +128,27 @@ PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas_object, std::fun
                               click_then(std::move(read_policy)));
         Ref<GameObject> pill = link->game_object().ref();
         ui_image(world, "Privacy_Policy_Icon", pill, "btn_privacy", {{-150, 0}, {90, 90}});
-        ui_text(world, "Privacy_Policy_Label", pill, "Privacy policy", {{45, 0}, {300, 60}}, 34, color::outline);
+        ui_text(world, {.name = "Privacy_Policy_Label",
+                        .parent = pill,
+                        .text = "Privacy policy",
+                        .place = {{45, 0}, {300, 60}},
+                        .size = 34});
     }
     auto accept = ui_button(world, "Accept_Btn", card, "btn_accept", {{170, -170}, {330, 110}});
-    ui_text(world, "Accept_Label", accept->game_object().ref(), "Accept", {{0, 4}, {300, 80}}, 46, color::white, true);
+    ui_text(world, {.name = "Accept_Label",
+                    .parent = accept->game_object().ref(),
+                    .text = "Accept",
+                    .place = {{0, 4}, {300, 80}},
+                    .size = 46,
+                    .color = color::white,
+                    .outline = true});
     made.accept = accept->game_object().ref();
     auto decline = ui_button(world, "No_Thanks_Btn", card, "btn_privacy_pill", {{-190, -170}, {330, 110}});
-    ui_text(world, "No_Thanks_Label", decline->game_object().ref(), "No, thanks", {{0, 2}, {300, 70}}, 38,
-            color::outline);
+    ui_text(world, {.name = "No_Thanks_Label",
+                    .parent = decline->game_object().ref(),
+                    .text = "No, thanks",
+                    .place = {{0, 2}, {300, 70}},
+                    .size = 38});
     made.decline = decline->game_object().ref();
     made.close =
         ui_button(world, "Privacy_Close", card, "btn_close", {{400, 230}, {100, 100}})->game_object().ref();
@@ -119,16 +158,31 @@ PrivacyPopup privacy_popup(World& world, Ref<GameObject> canvas_object, std::fun
 ExitPopup exit_popup(World& world, Ref<GameObject> parent) {
     ExitPopup made;
     Popup popup = ui_popup(world, "Exit_Panel_Pop_Up", parent, "panel_bg", kCard);
-    ui_text(world, "Exit_Question", popup.card, "Leave the game?", {{0, 150}, {700, 80}}, 54, color::tomato);
-    ui_text(world, "Exit_Hint", popup.card, "Come back and cook again soon!", {{0, 75}, {700, 60}}, 32);
+    ui_text(world, {.name = "Exit_Question",
+                    .parent = popup.card,
+                    .text = "Leave the game?",
+                    .place = {{0, 150}, {700, 80}},
+                    .size = 54,
+                    .color = color::tomato});
+    ui_text(world, {.name = "Exit_Hint",
+                    .parent = popup.card,
+                    .text = "Come back and cook again soon!",
+                    .place = {{0, 75}, {700, 60}},
+                    .size = 32});
     // The door leaves the game; the pot stays and keeps cooking.
     made.yes = ui_button(world, "Exit_Panel_Yes_Btn", popup.card, "btn_leave_door", {{-150, -80}, {150, 150}})
                    ->game_object()
                    .ref();
-    ui_text(world, "Exit_Yes_Label", popup.card, "Leave", {{-150, -185}, {260, 60}}, 38);
+    ui_text(world, {.name = "Exit_Yes_Label",
+                    .parent = popup.card,
+                    .text = "Leave",
+                    .place = {{-150, -185}, {260, 60}},
+                    .size = 38});
     made.no =
         ui_button(world, "Exit_Panel_No_Btn", popup.card, "btn_stay", {{150, -80}, {150, 150}})->game_object().ref();
-    ui_text(world, "Exit_No_Label", popup.card, "Stay", {{150, -185}, {260, 60}}, 38);
+    ui_text(
+        world,
+        {.name = "Exit_No_Label", .parent = popup.card, .text = "Stay", .place = {{150, -185}, {260, 60}}, .size = 38});
     popup.modal->back_button = made.no;
     made.root = popup.root;
     return made;
@@ -140,8 +194,11 @@ Ref<GameObject> no_internet_popup(World& world) {
     auto script = checker->add_component<NoInternetPopup>();
     Popup popup = ui_popup(world, "No_Internet_Pop_Up", checker, "panel_bg", kCard);
     ui_image(world, "No_Internet_Icon", popup.card, "no_internet_icon", {{0, 128}, {160, 144}});
-    ui_text(world, "No_Internet_Text", popup.card, "No internet! Please check the connection.", {{0, -12}, {700, 90}},
-            34);
+    ui_text(world, {.name = "No_Internet_Text",
+                    .parent = popup.card,
+                    .text = "No internet! Please check the connection.",
+                    .place = {{0, -12}, {700, 90}},
+                    .size = 34});
     ui_button(world, "Retry_Btn", popup.card, "btn_retry", {{0, -130}, {130, 130}},
               click_then(common::call(script, &NoInternetPopup::Retry)));
     script->Popup = popup.root;

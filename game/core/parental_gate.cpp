@@ -103,13 +103,24 @@ Ref<ParentalGate> add_parental_gate(World& world) {
     Ref<GameObject> ui = canvas(world, "Parental_Gate_Canvas", layers::Canvas_Parents);
     auto gate = ui->add_component<ParentalGate>();
     Popup popup = ui_popup(world, "Parental_Gate", ui, "panel_bg", {900, 560});
-    gate->Question = ui_text(world, "Parental_Gate_Question", popup.card, "", {{0, 170}, {780, 80}}, 44);
-    ui_text(world, "Parental_Gate_Why", popup.card, "This part is for grown-ups.", {{0, 105}, {780, 50}}, 30);
+    gate->Question = ui_text(world, {.name = "Parental_Gate_Question",
+                                     .parent = popup.card,
+                                     .text = "",
+                                     .place = {{0, 170}, {780, 80}},
+                                     .size = 44});
+    ui_text(world, {.name = "Parental_Gate_Why",
+                    .parent = popup.card,
+                    .text = "This part is for grown-ups.",
+                    .place = {{0, 105}, {780, 50}},
+                    .size = 30});
     for (int d = 0; d <= 9; ++d) {
         auto key = ui_button(world, "Gate_Key_" + std::to_string(d), popup.card, "circle_white",
                              {key_place(d), {110, 110}}, menu::click_then(call(gate, &ParentalGate::Press_Key, d)));
-        ui_text(world, "Gate_Key_Label_" + std::to_string(d), key->game_object().ref(), std::to_string(d),
-                {{0, 0}, {100, 100}}, 56);
+        ui_text(world, {.name = "Gate_Key_Label_" + std::to_string(d),
+                        .parent = key->game_object().ref(),
+                        .text = std::to_string(d),
+                        .place = {{0, 0}, {100, 100}},
+                        .size = 56});
         gate->Keys.push_back(key->game_object().ref());
     }
     back_key_presses(popup, ui_button(world, "Parental_Gate_Close", popup.card, "btn_close", {{400, 230}, {100, 100}},

@@ -47,8 +47,10 @@ public:
 
     bool showPopup = false;
     engine::Ref<engine::GameObject> confirmationPopup;
-    // 1: 50 coins; 2: the dish selection for a recipe page up to 7; 3 and 4: the book bar.
-    int RewardInteger = 0;
+    // What a watched video gives (RewardInteger): only the success actions the caller lists,
+    // 50 coins, the dish selection of a recipe page up to 7, or the book's points bar refilled.
+    static constexpr int kListedOnly = 0, kCoins = 1, kRecipeOnce = 2, kBookBar = 3, kBookBarToo = 4;
+    int RewardInteger = kListedOnly;
     std::vector<std::function<void()>> OnWatchVideoSuccess;
     std::vector<std::function<void()>> OnWatchVideoFailed;
 

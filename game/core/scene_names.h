@@ -13,6 +13,9 @@ inline constexpr std::string_view Order_Generate = "Order_Generate_Pasta";
 inline constexpr std::string_view Book_Selection = "Book_Selection_Donut";
 inline constexpr std::string_view Pasta_Selection = "1_Pasta_Selection";
 inline constexpr std::string_view Glaze_Donut = "1_Glaze_Donut";
+// The recipe pages up to this one are pasta dishes, cooked from the pasta selection; the later
+// ones are donuts, glazed in their own scene.
+inline constexpr int kLastPastaPage = 6;
 inline constexpr std::string_view Mini_Game_Place_Items = "Mini_Game_Place_Items";
 inline constexpr std::string_view Pasta_Making_Ingrediants = "2_Pasta_Making_Ingrediants";
 inline constexpr std::string_view Pasta_Dough_Rolling = "3_Pasta_Dough_Rolling";

@@ -89,6 +89,12 @@ Ref<GameObject> ui_group(World& world, std::string name, Ref<GameObject> parent,
 }
 
 Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> parent, std::string sprite_name,
+                            Place place, Presses presses) {
+    return ui_image(world, std::move(name), std::move(parent), std::move(sprite_name), place,
+                    presses == Presses::Caught);
+}
+
+Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> parent, std::string sprite_name,
                             Place place, bool catches) {
     Ref<GameObject> o = ui_group(world, std::move(name), parent, place);
     auto img = o->add_component<engine::Image>();
@@ -100,7 +106,7 @@ Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> pare
 
 Ref<engine::Button> ui_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite_name,
                               Place place, std::function<void()> fn) {
-    auto img = ui_image(world, std::move(name), parent, std::move(sprite_name), place, true);
+    auto img = ui_image(world, std::move(name), parent, std::move(sprite_name), place, Presses::Caught);
     auto button = img->game_object().add_component<engine::Button>();
     if (fn) button->add_listener(std::move(fn));
     return button;
@@ -123,7 +129,7 @@ Ref<engine::Text> ui_text(World& world, TextDef def) {
 }
 
 Ref<engine::Image> ui_veil(World& world, std::string name, Ref<GameObject> parent) {
-    auto veil = ui_image(world, std::move(name), parent, "white_pixel", {{0, 0}, {4000, 4000}}, true);
+    auto veil = ui_image(world, std::move(name), parent, "white_pixel", {{0, 0}, {4000, 4000}}, Presses::Caught);
     veil->color = color::dim;
     veil->preserve_aspect = false;
     return veil;
@@ -133,7 +139,7 @@ Popup ui_popup(World& world, std::string name, Ref<GameObject> parent, std::stri
     Popup p;
     p.root = ui_group(world, std::move(name), parent, {{0, 0}, {1280, 720}});
     ui_veil(world, "Veil", p.root);
-    auto card = ui_image(world, "Card", p.root, std::move(card_sprite), {{0, 0}, card_size}, true);
+    auto card = ui_image(world, "Card", p.root, std::move(card_sprite), {{0, 0}, card_size}, Presses::Caught);
     card->preserve_aspect = false;
     p.card = card->game_object().ref();
     p.modal = p.root->add_component<engine::Modal>();
@@ -161,6 +167,10 @@ engine::ClipRef looping_clip(std::string name, float seconds, std::vector<engine
     clip->loop = true;
     clip->tracks = std::move(tracks);
     return clip;
+}
+
+Ref<engine::Animator> animator(Ref<GameObject> object, engine::ClipRef clip, Clip starts) {
+    return animator(object, std::move(clip), starts == Clip::PlaysWhenShown);
 }
 
 Ref<engine::Animator> animator(Ref<GameObject> object, engine::ClipRef clip, bool enabled) {

@@ -73,6 +73,11 @@ Ref<GameObject> ui_group(World& world, std::string name, Ref<GameObject> parent,
 // A UI picture; it lets presses through unless `catches` is set.
 Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> parent, std::string sprite, Place place,
                             bool catches = false);
+// The same, saying whether it takes the presses on it (a card or a cover that nothing behind it
+// should hear) or lets them through.
+enum class Presses { PassThrough, Caught };
+Ref<engine::Image> ui_image(World& world, std::string name, Ref<GameObject> parent, std::string sprite, Place place,
+                            Presses presses);
 // A UI button showing a sprite; `on_click` runs when it is tapped.
 Ref<engine::Button> ui_button(World& world, std::string name, Ref<GameObject> parent, std::string sprite, Place place,
                               std::function<void()> on_click = {});
@@ -111,6 +116,10 @@ engine::ClipRef looping_clip(std::string name, float seconds, std::vector<engine
 engine::FloatTrack track(engine::AnimProperty property, std::vector<engine::Keyframe> keys, std::string path = "");
 // An animator that plays one looping clip while it is enabled.
 Ref<engine::Animator> animator(Ref<GameObject> object, engine::ClipRef clip, bool enabled = true);
+// The same, saying whether the clip plays as soon as its object is shown or waits for a script
+// to start it.
+enum class Clip { PlaysWhenShown, WaitsToBeStarted };
+Ref<engine::Animator> animator(Ref<GameObject> object, engine::ClipRef clip, Clip starts);
 // Adds a click listener to the button on an object.
 void on_click(Ref<GameObject> button, std::function<void()> fn);
 

@@ -69,16 +69,31 @@ void add_way_home(engine::World& world, engine::Ref<engine::GameObject> canvas, 
     if (def.ask) {
         Ref<GameObject> top = scenes::common::canvas(world, "Leave_Dialog_Canvas", layers::Canvas_Leave_Dialog, holder);
         Popup popup = ui_popup(world, "Leave_Dialog", top, "panel_bg", kCard);
-        ui_text(world, "Leave_Question", popup.card, def.question, {{0, 150}, {700, 80}}, 54, color::tomato);
-        ui_text(world, "Leave_Hint", popup.card, def.hint, {{0, 75}, {700, 60}}, 32);
+        ui_text(world, {.name = "Leave_Question",
+                        .parent = popup.card,
+                        .text = def.question,
+                        .place = {{0, 150}, {700, 80}},
+                        .size = 54,
+                        .color = color::tomato});
+        ui_text(
+            world,
+            {.name = "Leave_Hint", .parent = popup.card, .text = def.hint, .place = {{0, 75}, {700, 60}}, .size = 32});
         // The button that leaves shows where it goes: a house back to the menus, a door out of the game.
         const char* leave_picture = def.leave_to.empty() ? "btn_leave_door" : "btn_home";
         ui_button(world, "Leave_Yes_Btn", popup.card, leave_picture, {{-kButtonX, kButtonY}, kButton},
                   click(way, &Way_Home::Leave_Yes_Btn));
-        ui_text(world, "Leave_Yes_Label", popup.card, "Leave", {{-kButtonX, kLabelY}, {260, 60}}, 38);
+        ui_text(world, {.name = "Leave_Yes_Label",
+                        .parent = popup.card,
+                        .text = "Leave",
+                        .place = {{-kButtonX, kLabelY}, {260, 60}},
+                        .size = 38});
         back_key_presses(popup, ui_button(world, "Leave_No_Btn", popup.card, "btn_stay", {{kButtonX, kButtonY}, kButton},
                   click(way, &Way_Home::Leave_No_Btn)));
-        ui_text(world, "Leave_No_Label", popup.card, "Stay", {{kButtonX, kLabelY}, {260, 60}}, 38);
+        ui_text(world, {.name = "Leave_No_Label",
+                        .parent = popup.card,
+                        .text = "Stay",
+                        .place = {{kButtonX, kLabelY}, {260, 60}},
+                        .size = 38});
         way->Leave_Dialog = popup.root;
     }
     if (def.home_button)

@@ -52,17 +52,26 @@ constexpr Place kTileReward{{-125, -55}, {130, 40}};
 constexpr Place kTileClaim{{-125, -52}, {130, 52}};
 constexpr const char* kColumnTitles[] = {"My Way", "Orders", "Recipe Book"};
 
-Ref<AchivementUnlockNotification> card(World& world, const char* name, Ref<GameObject> ui, bool unlock) {
+// A medal just won shows no points; a medal's progress shows the points it had and those it gains.
+enum class Note { Unlock, Update };
+Ref<AchivementUnlockNotification> card(World& world, const char* name, Ref<GameObject> ui, Note note_kind) {
     Ref<GameObject> root = ui_group(world, name, ui, kCard);
     root->transform().set_local_scale({kCardScale, kCardScale, 1});
     auto back = ui_image(world, std::string(name) + "_Card", root, "achievement_card", {{0, 0}, kCard.size});
     back->preserve_aspect = false;
     auto note = root->add_component<AchivementUnlockNotification>();
     note->iconImage = ui_image(world, std::string(name) + "_Icon", root, "medal_gold", kCardIcon);
-    note->descriptionText = ui_text(world, std::string(name) + "_Text", root, "", kCardText, 38);
-    note->alreadyPoints = ui_text(world, std::string(name) + "_Already", root, "", kCardAlready, 34);
-    note->addingPoints = ui_text(world, std::string(name) + "_Adding", root, "", kCardAdding, 38, color::basil);
-    if (unlock) {
+    note->descriptionText = ui_text(
+        world, {.name = std::string(name) + "_Text", .parent = root, .text = "", .place = kCardText, .size = 38});
+    note->alreadyPoints = ui_text(
+        world, {.name = std::string(name) + "_Already", .parent = root, .text = "", .place = kCardAlready, .size = 34});
+    note->addingPoints = ui_text(world, {.name = std::string(name) + "_Adding",
+                                         .parent = root,
+                                         .text = "",
+                                         .place = kCardAdding,
+                                         .size = 38,
+                                         .color = color::basil});
+    if (note_kind == Note::Unlock) {
         note->alreadyPoints->game_object().set_active(false);
         note->addingPoints->game_object().set_active(false);
     }
@@ -78,8 +87,9 @@ Ref<AchievementItem> tile(World& world, Ref<GameObject> list, int i) {
     back->preserve_aspect = false;
     auto row = root->add_component<AchievementItem>();
     row->image = ui_image(world, name + "_Icon", root, "medal_locked", kTileIcon);
-    row->name = ui_text(world, name + "_Name", root, "", kTileName, 30);
-    row->Description = ui_text(world, name + "_Description", root, "", kTileDescription, 18);
+    row->name = ui_text(world, {.name = name + "_Name", .parent = root, .text = "", .place = kTileName, .size = 30});
+    row->Description = ui_text(
+        world, {.name = name + "_Description", .parent = root, .text = "", .place = kTileDescription, .size = 18});
     auto track = ui_image(world, name + "_Bar", root, "loading_bar_bg", kTileBar);
     track->preserve_aspect = false;
     row->progressSlider =
@@ -87,21 +97,29 @@ Ref<AchievementItem> tile(World& world, Ref<GameObject> list, int i) {
     row->progressSlider->preserve_aspect = false;
     row->progressSlider->fill_method = engine::FillMethod::Horizontal;
     row->progressSlider->fill_amount = 0;
-    row->curentProgress = ui_text(world, name + "_Progress", root, "", kTileProgress, 26);
+    row->curentProgress =
+        ui_text(world, {.name = name + "_Progress", .parent = root, .text = "", .place = kTileProgress, .size = 26});
     row->curentProgress->align = engine::TextAlign::Right;
-    ui_text(world, name + "_Slash", root, "/", kTileSlash, 26);
-    row->target = ui_text(world, name + "_Target", root, "", kTileTarget, 26);
+    ui_text(world, {.name = name + "_Slash", .parent = root, .text = "/", .place = kTileSlash, .size = 26});
+    row->target =
+        ui_text(world, {.name = name + "_Target", .parent = root, .text = "", .place = kTileTarget, .size = 26});
     row->target->align = engine::TextAlign::Left;
 
     // Before the target: the coins it will pay; at the target: the claim button; once paid: a tick.
     Ref<GameObject> reward = ui_group(world, name + "_Reward", root, kTileReward);
     ui_image(world, name + "_Reward_Coin", reward, "coin", {{-35, 0}, {40, 40}});
-    row->rewardText = ui_text(world, name + "_Reward_Text", reward, "", {{25, 0}, {80, 40}}, 30);
+    row->rewardText = ui_text(
+        world, {.name = name + "_Reward_Text", .parent = reward, .text = "", .place = {{25, 0}, {80, 40}}, .size = 30});
     row->rewardImage = reward;
     auto claim = ui_button(world, name + "_Claim", root, "btn_claim", kTileClaim,
                            menu::click_then(call(row, &AchievementItem::ClaimBtn)));
-    ui_text(world, name + "_Claim_Text", claim->game_object().ref(), "Claim", {{10, 0}, {110, 44}}, 28, color::white,
-            true);
+    ui_text(world, {.name = name + "_Claim_Text",
+                    .parent = claim->game_object().ref(),
+                    .text = "Claim",
+                    .place = {{10, 0}, {110, 44}},
+                    .size = 28,
+                    .color = color::white,
+                    .outline = true});
     row->claimBtn = claim->game_object().ref();
     row->claimedImage =
         ui_image(world, name + "_Claimed", root, "claimed_tick", {kTileClaim.pos, {60, 60}})->game_object().ref();
@@ -117,8 +135,8 @@ Ref<GameObject> add_achievement_data(World& world) {
     data->add_component<PVX_GameData>();
     auto updater = data->add_component<AchievementUpdater>();
     Ref<GameObject> ui = canvas(world, "Achievement_Notification_Canvas", layers::Canvas_Achievements, data);
-    updater->achivementUnlockNotification = card(world, "Achievement_Unlock_Notification", ui, true);
-    updater->achivementUpdateNotification = card(world, "Achievement_Update_Notification", ui, false);
+    updater->achivementUnlockNotification = card(world, "Achievement_Unlock_Notification", ui, Note::Unlock);
+    updater->achivementUpdateNotification = card(world, "Achievement_Update_Notification", ui, Note::Update);
     return data;
 }
 
@@ -137,21 +155,33 @@ Ref<GameObject> add_achievements_button(World& world) {
     auto badge = trophy->add_component<AchivementButton>();
     badge->notificationCircle =
         ui_image(world, "Achievements_Badge", trophy, "notification_dot", kBadge)->game_object().ref();
-    badge->notificationCircleText = ui_text(world, "Achievements_Badge_Text", badge->notificationCircle, "0",
-                                            {{0, 0}, kBadge.size}, 32, color::white);
+    badge->notificationCircleText = ui_text(world, {.name = "Achievements_Badge_Text",
+                                                    .parent = badge->notificationCircle,
+                                                    .text = "0",
+                                                    .place = {{0, 0}, kBadge.size},
+                                                    .size = 32,
+                                                    .color = color::white});
 
     Ref<GameObject> list_canvas = canvas(world, "Achievement_List_Canvas", layers::Canvas_Achievements, holder);
     Popup list = ui_popup(world, "Achievement_Panel", list_canvas, "panel_bg", kListCard);
     auto manager = list.root->add_component<AchievementManager>();
     manager->Achievements = Achievement_Records();
     manager->notificationCircle = badge->notificationCircle;
-    ui_text(world, "Achievement_Title", list.card, "My Medals", kListTitle, 56, color::tomato, true);
+    ui_text(world, {.name = "Achievement_Title",
+                    .parent = list.card,
+                    .text = "My Medals",
+                    .place = kListTitle,
+                    .size = 56,
+                    .color = color::tomato,
+                    .outline = true});
     back_key_presses(list, ui_button(world, "Achievement_Close_Btn", list.card, "btn_close", kListClose,
               menu::click_then(call(manager, &AchievementManager::Close))));
-    for (int column = 0; column < 3; ++column)
-        ui_text(world, std::string("Achievement_Column_") + std::to_string(column + 1), list.card,
-                kColumnTitles[column],
-                {{kColumnX0 + kColumnStep * static_cast<float>(column), kColumnTitleY}, {340, 50}}, 36);
+    for (std::size_t column = 0; column < std::size(kColumnTitles); ++column)
+        ui_text(world, {.name = std::string("Achievement_Column_") + std::to_string(column + 1),
+                        .parent = list.card,
+                        .text = kColumnTitles[column],
+                        .place = {{kColumnX0 + kColumnStep * static_cast<float>(column), kColumnTitleY}, {340, 50}},
+                        .size = 36});
     for (int i = 0; i < static_cast<int>(manager->Achievements.size()); ++i)
         manager->achievementsRows.push_back(tile(world, list.card, i));
     // Shown for its first fill when it starts; it hides itself straight after.

@@ -86,8 +86,8 @@ Shared shared(World& world) {
     s.canvas = world.find("Item_Lock_Canvas");
     if (!s.canvas) {
         s.canvas = canvas(world, "Item_Lock_Canvas", layers::Canvas_Popups + 2);
-        sound(world, "padlock_open_s", "padlock_open", false, false, s.canvas);
-        sound(world, "vo_you_need_more_coins", "vo_you_need_more_coins", false, false, s.canvas);
+        sound(world, {.name = "padlock_open_s", .clip = "padlock_open", .parent = s.canvas});
+        sound(world, {.name = "vo_you_need_more_coins", .clip = "vo_you_need_more_coins", .parent = s.canvas});
         // Off until a pop-up opens: then no press reaches the world under it.
         auto locker = group(world, "ItemLocker", kLockerAt);
         kit::box(locker, {.size = kLockerSize})->set_enabled(false);
@@ -127,15 +127,21 @@ Ref<LockedItem> add_item_lock(World& world, const ItemLockDef& def) {
     auto root = ui_group(world, name + "_Pop_Up", s.canvas, {{0, 0}, {1280, 720}});
     ui_veil(world, "Veil", root);
     auto texts = ui_group(world, "Texts", root, {{0, 0}, kCard});
-    auto card = ui_image(world, "Card", texts, "panel_bg", {{0, 0}, kCard}, true);
+    auto card = ui_image(world, "Card", texts, "panel_bg", {{0, 0}, kCard}, Presses::Caught);
     card->preserve_aspect = false;
     Ref<GameObject> card_object = card->game_object().ref();
     // A bright plate under the item, so that a pale one shows on the cream card.
     ui_image(world, "Item_Plate", card_object, "circle_white", kPicture)->color = kSky;
     ui_image(world, "Item_Picture", card_object, def.picture, kPicture);
     ui_image(world, "Padlock", card_object, badge, kBadge);
-    ui_text(world, "First_Text", texts, "", kFirstText, 44, color::tomato, true);
-    ui_text(world, "Second_Text", texts, "", kSecondText, 40);
+    ui_text(world, {.name = "First_Text",
+                    .parent = texts,
+                    .text = "",
+                    .place = kFirstText,
+                    .size = 44,
+                    .color = color::tomato,
+                    .outline = true});
+    ui_text(world, {.name = "Second_Text", .parent = texts, .text = "", .place = kSecondText, .size = 40});
     auto panel = ui_group(world, "Panel", root, {{0, 0}, kCard});
     kit::prompt(world, {.name = by_video ? "vo_watch_a_video_to_open_it" : "vo_open_it_with_coins",
                         .clip = by_video ? "vo_watch_a_video_to_open_it" : "vo_open_it_with_coins",
@@ -147,14 +153,19 @@ Ref<LockedItem> add_item_lock(World& world, const ItemLockDef& def) {
     popup->Short_s = s.short_of_coins;
     Ref<engine::Button> unlock;
     if (by_video) {
-        unlock = video_button(world, name + "_Watch_Video_Btn", panel, kVideoButton, 0);
+        unlock = video_button(world, name + "_Watch_Video_Btn", panel, kVideoButton, RewardVideoAdCaller_WJ::kListedOnly);
         unlock->game_object().component<RewardVideoAdCaller_WJ>()->OnWatchVideoSuccess.push_back(
             call(popup, &Item_Lock_Pop_Up::Video_Watched));
     } else {
         unlock = ui_button(world, name + "_Buy_Btn", panel, "btn_coin_unlock", kCoinButton,
                            call(popup, &Item_Lock_Pop_Up::Buy));
-        ui_text(world, "Price", unlock->game_object().ref(), std::to_string(def.coins), {{30, 4}, {200, 70}}, 44,
-                color::white, true);
+        ui_text(world, {.name = "Price",
+                        .parent = unlock->game_object().ref(),
+                        .text = std::to_string(def.coins),
+                        .place = {{30, 4}, {200, 70}},
+                        .size = 44,
+                        .color = color::white,
+                        .outline = true});
     }
     auto close = ui_button(world, name + "_Close_Btn", panel, "btn_close", kClose, call(popup, &Item_Lock_Pop_Up::Close));
     // Like every pop-up it holds the child's hands until it closes; the back key closes it.

@@ -24,13 +24,19 @@ struct LockPopups {
 };
 
 // A watch-video button: a tap clicks and asks for a rewarded video of reward kind `reward`
-// (0: only the success actions the caller lists).
+// (RewardVideoAdCaller_WJ::kCoins and its siblings).
 engine::Ref<engine::Button> video_button(engine::World& world, const std::string& name,
                                          engine::Ref<engine::GameObject> parent, common::Place place, int reward);
 
-// The wallet, the coin shop and the unlock pop-up on their own canvas over the scene. With
-// `play_once_video`, the unlock pop-up also offers a video that plays a locked recipe once.
-LockPopups add_lock_popups(engine::World& world, bool play_once_video);
+// The coin shop and the unlock pop-up, in the layer under a menu's coin counter, for the scene's
+// one pop-up handler (both come with the level-complete pieces a menu keeps hidden).
+struct LockPopupsDef {
+    engine::Ref<PopUpHandler> popups{};
+    engine::Ref<engine::GameObject> layer{};
+    // The unlock pop-up also offers a video that plays a locked recipe once.
+    bool play_once_video = false;
+};
+LockPopups add_lock_popups(engine::World& world, LockPopupsDef def);
 
 // The "+20" pop-up, over the item pop-ups: a video for 20 coins, for a child short of coins for
 // an item. It is the scene's watch-video pop-up of `popups`, and closes once the video has paid.

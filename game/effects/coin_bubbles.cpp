@@ -64,7 +64,7 @@ engine::Prefab bubble_template(BubbleKind kind) {
 
 CoinBubbles add_coin_bubbles(World& world) {
     CoinBubbles out;
-    out.coins = level_complete::add_coin_wallet(world, level_complete::kWalletTopRight);
+    out.coins = wallet::add_coin_wallet(world, wallet::kWalletTopRight);
     Ref<GameObject> holder = world.create("Bubble_Effect");
     out.spawner = holder->add_component<BubbleEffect>();
     BubbleEffect& spawner = out.spawner.get();

@@ -2,7 +2,7 @@
 
 #include "engine/ref.h"
 #include "engine/world.h"
-#include "game/serving/level_complete/popups.h"
+#include "game/core/coin_wallet.h"
 
 namespace game {
 class BubbleEffect;
@@ -14,7 +14,7 @@ namespace game::scenes::effects {
 // skill bar they pay into at the top of the screen: a coin bubble the child pops sends a coin
 // and a skill star flying to them, a heart bubble just pops.
 struct CoinBubbles {
-    level_complete::CoinWallet coins;
+    wallet::CoinWallet coins;
     engine::Ref<BubbleEffect> spawner;
 };
 CoinBubbles add_coin_bubbles(engine::World& world);

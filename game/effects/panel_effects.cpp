@@ -54,16 +54,6 @@ void TextEnable::show(const std::string& text) {
 
 // --- scrolling containers ---
 
-void Scroll_Item_Anim::on_enable() {
-    auto animator = Container->component<engine::Animator>();
-    if (!animator) return;
-    animator->set_enabled(true);
-    animator->restart();
-    invoke(2, [animator] {
-        if (animator) animator->set_enabled(false);
-    });
-}
-
 void Scroll_Item_Move_By_Value::on_enable() { start_sequence(Slide()); }
 
 engine::Sequence Scroll_Item_Move_By_Value::Slide() {

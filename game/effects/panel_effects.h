@@ -7,6 +7,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "game/core/title_bounce.h"
 
 namespace game {
 
@@ -32,14 +33,6 @@ public:
 private:
     engine::Sequence Run_Up();
     void show(const std::string& text);
-};
-
-// Plays a container's animation from the start for two seconds whenever shown.
-class Scroll_Item_Anim : public engine::Component {
-public:
-    engine::Ref<engine::GameObject> Container;
-    void fields(engine::FieldList& f) const override { f.add("Container", Container); }
-    void on_enable() override;
 };
 
 // Slides a container's anchored x (or y) to First_Value, then a second later to Second_Value.

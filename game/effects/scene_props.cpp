@@ -37,7 +37,7 @@ void eatable_dish(engine::World& world, engine::Ref<engine::GameObject> dish) {
     tilt->EndingRotation = {0, 0, kRollTilt};
     tilt->EaseType = engine::Ease::OutBack;
 
-    common::sound(world, "eatingsound", "slice_plop");
+    common::sound(world, {.name = "eatingsound", .clip = "slice_plop"});
     auto plate = dish->add_component<FinalScene>();
     int order = dish->component<engine::SpriteRenderer>()->order + kBiteOrderAbove;
     plate->DepthMask = [order](engine::World& w) {
@@ -63,7 +63,8 @@ void eatable_dish(engine::World& world, engine::Ref<engine::GameObject> dish) {
     confetti->game_object().add_component<Destroy_particle>()->time = kConfettiSeconds;
 }
 
-void bob_on_open(engine::Ref<engine::GameObject> title, bool vertical, float by) {
+void bob_on_open(engine::Ref<engine::GameObject> title, Bob way, float by) {
+    bool vertical = way == Bob::Down;
     auto rt = title->component<engine::RectTransform>();
     float rest = vertical ? rt->anchored_position.y : rt->anchored_position.x;
     Scroll_Item_Move_By_Value* slide = vertical ? title->add_component<Scroll_Item_Move_Verticle>().try_get()
@@ -71,16 +72,6 @@ void bob_on_open(engine::Ref<engine::GameObject> title, bool vertical, float by)
     slide->Container = title;
     slide->First_Value = vertical ? rest - by : rest + by;
     slide->Second_Value = rest;
-}
-
-void bounce_on_open(engine::Ref<engine::GameObject> popup, engine::Ref<engine::GameObject> title) {
-    common::animator(
-        title,
-        common::looping_clip("Title_Bounce", 0.5f,
-                             {common::track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.25f, 1.12f}, {0.5f, 1}}),
-                              common::track(engine::AnimProperty::LocalScaleY, {{0, 1}, {0.25f, 1.12f}, {0.5f, 1}})}),
-        false);
-    popup->add_component<Scroll_Item_Anim>()->Container = title;
 }
 
 }  // namespace game::scenes::props

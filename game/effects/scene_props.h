@@ -13,11 +13,9 @@ namespace game::scenes::props {
 // confetti greets it and is cleared once it has flown.
 void eatable_dish(engine::World& world, engine::Ref<engine::GameObject> dish);
 
-// A title that gives a little bob when its screen opens: down (or, sideways, to the right) by
-// `by` canvas units and back.
-void bob_on_open(engine::Ref<engine::GameObject> title, bool vertical, float by);
-
-// A pop-up's title that bounces for two seconds each time the pop-up opens.
-void bounce_on_open(engine::Ref<engine::GameObject> popup, engine::Ref<engine::GameObject> title);
+// A title that gives a little bob when its screen opens: down or to the right by `by` canvas
+// units and back.
+enum class Bob { Down, Right };
+void bob_on_open(engine::Ref<engine::GameObject> title, Bob way, float by);
 
 }  // namespace game::scenes::props

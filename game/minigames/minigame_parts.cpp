@@ -114,9 +114,14 @@ void wire_wallet(const Room& room, const EndPopup& won) {
 EndPopup end_popup(World& world, EndPopupDef def) {
     Popup popup = ui_popup(world, def.name, def.parent, "panel_bg", kCard);
     EndPopup made{.root = popup.root, .card = popup.card, .home = {}, .again = {}, .coins = {}, .stars = {}};
-    ui_text(world, def.name + "_Title", popup.card, def.title, kTitle, 52, color::tomato);
+    ui_text(world, {.name = def.name + "_Title",
+                    .parent = popup.card,
+                    .text = def.title,
+                    .place = kTitle,
+                    .size = 52,
+                    .color = color::tomato});
     if (def.stars) {
-        for (int i = 0; i < 3; ++i) {
+        for (std::size_t i = 0; i < std::size(kStarX); ++i) {
             Place at{{kStarX[i], kStarY + kStarLift[i]}, kStar};
             auto star = ui_image(world, def.name + "_Star_" + std::to_string(i + 1), popup.card, "star_gold", at);
             star->game_object().add_component<hearteffect>();
@@ -129,15 +134,23 @@ EndPopup end_popup(World& world, EndPopupDef def) {
     }
     if (def.coins) {
         ui_image(world, def.name + "_Coin", popup.card, "coin_big", kCoinIcon);
-        auto text = ui_text(world, def.name + "_Coins", popup.card, "0", kCoinText, 84, color::pasta, true);
+        auto text = ui_text(world, {.name = def.name + "_Coins",
+                                    .parent = popup.card,
+                                    .text = "0",
+                                    .place = kCoinText,
+                                    .size = 84,
+                                    .color = color::pasta,
+                                    .outline = true});
         made.coins = text;
         auto counter = text->game_object().add_component<TextEnable>();
         auto count_up = popup.root->add_component<Round_Coins_Count_Up>();
         count_up->Coins = def.coins;
         count_up->Counter = counter;
     }
-    if (!def.voice.empty()) sound(world, def.name + "_Voice", def.voice, true, false, popup.root);
-    if (!def.cheer.empty()) sound(world, def.name + "_Cheer", def.cheer, true, false, popup.root);
+    if (!def.voice.empty())
+        sound(world, {.name = def.name + "_Voice", .clip = def.voice, .parent = popup.root, .on_show = true});
+    if (!def.cheer.empty())
+        sound(world, {.name = def.name + "_Cheer", .clip = def.cheer, .parent = popup.root, .on_show = true});
 
     EndButtons buttons = end_buttons(world, def.name, popup.card, def.again_scene);
     made.home = buttons.home;

@@ -169,7 +169,8 @@ namespace {
 // One row of the screen: its label and, when given, a minus and a plus or one switch button.
 Ref<engine::Text> row(World& world, const std::string& name, Ref<GameObject> card, float y, std::function<void()> down,
                       std::function<void()> up) {
-    auto text = ui_text(world, name + "_Text", card, "", {{-60, y}, {560, 60}}, 36);
+    auto text = ui_text(
+        world, {.name = name + "_Text", .parent = card, .text = "", .place = {{-60, y}, {560, 60}}, .size = 36});
     if (down)
         ui_button(world, name + "_Down", card, "arrow_left", {{240, y}, {60, 60}}, menu::click_then(std::move(down)))
             ->game_object()
@@ -188,7 +189,13 @@ Ref<ParentsScreen> add_parents_screen(World& world, Ref<GameObject> parent, Vec2
               menu::click_then(call(screen, &ParentsScreen::Open)));
 
     Popup panel = ui_popup(world, "Parents_Screen", ui, "panel_bg", {1100, 660});
-    ui_text(world, "Parents_Title", panel.card, "For grown-ups", {{0, 270}, {700, 70}}, 50, color::tomato, true);
+    ui_text(world, {.name = "Parents_Title",
+                    .parent = panel.card,
+                    .text = "For grown-ups",
+                    .place = {{0, 270}, {700, 70}},
+                    .size = 50,
+                    .color = color::tomato,
+                    .outline = true});
     screen->Music_Text = row(world, "Parents_Music", panel.card, 200, call(screen, &ParentsScreen::Music_Down),
                              call(screen, &ParentsScreen::Music_Up));
     screen->Sound_Text = row(world, "Parents_Sound", panel.card, 138, call(screen, &ParentsScreen::Sound_Down),
@@ -201,26 +208,39 @@ Ref<ParentsScreen> add_parents_screen(World& world, Ref<GameObject> parent, Vec2
         row(world, "Parents_Rating", panel.card, -48, {}, call(screen, &ParentsScreen::Toggle_Rating_Prompt));
     screen->Videos_Text =
         row(world, "Parents_Videos", panel.card, -110, {}, call(screen, &ParentsScreen::Toggle_Videos));
-    ui_text(world, "Parents_Kept", panel.card,
-            "Kept on this device only: coins, stars, unlocks, these settings, a list of game events "
-            "(no names, no device id) and pictures you save.",
-            {{0, -180}, {960, 80}}, 26);
+    ui_text(world, {.name = "Parents_Kept",
+                    .parent = panel.card,
+                    .text = "Kept on this device only: coins, stars, unlocks, these settings, a list of game events "
+                            "(no names, no device id) and pictures you save.",
+                    .place = {{0, -180}, {960, 80}},
+                    .size = 26});
     auto reset = ui_button(world, "Parents_Reset_Btn", panel.card, "btn_retry", {{-380, -250}, {100, 100}},
                            menu::click_then(call(screen, &ParentsScreen::Ask_Reset)));
-    ui_text(world, "Parents_Reset_Label", panel.card, "Start over", {{-230, -250}, {200, 50}}, 32);
+    ui_text(world, {.name = "Parents_Reset_Label",
+                    .parent = panel.card,
+                    .text = "Start over",
+                    .place = {{-230, -250}, {200, 50}},
+                    .size = 32});
     (void)reset;
     // Our other games, each store page behind the gate once more.
     Ref<GameObject> more_apps = more_games(world, ui);
     ui_button(world, "Parents_More_Games", panel.card, "btn_more", {{380, -250}, {100, 100}},
               menu::click_then([more_apps] { more_apps->set_active(true); }));
-    ui_text(world, "Parents_More_Games_Label", panel.card, "Our games", {{230, -250}, {200, 50}}, 32);
+    ui_text(world, {.name = "Parents_More_Games_Label",
+                    .parent = panel.card,
+                    .text = "Our games",
+                    .place = {{230, -250}, {200, 50}},
+                    .size = 32});
     back_key_presses(panel, ui_button(world, "Parents_Close", panel.card, "btn_close", {{500, 280}, {100, 100}},
               menu::click_then(call(screen, &ParentsScreen::Close))));
     screen->Panel = panel.root;
 
     Popup confirm = ui_popup(world, "Parents_Reset_Confirm", ui, "panel_bg", {800, 420});
-    ui_text(world, "Parents_Reset_Question", confirm.card, "Clear all coins, stars and unlocks?", {{0, 80}, {700, 110}},
-            40);
+    ui_text(world, {.name = "Parents_Reset_Question",
+                    .parent = confirm.card,
+                    .text = "Clear all coins, stars and unlocks?",
+                    .place = {{0, 80}, {700, 110}},
+                    .size = 40});
     ui_button(world, "Parents_Reset_Yes", confirm.card, "btn_yes", {{-150, -100}, {160, 120}},
               menu::click_then(call(screen, &ParentsScreen::Confirm_Reset)));
     back_key_presses(confirm, ui_button(world, "Parents_Reset_No", confirm.card, "btn_no", {{150, -100}, {160, 120}},

@@ -141,7 +141,7 @@ void Book_Checking_Controller::fields(engine::FieldList& f) const {
 // --- the level-failed pop-up's buttons ---
 
 void For_Retry_Btn_Watch_Video_Book::Retry() {
-    if (game_object().name != "Retry_Btn_Book_Book_Menu") return;
+    if (Retry_Btn.try_get() != &game_object()) return;
     Level_Cmp_Pop_Up->set_active(false);
     Loading_Panel->set_active(true);
 }
@@ -153,7 +153,7 @@ void For_Retry_Btn_Watch_Video_Book::fields(engine::FieldList& f) const {
 void For_Retry_Btn_Watch_Video_Book_One::start() { ins = ref<For_Retry_Btn_Watch_Video_Book_One>(); }
 
 void For_Retry_Btn_Watch_Video_Book_One::Watch_Video() {
-    if (game_object().name != "Watch_Add_Btn_Book_menu") return;
+    if (Watch_Ad_Btn.try_get() != &game_object()) return;
     if (auto caller = component<RewardVideoAdCaller_WJ>()) caller->CallRewardedVideo();
 }
 

@@ -73,7 +73,7 @@ private:
     void Compare(const Charge& charge);
 };
 
-// The level-failed pop-up's retry: only on the button named "Retry_Btn_Book_Book_Menu", it puts
+// The level-failed pop-up's retry: only on the button its builder names as `Retry_Btn`, it puts
 // the pop-up away and shows the loading panel, which starts the dish again from the modes.
 class For_Retry_Btn_Watch_Video_Book : public engine::Component {
 public:
@@ -96,7 +96,8 @@ public:
 
     void fields(engine::FieldList& f) const override;
     void start() override;
-    // The button was tapped: only the book's own button asks for the video.
+    // The button was tapped: only on the button its builder names as `Watch_Ad_Btn` (the book's
+    // own) it asks for the video.
     void Watch_Video();
     // The video was watched (reward kinds 3 and 4).
     void ON_FILLL_BACK();

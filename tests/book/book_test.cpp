@@ -129,16 +129,20 @@ TEST_F(BookTest, ALowBarFailsIsRefilledByAVideoAndTheOnceOnlyChargesStayCharged)
     EXPECT_FLOAT_EQ(fill(), 0.505f);
 }
 
-TEST_F(BookTest, TheFailedPanelsButtonsActOnlyUnderTheirOwnNames) {
+TEST_F(BookTest, TheFailedPanelsButtonsActOnlyOnTheButtonsTheirBuilderNames) {
     choose_recipe(1);
     book().Level_Failed_Pop_Up->set_active(true);
     auto retry = find("Retry_Btn_Book_Book_Menu");
     ASSERT_TRUE(retry);
-    retry->name = "Some_Other_Btn";
-    retry->component<game::For_Retry_Btn_Watch_Video_Book>()->Retry();
+    auto action = retry->component<game::For_Retry_Btn_Watch_Video_Book>();
+    // The same action on a button it was not wired for does nothing, whatever that button's name.
+    engine::Ref<engine::GameObject> own = action->Retry_Btn;
+    action->Retry_Btn = find("Watch_Add_Btn_Book_menu");
+    action->Retry();
     EXPECT_TRUE(failed_shown());
-    retry->name = "Retry_Btn_Book_Book_Menu";
-    retry->component<game::For_Retry_Btn_Watch_Video_Book>()->Retry();
+    action->Retry_Btn = own;
+    retry->name = "Some_Other_Btn";
+    action->Retry();
     EXPECT_FALSE(failed_shown());
     EXPECT_TRUE(find("Book_Retry_Loading"));
 }

@@ -134,16 +134,6 @@ std::vector<std::string> loops(const Graph& graph) {
     return found;
 }
 
-// Crossings still to be moved down: the coin wallet the menus' coin shop and the kitchens' coin
-// bubbles take from the level-complete pieces, and the coin shop's bouncing title. Each goes from
-// this list when it is fixed; the check fails for one that is fixed but still listed, as for any
-// new one.
-const std::vector<std::string> kStillToMove = {
-    "sideways: game/economy/lock_popups.cpp -> game/effects/scene_props.h",
-    "sideways: game/economy/lock_popups.cpp -> game/serving/level_complete/popups.h",
-    "sideways: game/effects/coin_bubbles.h -> game/serving/level_complete/popups.h",
-};
-
 std::string listed(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& line : lines) out += "\n  " + line;
@@ -154,12 +144,7 @@ TEST(IncludeCheck, EveryIncludeRunsDownTheLayersAndNoneGoesRoundALoop) {
     Graph graph = read_includes(PK_SOURCE_DIR);
     ASSERT_TRUE(graph.contains("game/core/game_manager.h")) << "the sources were not found under " << PK_SOURCE_DIR;
     std::vector<std::string> wrong = crossings(graph);
-    std::vector<std::string> fixed;
-    for (const std::string& known : kStillToMove) {
-        if (std::erase(wrong, known) == 0) fixed.push_back(known);
-    }
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " includes run up a layer or sideways:" << listed(wrong);
-    EXPECT_TRUE(fixed.empty()) << "no longer found, take them off the list:" << listed(fixed);
     std::vector<std::string> round = loops(graph);
     EXPECT_TRUE(round.empty()) << round.size() << " include loops:" << listed(round);
 }

@@ -8,6 +8,7 @@
 #include "engine/animation.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/menus/room.h"
 #include "game/core/cue_setup.h"
 #include "game/core/exit_panel.h"
 #include "game/core/loading_handeler_wj.h"
@@ -80,6 +81,7 @@ constexpr int kWheelOrder = 9;
 
 // The small grown-ups button, beside the menu button.
 constexpr Vec2 kParentsBtn{215, -80};
+constexpr Vec2 kParentsAnchor{0, 1};
 constexpr Vec2 kRateCard{800, 480};
 
 // The reminders of a child who has not been back for a while.
@@ -87,79 +89,125 @@ const std::vector<NotificationData> kReminders{
     {"Pasta time!", "Your kitchen misses you. Come and cook a new dish!", {.Days = 1}},
     {"New shapes to try", "Bows, shells and noodles are waiting in Pasta Kitchen.", {.Days = 3}},
 };
-}  // namespace
 
-void build_main_menu(World& world) {
-    camera(world);
-    background(world, "main_bg");
-    add_cue_objects(world);
-    sound(world, "Voice_Lets_Cook", "vo_lets_cook_pasta", true);
+// The keyframes of the little cooking scene and the Play button, in seconds and their units.
+constexpr float kSteamSeconds = 2.4f;
+constexpr float kSteamRise = 0.2f;
+constexpr float kShakeSeconds = 0.8f;
+constexpr float kStirSeconds = 1.4f;
+// The spoon sways between these angles (degrees) and from side to side (world units).
+constexpr float kStirFrom = 200, kStirTo = 165;
+constexpr float kStirLeft = -0.15f, kStirRight = 0.2f;
+constexpr float kPulseSeconds = 1.3f;
+constexpr float kPulseScale = 1.07f;
 
-    Ref<GameObject> menu = world.create("Main");
-    auto main = menu->add_component<Main>();
+// The rating prompt's buttons, on its card.
+constexpr Place kRateQuestion{{0, 120}, {700, 90}};
+constexpr Place kRateYes{{-120, -80}, {150, 150}};
+constexpr Place kRateClose{{120, -80}, {130, 130}};
+constexpr float kRateQuestionSize = 48;
+// A panel over the whole canvas that only groups its buttons.
+constexpr Place kWholeCanvas{{0, 0}, {1280, 720}};
 
-    // --- the title ---
+// The banner "Tittle" with the game's name, hanging from its holder above the screen.
+Ref<GameObject> title_banner(World& world) {
     Ref<GameObject> holder = group(world, "Tittle_Holder", kTitleHolder);
-    Ref<GameObject> title = sprite(world, "Tittle", "title_banner", kTitleStart, kTitleOrder, holder);
-    world_text(world, "Tittle_Text", "Pasta Kitchen", kTitleText, kTitleFont, color::cream, title);
-    main->Tittle = title;
+    Ref<GameObject> banner = sprite(world, "Tittle", "title_banner", kTitleStart, kTitleOrder, holder);
+    world_text(world, "Tittle_Text", "Pasta Kitchen", kTitleText, kTitleFont, color::cream, banner);
+    return banner;
+}
 
-    // --- the cooking scene on the counter ---
-    sprite(world, "Empty_Plate", "plate", kEmptyPlate, kPlateOrder);
-    Ref<GameObject> idle = group(world, "Idle_Anim", kIdleGroup);
-    main->Plate_Anim = sprite(world, "Plate_Anim", "plate", kPlate, kPlateOrder, idle);
-    main->Pasta_Shape = sprite(world, "Pasta_Shape", "pasta_bowl_full", kPastaBowl, kPastaOrder, idle);
+// The plate with the steaming pasta bowl, hidden until the little scene serves it.
+void steaming_pasta(World& world, Main& main, Ref<GameObject> idle) {
+    main.Plate_Anim = sprite(world, "Plate_Anim", "plate", kPlate, kPlateOrder, idle);
+    main.Pasta_Shape = sprite(world, "Pasta_Shape", "pasta_bowl_full", kPastaBowl, kPastaOrder, idle);
     Ref<GameObject> steam = sprite(world, "Pasta_Shape_Anim", "steam_puff", kSteam, kSteamOrder, idle);
-    animator(
-        steam,
-        looping_clip("Steam_Rise", 2.4f,
-                     {track(AnimProperty::LocalScaleY, {{0, 0.85f}, {1.2f, 1.12f}, {2.4f, 0.85f}}),
-                      track(AnimProperty::LocalPositionY, {{0, kSteam.y}, {1.2f, kSteam.y + 0.2f}, {2.4f, kSteam.y}}),
-                      track(AnimProperty::ColorA, {{0, 0.55f}, {1.2f, 1}, {2.4f, 0.55f}})}));
-    main->Pasta_Shape_Anim = steam;
+    float half = kSteamSeconds / 2;
+    animator(steam, looping_clip("Steam_Rise", kSteamSeconds,
+                                 {track(AnimProperty::LocalScaleY, {{0, 0.85f}, {half, 1.12f}, {kSteamSeconds, 0.85f}}),
+                                  track(AnimProperty::LocalPositionY,
+                                        {{0, kSteam.y}, {half, kSteam.y + kSteamRise}, {kSteamSeconds, kSteam.y}}),
+                                  track(AnimProperty::ColorA, {{0, 0.55f}, {half, 1}, {kSteamSeconds, 0.55f}})}));
+    main.Pasta_Shape_Anim = steam;
+}
 
+// The salt shaker that slides in and shakes its salt over the bowl.
+void salt_shaker(World& world, Main& main, Ref<GameObject> idle) {
     Ref<GameObject> salt = group(world, "Salt_Main", kSaltStart, idle);
     // The shaker stands behind the bowl; its salt falls in front.
     Ref<GameObject> shaker = sprite(world, "Salt_Anim", "salt_shaker", {}, kShakerOrder, salt);
     Ref<GameObject> sprinkle = sprite(world, "Salt_Sprinkle", "salt_sprinkle", kSprinkle, kFrontOrder, shaker);
     sprinkle->transform().set_local_euler({0, 0, -kShakeLean});
     sprinkle->set_active(false);
-    animator(shaker,
-             looping_clip("Salt_Shake", 0.8f,
-                          {track(AnimProperty::LocalEulerZ,
-                                 {{0, 0}, {0.2f, kShakeLean}, {0.4f, kShakeLean / 3}, {0.6f, kShakeLean}, {0.8f, 0}}),
-                           track(AnimProperty::Active, {{0, 1}}, "Salt_Sprinkle")}),
-             false);
-    main->Salt_Main = salt;
-    main->Salt_Anim = shaker;
+    float beat = kShakeSeconds / 4;
+    animator(
+        shaker,
+        looping_clip(
+            "Salt_Shake", kShakeSeconds,
+            {track(
+                 AnimProperty::LocalEulerZ,
+                 {{0, 0}, {beat, kShakeLean}, {2 * beat, kShakeLean / 3}, {3 * beat, kShakeLean}, {kShakeSeconds, 0}}),
+             track(AnimProperty::Active, {{0, 1}}, "Salt_Sprinkle")}),
+        Clip::WaitsToBeStarted);
+    main.Salt_Main = salt;
+    main.Salt_Anim = shaker;
+}
 
+// The wooden spoon that drops in and stirs.
+Ref<GameObject> stirring_spoon(World& world, Main& main, Ref<GameObject> idle) {
     Ref<GameObject> spoon = group(world, "Spoon_Main_Item", kSpoonStart, idle);
     Ref<GameObject> stirring = sprite(world, "Spoon_Anim_Item", "wooden_spoon", {}, kFrontOrder, spoon);
     stirring->transform().set_local_euler(kSpoonTilt);
     stirring->transform().set_local_scale(kSpoonSize);
-    animator(stirring,
-             looping_clip("Spoon_Stir", 1.4f,
-                          {track(AnimProperty::LocalEulerZ, {{0, 200}, {0.7f, 165}, {1.4f, 200}}),
-                           track(AnimProperty::LocalPositionX, {{0, -0.15f}, {0.7f, 0.2f}, {1.4f, -0.15f}})}),
-             false);
-    main->Spoon_Main_Item = spoon;
-    // A wheel the child can spin with a finger while the menu waits.
+    float half = kStirSeconds / 2;
+    animator(
+        stirring,
+        looping_clip(
+            "Spoon_Stir", kStirSeconds,
+            {track(AnimProperty::LocalEulerZ, {{0, kStirFrom}, {half, kStirTo}, {kStirSeconds, kStirFrom}}),
+             track(AnimProperty::LocalPositionX, {{0, kStirLeft}, {half, kStirRight}, {kStirSeconds, kStirLeft}})}),
+        Clip::WaitsToBeStarted);
+    main.Spoon_Main_Item = spoon;
+    return stirring;
+}
+
+// A wheel the child can spin with a finger while the menu waits.
+void spin_wheel(World& world) {
     Ref<GameObject> wheel = sprite(world, "Spin_Wheel", "spin_wheel", kWheel, kWheelOrder);
     // The wheel's pointer quivers a little, as if the wheel had just stopped.
     sprite(world, "Spin_Wheel_Pointer", "spin_wheel_pointer", kWheelPointer, kWheelOrder + 1)->add_component<niddleNew>();
     auto spinner = wheel->add_component<RotationManager>();
     spinner->object_to_be_rotated = wheel;
-    main->Spoon_Anim_Item = stirring;
-    for (auto& piece : {main->Plate_Anim, main->Pasta_Shape, main->Pasta_Shape_Anim}) piece->set_active(false);
+}
 
-    // --- the buttons ---
-    Ref<GameObject> ui = canvas(world);
-    Ref<GameObject> buttons = ui_group(world, "All_Btn", ui, {{0, 0}, {1280, 720}});
+// The cooking scene on the counter, the empty plate beside it and the spin wheel.
+void counter(World& world, Main& main) {
+    sprite(world, "Empty_Plate", "plate", kEmptyPlate, kPlateOrder);
+    Ref<GameObject> idle = group(world, "Idle_Anim", kIdleGroup);
+    steaming_pasta(world, main, idle);
+    salt_shaker(world, main, idle);
+    Ref<GameObject> stirring = stirring_spoon(world, main, idle);
+    spin_wheel(world);
+    main.Spoon_Anim_Item = stirring;
+    for (auto& piece : {main.Plate_Anim, main.Pasta_Shape, main.Pasta_Shape_Anim}) piece->set_active(false);
+}
+
+// The menu's buttons, hidden until the privacy panel is answered: Play, the sound switch, the
+// rating star, the mini-games and the menu button that unfolds the outside links.
+struct MenuButtons {
+    Ref<GameObject> all;
+    Ref<GameObject> rate_panel;
+    Ref<GameObject> fold;
+};
+MenuButtons menu_buttons(World& world, Ref<GameObject> ui, Ref<Main> main) {
+    MenuButtons out;
+    Ref<GameObject> buttons = ui_group(world, "All_Btn", ui, kWholeCanvas);
     auto play = ui_button(world, "Play_Btn", buttons, "btn_play", kPlay, click_then(call(main, &Main::Play_Btn)));
+    float half = kPulseSeconds / 2;
     animator(play->game_object().ref(),
-             looping_clip("Play_Pulse", 1.3f,
-                          {track(AnimProperty::LocalScaleX, {{0, 1}, {0.65f, 1.07f}, {1.3f, 1}}),
-                           track(AnimProperty::LocalScaleY, {{0, 1}, {0.65f, 1.07f}, {1.3f, 1}})}));
+             looping_clip("Play_Pulse", kPulseSeconds,
+                          {track(AnimProperty::LocalScaleX, {{0, 1}, {half, kPulseScale}, {kPulseSeconds, 1}}),
+                           track(AnimProperty::LocalScaleY, {{0, 1}, {half, kPulseScale}, {kPulseSeconds, 1}})}));
 
     main->Sound_on =
         ui_button(world, "Sound_on", buttons, "btn_sound_on", kSoundBtn, click_then(call(main, &Main::Sound_On_Btn)))
@@ -171,7 +219,7 @@ void build_main_menu(World& world) {
             .ref();
 
     // A button whose outside link is not set leads nowhere, and is not there.
-    Ref<GameObject> rate_panel = ui_group(world, "Rate_Us_Panel", buttons, {{0, 0}, {1280, 720}});
+    Ref<GameObject> rate_panel = ui_group(world, "Rate_Us_Panel", buttons, kWholeCanvas);
     if (!rating_page(settings()).empty())
         ui_button(world, "Rate_Us_Btn", rate_panel, "btn_rate", kRateBtn, click_then(call(main, &Main::Rate_Us_Btn)));
 
@@ -184,7 +232,7 @@ void build_main_menu(World& world) {
     // The menu button unfolds the outside links; with none set it has nothing to show.
     if (!settings().moreGames.empty() || !settings().privacypolicy.empty())
         ui_button(world, "Menu_Btn", buttons, "btn_menu", kMenuBtn, click_then(call(main, &Main::Menu_Btn)));
-    Ref<GameObject> fold = ui_group(world, "Other_Btn", buttons, {{0, 0}, {1280, 720}});
+    Ref<GameObject> fold = ui_group(world, "Other_Btn", buttons, kWholeCanvas);
     Place fold_place = kMenuBtn;
     if (!settings().moreGames.empty()) {
         fold_place.pos.y -= kFoldStep;
@@ -197,14 +245,17 @@ void build_main_menu(World& world) {
     fold->set_active(false);
     main->Other_Btn = fold;
     buttons->set_active(false);
+    return {buttons, rate_panel, fold};
+}
 
-    // --- the privacy panel of a first start ---
+// The privacy panel of a first start, shown as the menu opens; answering it shows the buttons.
+Ref<PrivacyPanel_Ownn> privacy_panel(World& world, Ref<GameObject> ui, Ref<Main> main, const MenuButtons& buttons) {
     PrivacyPopup privacy =
         privacy_popup(world, ui, call(main, &Main::Privacy_Btn), !settings().privacypolicy.empty());
     Popup privacy_panel = privacy.popup;
     auto privacy_script = privacy_panel.root->add_component<PrivacyPanel_Ownn>();
-    privacy_script->All_Btn = buttons;
-    privacy_script->Rate_Us_Panel = rate_panel;
+    privacy_script->All_Btn = buttons.all;
+    privacy_script->Rate_Us_Panel = buttons.rate_panel;
     // Saying yes is a grown-up's answer: it waits for the gate. The panel closes itself once
     // answered, or when closed.
     on_click(privacy.accept, [script = privacy_script, panel = privacy_panel.root] {
@@ -225,51 +276,79 @@ void build_main_menu(World& world) {
     privacy_panel.root->set_active(true);
     // The ad layer's check of the same consent: app-open ads only on a start after it.
     world.create("Privacy_Check")->add_component<PrivacyPanel_WJ>()->PPPanel = privacy_panel.root;
+    return privacy_script;
+}
 
-    // --- the rating prompt of every third visit; its store page waits for a grown-up ---
+// The rating prompt of every third visit; its store page waits for a grown-up.
+void rating_prompt(World& world, Ref<GameObject> ui) {
     Popup rate = ui_popup(world, "Rate_Us_PopUp", ui, "panel_bg", kRateCard);
-    ui_text(world, "Rate_Us_Question", rate.card, "Do you like Pasta Kitchen?", {{0, 120}, {700, 90}}, 48);
+    ui_text(world, {.name = "Rate_Us_Question",
+                    .parent = rate.card,
+                    .text = "Do you like Pasta Kitchen?",
+                    .place = kRateQuestion,
+                    .size = kRateQuestionSize});
     auto rating = rate.root->add_component<PopupHandler_WJ>();
     rating->rateUsPopUp = rate.root;
-    ui_button(world, "Rate_Us_Yes", rate.card, "btn_rate", {{-120, -80}, {150, 150}},
+    ui_button(world, "Rate_Us_Yes", rate.card, "btn_rate", kRateYes,
               click_then(call(rating, &PopupHandler_WJ::RateUs)));
-    back_key_presses(rate, ui_button(world, "Rate_Us_Close", rate.card, "btn_close", {{120, -80}, {130, 130}},
-              click_then(call(rating, &PopupHandler_WJ::Close))));
+    back_key_presses(rate, ui_button(world, "Rate_Us_Close", rate.card, "btn_close", kRateClose,
+                                     click_then(call(rating, &PopupHandler_WJ::Close))));
     // Its script starts with the scene, hidden or not.
     rate.root->set_active(true);
     rate.root->transform().set_local_scale({1, 1, 1});
+}
 
-    // --- the achievements button, kept from here on, and its list ---
+// Leaving the game with the back key (before the privacy panel is accepted, too); its pop-up
+// draws over every other panel.
+void way_out(World& world, Ref<GameObject> ui, const MenuButtons& buttons, Ref<PrivacyPanel_Ownn> privacy) {
+    Ref<GameObject> exit_controller = ui_group(world, "Exit_Panel", ui, kWholeCanvas);
+    privacy->Exit_Panel = exit_controller;
+    ExitPopup exit = exit_popup(world, exit_controller);
+    auto exit_script = exit_controller->add_component<Exit_Panel>();
+    exit_script->Exit_Panel_Pop_Up = exit.root;
+    exit_script->All_Btn = buttons.all;
+    exit_script->All_Panel = buttons.rate_panel;
+    exit_script->Other_Panel = buttons.fold;
+    on_click(exit.yes, click_then(call(exit_script, &Exit_Panel::Exit_Panel_Yes_Btn)));
+    on_click(exit.no, click_then(call(exit_script, &Exit_Panel::Exit_Panel_No_Btn)));
+}
+
+}  // namespace
+
+void build_main_menu(World& world) {
+    Room screen = room(world, {.background = "main_bg",
+                               .voice = "Voice_Lets_Cook",
+                               .voice_clip = "vo_lets_cook_pasta",
+                               .controller = "Main"});
+    auto main = screen.controller->add_component<Main>();
+    Ref<GameObject> ui = screen.ui;
+
+    main->Tittle = title_banner(world);
+    counter(world, main.get());
+    MenuButtons buttons = menu_buttons(world, ui, main);
+    Ref<PrivacyPanel_Ownn> privacy = privacy_panel(world, ui, main, buttons);
+    rating_prompt(world, ui);
+
+    // The achievements button, kept from here on, and its list.
     add_achievements_button(world);
 
-    // --- the grown-ups' corner ---
-    add_parents_screen(world, buttons, kParentsBtn, {0, 1}, add_more_apps_page);
+    // The grown-ups' corner.
+    add_parents_screen(world, buttons.all, kParentsBtn, kParentsAnchor, add_more_apps_page);
     world.create("Reminders")->add_component<SendNotificationScript>()->Data = kReminders;
 
-    // --- the loading screen of the Play button ---
+    // The loading screen of the Play button.
     LoadingScreen loading = loading_screen(world, ui, "Loading_Panel");
     loading.handler->sceneUnloking = SceneUnlocking::FromSceneString;
     loading.handler->sceneName = std::string(scene::Mode_Selection);
     main->Loading_Panel = loading.root;
     add_native_promo(world, loading.root);
 
-    // --- leaving the game with the back key (before the privacy panel is accepted, too); its
-    // pop-up draws over every other panel ---
-    Ref<GameObject> exit_controller = ui_group(world, "Exit_Panel", ui, {{0, 0}, {1280, 720}});
-    privacy_script->Exit_Panel = exit_controller;
-    ExitPopup exit = exit_popup(world, exit_controller);
-    auto exit_script = exit_controller->add_component<Exit_Panel>();
-    exit_script->Exit_Panel_Pop_Up = exit.root;
-    exit_script->All_Btn = buttons;
-    exit_script->All_Panel = rate_panel;
-    exit_script->Other_Panel = fold;
-    on_click(exit.yes, click_then(call(exit_script, &Exit_Panel::Exit_Panel_Yes_Btn)));
-    on_click(exit.no, click_then(call(exit_script, &Exit_Panel::Exit_Panel_No_Btn)));
+    way_out(world, ui, buttons, privacy);
 
-    // --- another game of ours, once a run, when a cached list has one ---
+    // Another game of ours, once a run, when a cached list has one.
     add_cross_promotion_panel(world, ui);
 
-    // --- the no-internet check, over everything ---
+    // The no-internet check, over everything.
     no_internet_popup(world);
 
     // The developer's ad calls, with --ad-test-panel only.

@@ -3,6 +3,7 @@
 // The book stays behind its padlock until both reach 5; tapping the padlock explains how it opens.
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/menus/room.h"
 #include "game/effects/scene_props.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
@@ -12,7 +13,6 @@
 #include "game/core/settings.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/core/way_home.h"
-#include "game/economy/lock_popups.h"
 #include "game/core/menu_parts.h"
 #include "game/menus/mode_selection/controller.h"
 #include "game/core/parental_gate.h"
@@ -28,6 +28,8 @@ using engine::AnimProperty;
 
 // Screen layout, canvas units.
 constexpr Place kTitle{{0, 262}, {620, 177}};
+constexpr Place kTitleText{{0, 12}, {520, 90}};
+constexpr float kTitleBob = 20;
 constexpr Vec2 kTile{300, 300};
 constexpr float kTileY = 30;
 // Close enough together that the outer labels clear the potted plants at the sides.
@@ -50,32 +52,42 @@ Ref<engine::Button> mode_tile(World& world, const char* name, Ref<GameObject> pa
              looping_clip(std::string(name) + "_Breathe", 1.6f + x / 4000,
                           {track(AnimProperty::LocalScaleX, {{0, 1}, {0.8f, 1.04f}, {1.6f + x / 4000, 1}}),
                            track(AnimProperty::LocalScaleY, {{0, 1}, {0.8f, 1.04f}, {1.6f + x / 4000, 1}})}));
-    ui_text(world, std::string(name) + "_Label", parent, label, {{x, kLabelY}, kLabel}, 42, color::white, true);
+    ui_text(world, {.name = std::string(name) + "_Label",
+                    .parent = parent,
+                    .text = label,
+                    .place = {{x, kLabelY}, kLabel},
+                    .size = 42,
+                    .color = color::white,
+                    .outline = true});
     return tile;
 }
 
 Ref<engine::Text> progress_badge(World& world, const char* name, Ref<GameObject> parent, float x) {
     auto badge = ui_image(world, std::string(name) + "_Badge", parent, "progress_badge", {{x, kBadgeY}, kBadge});
-    return ui_text(world, name, badge->game_object().ref(), "0/5", {kBadgeText, {130, 60}}, 40, color::outline);
+    return ui_text(world, {.name = name,
+                           .parent = badge->game_object().ref(),
+                           .text = "0/5",
+                           .place = {kBadgeText, {130, 60}},
+                           .size = 40});
 }
 
 }  // namespace
 
 void build_mode_selection(World& world) {
-    camera(world);
-    background(world, "mode_bg");
-    add_cue_objects(world);
-    sound(world, "Voice_Choose_Mode", "vo_choose_a_mode", true);
-
-    Ref<GameObject> controller = world.create("Mode_Selection");
-    auto modes = controller->add_component<Order_Mode_Simple_Mode>();
-    auto home = controller->add_component<Home_Btn>();
-
-    Ref<GameObject> ui = canvas(world);
-    auto title = ui_image(world, "Title_Banner", ui, "title_banner", kTitle);
-    props::bob_on_open(title->game_object().ref(), true, 20);
-    ui_text(world, "Title_Text", title->game_object().ref(), "Choose a mode!", {{0, 12}, {520, 90}}, 54, color::cream,
-            true);
+    Room screen = room(world, {.background = "mode_bg",
+                               .voice = "Voice_Choose_Mode",
+                               .voice_clip = "vo_choose_a_mode",
+                               .controller = "Mode_Selection",
+                               .home = true});
+    auto modes = screen.controller->add_component<Order_Mode_Simple_Mode>();
+    Ref<GameObject> ui = screen.ui;
+    Ref<Home_Btn> home = screen.home;
+    title(world, {.parent = ui,
+                  .place = kTitle,
+                  .bob = props::Bob::Down,
+                  .bob_by = kTitleBob,
+                  .text = "Choose a mode!",
+                  .text_place = kTitleText});
 
     Ref<GameObject> tiles = ui_group(world, "Mode_Buttons", ui, {{0, 0}, {1280, 720}});
     auto free_tile = mode_tile(world, "Free_Mode", tiles, "btn_mode_free", kFreeX, "Free cooking");
@@ -106,13 +118,21 @@ void build_mode_selection(World& world) {
     // The book-unlock panel: how the book opens, and its coin unlock.
     Popup unlock = ui_popup(world, "Book_Unlock_Panel", ui, "panel_bg", kUnlockCard);
     ui_image(world, "Book_Unlock_Picture", unlock.card, "btn_mode_book", {{-250, 60}, {200, 200}});
-    ui_text(world, "Book_Unlock_Text", unlock.card, "Cook 5 free dishes and 5 orders to open the recipe book!",
-            {{90, 60}, {430, 200}}, 34);
+    ui_text(world, {.name = "Book_Unlock_Text",
+                    .parent = unlock.card,
+                    .text = "Cook 5 free dishes and 5 orders to open the recipe book!",
+                    .place = {{90, 60}, {430, 200}},
+                    .size = 34});
     // Or it opens at once for coins.
     auto coin_btn = ui_button(world, "Buy_Btn_Book_Menu", unlock.card, "btn_coin_unlock", {{0, -150}, {300, 100}},
                               click_then(call(modes, &Order_Mode_Simple_Mode::Buy_Book_Mode)));
-    ui_text(world, "Book_Unlock_Coin_Label", coin_btn->game_object().ref(),
-            std::to_string(Order_Mode_Simple_Mode::kBookModePrice), {{30, 4}, {200, 70}}, 40, color::white, true);
+    ui_text(world, {.name = "Book_Unlock_Coin_Label",
+                    .parent = coin_btn->game_object().ref(),
+                    .text = std::to_string(Order_Mode_Simple_Mode::kBookModePrice),
+                    .place = {{30, 4}, {200, 70}},
+                    .size = 40,
+                    .color = color::white,
+                    .outline = true});
     ui_image(world, "Book_Unlock_Coin_Icon", coin_btn->game_object().ref(), "coin", {{-95, 4}, {70, 70}});
     back_key_presses(unlock, ui_button(world, "Book_Unlock_Close_Btn", unlock.card, "btn_close", {{370, 220}, {100, 100}},
               click_then([panel = unlock.root] { panel->set_active(false); })));
@@ -123,7 +143,7 @@ void build_mode_selection(World& world) {
     modes->loading_handler = loading.handler;
 
     // The coin counter, and the coin shop for when the book costs more than the child has.
-    economy::add_lock_popups(world, false);
+    menu::coin_shop(world, {});
 
     // The star's store page waits for a grown-up.
     add_parental_gate(world);

@@ -7,6 +7,7 @@
 
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/menus/room.h"
 #include "game/effects/scene_props.h"
 #include "game/core/scene_names.h"
 #include "game/core/way_home.h"
@@ -40,6 +41,10 @@ constexpr float kSimpleScale = 0.82f;
 constexpr std::array<float, 2> kModeRowY{40, -175};
 constexpr float kModeScale = 0.75f;
 constexpr Place kTitle{{0, 272}, {620, 177}};
+constexpr Place kTitleText{{0, 12}, {560, 90}};
+constexpr float kTitleBob = 30;
+// The longer title in smaller letters, to stay on the banner.
+constexpr float kTitleSize = 44;
 constexpr Place kHome{{80, -75}, {120, 120}, {0, 1}};
 
 // One grid of the six shape tiles; returns the shape buttons, index = shape minus 1.
@@ -69,23 +74,24 @@ std::vector<Ref<GameObject>> shape_grid(World& world, const char* name, const ch
 }  // namespace
 
 void build_pasta_selection(World& world) {
-    camera(world);
-    background(world, "pasta_select_bg");
-    add_cue_objects(world);
-    sound(world, "Voice_Choose_Pasta", "vo_choose_your_pasta", true);
-
-    Ref<GameObject> controller = world.create("Pasta_Selection");
-    auto selection = controller->add_component<Pasta_Selection_Main>();
-    auto home = controller->add_component<Home_Btn>();
-
-    Ref<GameObject> ui = canvas(world);
+    Room screen = room(world, {.background = "pasta_select_bg",
+                               .voice = "Voice_Choose_Pasta",
+                               .voice_clip = "vo_choose_your_pasta",
+                               .controller = "Pasta_Selection",
+                               .home = true});
+    auto selection = screen.controller->add_component<Pasta_Selection_Main>();
+    Ref<GameObject> ui = screen.ui;
+    Ref<Home_Btn> home = screen.home;
     shape_grid(world, "Grid_Simple", "Shape_Btn_", ui, kSimpleRowY, kSimpleScale, selection);
     // The title belongs to the free grid: in the other modes the order or the points bar sits there.
     Ref<GameObject> simple = world.find("Grid_Simple");
-    auto title = ui_image(world, "Title_Banner", simple, "title_banner", kTitle);
-    props::bob_on_open(title->game_object().ref(), false, 30);
-    ui_text(world, "Title_Text", title->game_object().ref(), "Choose your pasta!", {{0, 12}, {560, 90}}, 44,
-            color::cream, true);
+    title(world, {.parent = simple,
+                  .place = kTitle,
+                  .bob = props::Bob::Right,
+                  .bob_by = kTitleBob,
+                  .text = "Choose your pasta!",
+                  .text_place = kTitleText,
+                  .text_size = kTitleSize});
     std::vector<Ref<GameObject>> mode_buttons =
         shape_grid(world, "Grid_Mode", "Mode_Shape_Btn_", ui, kModeRowY, kModeScale, selection);
     // Both grids carry the same pictures; the order and the recipe compare the one of the mode grid.

@@ -51,7 +51,7 @@ void Book_Selection_Scene::Book_Element_Function(int i) {
     cue().New_P_Ballon();
 
     if (auto* book = Book_Checking_Controller::_inst.try_get()) book->_inst_order_select.order_Index = index;
-    world().scenes().load(i <= 6 ? scene::Pasta_Selection : scene::Glaze_Donut);
+    world().scenes().load(i <= scene::kLastPastaPage ? scene::Pasta_Selection : scene::Glaze_Donut);
 }
 
 void Book_Selection_Scene::Show_Preview(int index) {

@@ -7,6 +7,7 @@
 
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/menus/room.h"
 #include "game/core/rewarded.h"
 #include "game/core/cue_setup.h"
 #include "game/core/home_btn.h"
@@ -57,6 +58,11 @@ constexpr float kToppingStep = 72;
 constexpr Vec2 kToppingSize{66, 66};
 // The title between the toppings and the Cook button, clear of both.
 constexpr Vec2 kRecipeTitle{0, -132};
+constexpr Vec2 kRecipeTitleSize{440, 60};
+constexpr float kRecipeTitleFont = 34;
+// The word on a page's Cook button, right of its pan.
+constexpr Place kCookLabel{{28, 3}, {160, 70}};
+constexpr float kCookLabelFont = 40;
 constexpr Vec2 kCookBtn{0, -207};
 constexpr Vec2 kCookSize{260, 90};
 // The curled corners sit on the outer bottom corners; the edge strips above them take taps.
@@ -88,12 +94,25 @@ constexpr Vec2 kCard{800, 500};
 
 // What goes into the dish, as pictures: the shape and the packet for the pot side by side,
 // the six toppings in a row under them.
+// The word "Cook" on a page's Cook button.
+void cook_label(World& world, std::string name, Ref<GameObject> button) {
+    ui_text(world, {.name = std::move(name),
+                    .parent = button,
+                    .text = "Cook",
+                    .place = kCookLabel,
+                    .size = kCookLabelFont,
+                    .color = color::white,
+                    .outline = true});
+}
+
 void recipe_ingredients(World& world, Ref<GameObject> page, int number, const Book_Recipe& recipe) {
     std::string n = std::to_string(number);
     ui_image(world, "Recipe_Shape_" + n, page, std::string(recipe.shape), {kShapePicture, kBasePictureSize});
     ui_image(world, "Recipe_Boiling_" + n, page, std::string(recipe.boiling), {kBoilingPicture, kBasePictureSize});
-    for (int t = 0; t < 6; ++t) {
-        float x = (t - 2.5f) * kToppingStep;
+    constexpr int kToppings = static_cast<int>(std::tuple_size_v<decltype(recipe.toppings)>);
+    for (int t = 0; t < kToppings; ++t) {
+        // The row is centred under the page.
+        float x = (t - (kToppings - 1) / 2.0f) * kToppingStep;
         ui_image(world, "Recipe_Topping_" + n + "_" + std::to_string(t + 1), page, std::string(recipe.toppings[t]),
                  {{x, kToppingRowY}, kToppingSize});
     }
@@ -164,22 +183,33 @@ void build_order_book(World& world) {
     book->Black_Bg = veil->game_object().ref();
 
     Popup hint_panel = ui_popup(world, "Hint_Panel_Menu", panels, "panel_bg", kCard);
-    ui_text(world, "Hint_Panel_Text", hint_panel.card, "Cook the recipe from the book!", {{0, 0}, {700, 120}}, 40);
+    ui_text(world, {.name = "Hint_Panel_Text",
+                    .parent = hint_panel.card,
+                    .text = "Cook the recipe from the book!",
+                    .place = {{0, 0}, {700, 120}},
+                    .size = 40});
     book->Hint_Panel_Menu = hint_panel.root;
 
     Popup failed = ui_popup(world, "Level_Failed_Pop_Up", panels, "panel_bg", kCard);
-    ui_text(world, "Level_Failed_Text", failed.card, "Oops! Let's try that again.", {{0, 150}, {700, 100}}, 44,
-            color::tomato);
+    ui_text(world, {.name = "Level_Failed_Text",
+                    .parent = failed.card,
+                    .text = "Oops! Let's try that again.",
+                    .place = {{0, 150}, {700, 100}},
+                    .size = 44,
+                    .color = color::tomato});
     ui_image(world, "Level_Failed_Bar_Empty", failed.card, "bar_bg", {{0, 50}, {420, 50}});
     // Watching a video fills the bar up to half again.
     auto watch = ui_button(world, "Watch_Add_Btn_Book_menu", failed.card, "btn_watch_video", {{150, -110}, {180, 180}});
     auto watch_caller = watch->game_object().add_component<RewardVideoAdCaller_WJ>();
-    watch_caller->RewardInteger = 3;
+    watch_caller->RewardInteger = RewardVideoAdCaller_WJ::kBookBar;
     auto refill = watch->game_object().add_component<For_Retry_Btn_Watch_Video_Book_One>();
     refill->Watch_Ad_Btn = watch->game_object().ref();
     watch->add_listener(click_then(call(refill, &For_Retry_Btn_Watch_Video_Book_One::Watch_Video)));
     // A child who cannot read hears what the video does and sees where to tap.
-    sound(world, "Level_Failed_Voice", "vo_watch_a_video_to_fill_the_bar", true, false, failed.root);
+    sound(world, {.name = "Level_Failed_Voice",
+                  .clip = "vo_watch_a_video_to_fill_the_bar",
+                  .parent = failed.root,
+                  .on_show = true});
     Ref<GameObject> watch_object = watch->game_object().ref();
     auto watch_hand = ui_image(world, "Level_Failed_Hand", watch_object, "hint_hand", kWatchHand);
     watch_hand->raycast_target = false;
@@ -203,8 +233,13 @@ void build_order_book(World& world) {
     const std::array<std::pair<const char*, Ref<GameObject>*>, 3> verdicts{
         {{"Excellent", &book->Excellent}, {"Good", &book->Good}, {"Fair", &book->Fair}}};
     for (auto [word, slot] : verdicts) {
-        auto label =
-            ui_text(world, word, panels, std::string(word) + "!", {{0, 180}, {600, 110}}, 90, color::pasta, true);
+        auto label = ui_text(world, {.name = word,
+                                     .parent = panels,
+                                     .text = std::string(word) + "!",
+                                     .place = {{0, 180}, {600, 110}},
+                                     .size = 90,
+                                     .color = color::pasta,
+                                     .outline = true});
         label->game_object().set_active(false);
         *slot = label->game_object().ref();
     }
@@ -213,17 +248,17 @@ void build_order_book(World& world) {
 }  // namespace
 
 void build_book_selection(World& world) {
-    camera(world);
-    background(world, "book_bg");
-    add_cue_objects(world);
-    sound(world, "Voice_Pick_Recipe", "vo_pick_a_recipe", true);
+    // The book holder comes first: the page its lock opens is the one it checks the dish against,
+    // so it hears of that page before the screen does.
     build_order_book(world);
-
-    Ref<GameObject> controller = world.create("Book_Selection");
-    auto scene_script = controller->add_component<Book_Selection_Scene>();
-    auto home = controller->add_component<Home_Btn>();
-
-    Ref<GameObject> ui = canvas(world);
+    Room screen = room(world, {.background = "book_bg",
+                               .voice = "Voice_Pick_Recipe",
+                               .voice_clip = "vo_pick_a_recipe",
+                               .controller = "Book_Selection",
+                               .home = true});
+    auto scene_script = screen.controller->add_component<Book_Selection_Scene>();
+    Ref<GameObject> ui = screen.ui;
+    Ref<Home_Btn> home = screen.home;
     auto book_art = ui_image(world, "Book", ui, "book_open", kBook);
     book_art->preserve_aspect = false;
     Ref<GameObject> book_object = book_art->game_object().ref();
@@ -241,12 +276,14 @@ void build_book_selection(World& world) {
         auto picture = ui_image(world, "Recipe_Picture_" + std::to_string(number), page, std::string(recipe.picture),
                                 {kRecipePicture, kRecipeSize});
         recipe_ingredients(world, page, number, recipe);
-        ui_text(world, "Recipe_Title_" + std::to_string(number), page, std::string(recipe.title),
-                {kRecipeTitle, {440, 60}}, 34, color::outline);
+        ui_text(world, {.name = "Recipe_Title_" + std::to_string(number),
+                        .parent = page,
+                        .text = std::string(recipe.title),
+                        .place = {kRecipeTitle, kRecipeTitleSize},
+                        .size = kRecipeTitleFont});
         auto cook = ui_button(world, "Recipe_Btn_" + std::to_string(number), page, "btn_cook", {kCookBtn, kCookSize},
                               call(scene_script, &Book_Selection_Scene::Book_Element_Function, number));
-        ui_text(world, "Recipe_Btn_Label_" + std::to_string(number), cook->game_object().ref(), "Cook",
-                {{28, 3}, {160, 70}}, 40, color::white, true);
+        cook_label(world, "Recipe_Btn_Label_" + std::to_string(number), cook->game_object().ref());
         if (number >= kFirstLockedPage) page_lock(world, cook, number);
         book->pages.push_back(page);
         book->page_pictures.emplace_back(recipe.picture);
@@ -271,12 +308,14 @@ void build_book_selection(World& world) {
         auto picture =
             ui_image(world, prefix + "_Picture", o, std::string(shown.picture), {kRecipePicture, kRecipeSize});
         picture->preserve_aspect = false;
-        auto title = ui_text(world, prefix + "_Title", o, std::string(shown.title), {kRecipeTitle, {440, 60}}, 34,
-                             color::outline);
+        auto title = ui_text(world, {.name = prefix + "_Title",
+                                     .parent = o,
+                                     .text = std::string(shown.title),
+                                     .place = {kRecipeTitle, kRecipeTitleSize},
+                                     .size = kRecipeTitleFont});
         auto cook = ui_image(world, prefix + "_Cook", o, "btn_cook", {kCookBtn, kCookSize});
         cook->preserve_aspect = false;
-        ui_text(world, prefix + "_Cook_Label", cook->game_object().ref(), "Cook", {{28, 3}, {160, 70}}, 40,
-                color::white, true);
+        cook_label(world, prefix + "_Cook_Label", cook->game_object().ref());
         return Leaf{o, picture, title};
     };
     Leaf right_leaf = leaf("Right_Leaf", "book_page_right", {0, 0.5f}, kBookRecipes[1]);
@@ -303,7 +342,7 @@ void build_book_selection(World& world) {
         {"Page_Edge_Previous", "white_pixel", left_area, {-kEdge.x, kEdge.y}, kEdgeSize, -1},
     }};
     for (const Handle& h : handles) {
-        auto image = ui_image(world, h.name, h.area, h.art, {h.at, h.size}, true);
+        auto image = ui_image(world, h.name, h.area, h.art, {h.at, h.size}, Presses::Caught);
         image->preserve_aspect = false;
         if (std::string(h.art) == "white_pixel") image->color = {1, 1, 1, 0};
         auto handle = image->game_object().add_component<PageTurnHandle>();
@@ -312,9 +351,9 @@ void build_book_selection(World& world) {
         if (h.direction > 0 && std::string(h.art) != "white_pixel") book->next_corner = image->game_object().ref();
         if (h.direction < 0 && std::string(h.art) != "white_pixel") book->previous_corner = image->game_object().ref();
     }
-    book->turn_sound = sound(world, "Page_Turn_Sound", "whoosh", false, false, book_object);
+    book->turn_sound = sound(world, {.name = "Page_Turn_Sound", .clip = "whoosh", .parent = book_object});
 
-    economy::add_lock_popups(world, true);
+    menu::coin_shop(world, {.play_once_video = true});
 
     // The preview of the chosen recipe waits out of sight until a lock pop-up shows it.
     auto preview = ui_image(world, "Demo_Sprite", ui, std::string(kBookRecipes[0].picture), kPreview);

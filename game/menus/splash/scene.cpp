@@ -3,6 +3,7 @@
 // the main menu opens.
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/menus/room.h"
 #include "game/ads/ad_layer_scene.h"
 #include "game/economy/achievements_scene.h"
 #include "game/ads/cross_promo_scene.h"
@@ -54,9 +55,7 @@ constexpr Place kBarTrack{{0, -312}, {600, 50}};
 }  // namespace
 
 void build_splash(World& world) {
-    camera(world);
-    background(world, "splash_bg");
-    add_cue_objects(world);
+    menu::Room screen = menu::room(world, {.background = "splash_bg"});
 
     Ref<GameObject> logo = group(world, "Logo", {0, 0, 0});
     logo->add_component<SplashObj>();
@@ -92,7 +91,7 @@ void build_splash(World& world) {
     sprite(world, "Vuzi", "name_word_1", kFirstWord, kLineOrder, name_parent)->transform().set_local_scale(kWordStart);
     sprite(world, "vexor", "name_word_2", kSecondWord, kLineOrder, name_parent)->transform().set_local_scale(kWordStart);
 
-    Ref<GameObject> ui = canvas(world);
+    Ref<GameObject> ui = screen.ui;
     // The logo lasts three seconds and nothing is started yet: the back key leaves the game at
     // once (a question would vanish under the child's finger when the main menu comes).
     add_way_home(world, ui, {.home_button = false, .leave_to = {}, .ask = false});

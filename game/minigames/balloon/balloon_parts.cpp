@@ -48,7 +48,7 @@ void Baloon_GameOver::on_trigger_enter_2d(engine::GameObject& other) {
     // The first balloon ends the round; others arriving before the panel fills change nothing.
     if (other.tag != "Player" || over_) return;
     over_ = true;
-    trace_round_end(world(), "balloon", false);
+    trace_round_end(world(), "balloon", Round::Lost);
     GameOver->set_active(true);
     if (Baloon_Handler* handler = Baloon_Handler::instance.try_get()) handler->isBaloon = false;
     GameOverbg->set_active(true);

@@ -110,7 +110,7 @@ void Baloon_Generator::Level_Complete() {
     Baloon_Handler* handler = Baloon_Handler::instance.try_get();
     if (handler && !handler->isBaloon) return;
     if (handler) handler->isBaloon = false;
-    trace_round_end(world(), "balloon", true);
+    trace_round_end(world(), "balloon", Round::Won);
     Baloon_Gene_Bool = false;
     Collider_Game_over->set_active(false);
     Level_Cmp_Pop_Up->set_active(true);

@@ -134,13 +134,13 @@ void build_Mini_Game_Balloon_Pop(World& world) {
 
     Ref<GameObject> controller = world.create("Baloon_Handler");
     auto handler = controller->add_component<Baloon_Handler>();
-    handler->baloonBlast = sound(world, "Baloon_Blast", "balloon_pop");
-    handler->coinPLay = sound(world, "Coin_Play", "coin");
+    handler->baloonBlast = sound(world, {.name = "Baloon_Blast", .clip = "balloon_pop"});
+    handler->coinPLay = sound(world, {.name = "Coin_Play", .clip = "coin"});
 
     // --- the pop count and the colour markers ---
     Ref<GameObject> pill = ui_image(world, "Score_Pill", room.canvas, "coin_counter_pill", kScorePill)->game_object().ref();
     ui_image(world, "Score_Icon", pill, "1", kScoreIcon);
-    handler->Score = ui_text(world, "Score", pill, "0", kScoreText, 52, color::outline);
+    handler->Score = ui_text(world, {.name = "Score", .parent = pill, .text = "0", .place = kScoreText, .size = 52});
     for (int i = 0; i < static_cast<int>(kColours.size()); ++i) {
         const BalloonColour& c = kColours[i];
         float x = (i - 3) * kMarkerStep;
@@ -148,7 +148,7 @@ void build_Mini_Game_Balloon_Pop(World& world) {
                                {{x, kMarkerY}, kMarker, {0.5f, 1}});
         marker->color = kMarkerDim;
         handler->Baloon_Alpha.push_back(marker);
-        handler->Clr_Sound.push_back(sound(world, std::string("Clr_Sound_") + c.code, c.note));
+        handler->Clr_Sound.push_back(sound(world, {.name = std::string("Clr_Sound_") + c.code, .clip = c.note}));
         Ref<GameObject> part = group(world, std::string("Clr_Part_") + c.code, {0, 0, 0});
         auto burst = part->add_component<engine::ParticleSystem>();
         burst->set(splash(c.splash));
@@ -170,28 +170,63 @@ void build_Mini_Game_Balloon_Pop(World& world) {
     Popup over = ui_popup(world, "GameOver", popups, "panel_bg", {720, 540});
     over.card->set_active(false);
     over.card->transform().set_local_scale({0, 0, 1});
-    ui_text(world, "GameOver_Title", over.card, "A balloon flew away!", {{0, 195}, {660, 80}}, 52, color::tomato);
+    ui_text(world, {.name = "GameOver_Title",
+                    .parent = over.card,
+                    .text = "A balloon flew away!",
+                    .place = {{0, 195}, {660, 80}},
+                    .size = 52,
+                    .color = color::tomato});
     Ref<GameObject> best_banner = ui_group(world, "Best_Banner", over.card, {{0, 110}, {520, 80}});
-    ui_text(world, "Best_Banner_Text", best_banner, "New best!", {{0, 0}, kPanelText}, 56, color::basil, true);
+    ui_text(world, {.name = "Best_Banner_Text",
+                    .parent = best_banner,
+                    .text = "New best!",
+                    .place = {{0, 0}, kPanelText},
+                    .size = 56,
+                    .color = color::basil,
+                    .outline = true});
     best_banner->add_component<ScaleBtnEffect>();
     best_banner->set_active(false);
     Ref<GameObject> score_banner = ui_group(world, "Score_Banner", over.card, {{0, 110}, {520, 80}});
-    ui_text(world, "Score_Banner_Text", score_banner, "Your score", {{0, 0}, kPanelText}, 48, color::outline);
+    ui_text(world, {.name = "Score_Banner_Text",
+                    .parent = score_banner,
+                    .text = "Your score",
+                    .place = {{0, 0}, kPanelText},
+                    .size = 48});
     score_banner->set_active(false);
     // The panel's script lives outside it, so it reads the best score as the round begins.
     auto score_panel = world.create("Baloon_Score")->add_component<Baloon_Score>();
-    score_panel->CurrentScore = ui_text(world, "CurrentScore", over.card, "0", {{0, 35}, {200, 90}}, 80, color::pasta, true);
-    score_panel->BestScore = ui_text(world, "BestScore", best_banner, "0", {{0, -160}, {160, 50}}, 34, color::outline);
+    score_panel->CurrentScore = ui_text(world, {.name = "CurrentScore",
+                                                .parent = over.card,
+                                                .text = "0",
+                                                .place = {{0, 35}, {200, 90}},
+                                                .size = 80,
+                                                .color = color::pasta,
+                                                .outline = true});
+    score_panel->BestScore = ui_text(
+        world, {.name = "BestScore", .parent = best_banner, .text = "0", .place = {{0, -160}, {160, 50}}, .size = 34});
     Ref<GameObject> best_line = ui_group(world, "HighScoreobj", over.card, {{-150, -50}, {260, 60}});
-    ui_text(world, "HighScore_Label", best_line, "Best", {{-40, 0}, {120, 60}}, 38, color::outline);
-    score_panel->HighScore = ui_text(world, "HighScore", best_line, "0", {{50, 0}, {80, 60}}, 40, color::tomato);
+    ui_text(
+        world,
+        {.name = "HighScore_Label", .parent = best_line, .text = "Best", .place = {{-40, 0}, {120, 60}}, .size = 38});
+    score_panel->HighScore = ui_text(world, {.name = "HighScore",
+                                             .parent = best_line,
+                                             .text = "0",
+                                             .place = {{50, 0}, {80, 60}},
+                                             .size = 40,
+                                             .color = color::tomato});
     ui_image(world, "CoinsScore_Icon", over.card, "coin", {{90, -50}, {60, 60}});
-    score_panel->CoinsScore = ui_text(world, "CoinsScore", over.card, "0", {{160, -50}, {90, 60}}, 44, color::pasta, true);
+    score_panel->CoinsScore = ui_text(world, {.name = "CoinsScore",
+                                              .parent = over.card,
+                                              .text = "0",
+                                              .place = {{160, -50}, {90, 60}},
+                                              .size = 44,
+                                              .color = color::pasta,
+                                              .outline = true});
     score_panel->bestObj = best_banner;
     score_panel->currentObj = score_banner;
     score_panel->HighScoreobj = best_line;
     minigame::end_buttons(world, "GameOver", over.card, std::string(scene::Mini_Game_Balloon_Pop));
-    sound(world, "GameOver_Voice", "vo_oh_no", true, false, over.card);
+    sound(world, {.name = "GameOver_Voice", .clip = "vo_oh_no", .parent = over.card, .on_show = true});
 
     // --- the line at the top ---
     Ref<GameObject> line = sprite(world, "Baloon_GameOver_Line", "balloon_bunting", {0, kLineY, 0}, layers::Backdrop);

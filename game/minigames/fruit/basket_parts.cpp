@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 constexpr double kCaughtFruitGoes = 1.6;
-constexpr int kCatchSounds = 7;
 
 void switch_off_box(engine::GameObject& object) {
     if (auto box = object.component<engine::BoxCollider2D>()) box->set_enabled(false);
@@ -89,7 +88,7 @@ void Basket_Collider::Catch_Fruit(engine::GameObject& fruit) {
     if (sounds > 0) Particle_S[world().random().range(0, sounds)]->play();
 
     if (count != kFruitsToWin) return;
-    trace_round_end(world(), "fruit", true);
+    trace_round_end(world(), "fruit", Round::Won);
     show_end(true);
     cue().New_P_Ballon();
     cue().Celebration_s();
@@ -107,7 +106,7 @@ void Basket_Collider::Catch_Bomb(engine::GameObject& bomb) {
     Blast_p->play();
 
     Fruit_Generator_Mini_Game::Fruit_Gene_Bool = false;
-    trace_round_end(world(), "fruit", false);
+    trace_round_end(world(), "fruit", Round::Lost);
     show_end(false);
     if (Fruit_Mini_Game_Main* main = Fruit_Mini_Game_Main::_inst.try_get()) main->Ohh_No_s->play();
     Destroy_Generate_item();
@@ -132,7 +131,7 @@ void End_Collider::on_trigger_enter_2d(engine::GameObject& other) {
     switch_off_box(*Basket);
     stop_falling(other);
     Fruit_Generator_Mini_Game::Fruit_Gene_Bool = false;
-    if (!already_over) trace_round_end(world(), "fruit", false);
+    if (!already_over) trace_round_end(world(), "fruit", Round::Lost);
     show_end(false);
 }
 

@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::ParticleSystem> Hit_p, Blast_p;
     engine::Ref<engine::Text> Count_Text;
     std::vector<engine::Ref<engine::AudioSource>> Particle_S;
+    // A catch plays one of this many notes at random.
+    static constexpr int kCatchSounds = 7;
     engine::Ref<engine::GameObject> Destroy_Obj;
 
     void fields(engine::FieldList& f) const override;

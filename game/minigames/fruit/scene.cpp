@@ -105,6 +105,10 @@ Ref<engine::ParticleSystem> basket_burst(World& world, std::string name, std::st
     return burst;
 }
 
+// How many pieces fly from the basket on a catch, and on a bomb.
+constexpr int kHitSparks = 12;
+constexpr int kBlastPieces = 16;
+
 }  // namespace
 
 void build_Mini_Game_Fruit_Catch(World& world) {
@@ -113,12 +117,13 @@ void build_Mini_Game_Fruit_Catch(World& world) {
 
     Ref<GameObject> controller = world.create("Fruit_Mini_Game_Main");
     auto main = controller->add_component<Fruit_Mini_Game_Main>();
-    main->Ohh_No_s = sound(world, "Ohh_No_s", "vo_oh_no");
+    main->Ohh_No_s = sound(world, {.name = "Ohh_No_s", .clip = "vo_oh_no"});
 
     // --- the count ---
     Ref<GameObject> pill = ui_image(world, "Count_Pill", room.canvas, "coin_counter_pill", kCountPill)->game_object().ref();
     ui_image(world, "Count_Icon", pill, "fruit_apple", kCountIcon);
-    auto count_text = ui_text(world, "Count_Text", pill, "0", kCountText, 52, color::outline);
+    auto count_text =
+        ui_text(world, {.name = "Count_Text", .parent = pill, .text = "0", .place = kCountText, .size = 52});
 
     // --- the basket, its catch and the floor ---
     Ref<GameObject> basket = sprite(world, "Basket", "fruit_basket", {0, kBasketY, 0}, kBasketOrder);
@@ -137,11 +142,11 @@ void build_Mini_Game_Fruit_Catch(World& world) {
     auto catching = catcher->add_component<Basket_Collider>();
     catching->Basket = basket;
     catching->Count_Text = count_text;
-    catching->Hit_p = basket_burst(world, "Hit_p", "particle_star", 12, basket);
-    catching->Blast_p = basket_burst(world, "Blast_p", "bomb_blast", 16, basket);
-    for (int i = 1; i <= 7; ++i)
+    catching->Hit_p = basket_burst(world, "Hit_p", "particle_star", kHitSparks, basket);
+    catching->Blast_p = basket_burst(world, "Blast_p", "bomb_blast", kBlastPieces, basket);
+    for (int i = 1; i <= Basket_Collider::kCatchSounds; ++i)
         catching->Particle_S.push_back(
-            sound(world, "Catch_Sound_" + std::to_string(i), "fruit_catch_" + std::to_string(i)));
+            sound(world, {.name = "Catch_Sound_" + std::to_string(i), .clip = "fruit_catch_" + std::to_string(i)}));
 
     Ref<GameObject> floor = group(world, "End_Collider", {0, kFloorY, 0});
     auto floor_box = floor->add_component<engine::BoxCollider2D>();

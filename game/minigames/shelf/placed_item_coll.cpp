@@ -38,8 +38,8 @@ void Placed_Item_Coll::on_trigger_enter(engine::GameObject& other) {
     cue().Click_s();
     cue().Part_s();
 
-    if (count == 4) {
-        trace_round_end(world(), "shelf", true);
+    if (count == kGroceriesPerShelf) {
+        trace_round_end(world(), "shelf", Round::Won);
         Shelf_Mini_Game_Main* main = Shelf_Mini_Game_Main::_inst.try_get();
         if (main == nullptr) return;
         if (main->Next_Btn) slide_in_next(main->Next_Btn);

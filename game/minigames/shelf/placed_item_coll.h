@@ -13,8 +13,9 @@ class Placed_Item_Coll : public engine::Component {
 public:
     // The one grocery that belongs here (under the same parent as the place).
     engine::Ref<engine::GameObject> col_game_obj;
-    // Groceries placed so far in the scene.
+    // Groceries placed so far in the scene; a shelf is full with kGroceriesPerShelf.
     static engine::Slot<int> count;
+    static constexpr int kGroceriesPerShelf = 4;
     // The thunk of a grocery set down on the shelf, on a source of its own so the cues that
     // follow do not cut it; none when unset.
     engine::Ref<engine::AudioSource> Place_s;

@@ -48,8 +48,9 @@ constexpr int kGroceryOrder = 10;
 constexpr int kOutlineOrder = 5;
 
 struct ShelfLayout {
-    std::array<const char*, 4> groceries;  // left to right on the shelf
-    std::array<int, 4> basket_slot;        // where each waits in the basket, so the order is mixed
+    std::array<const char*, Placed_Item_Coll::kGroceriesPerShelf> groceries;  // left to right on the shelf
+    // Where each waits in the basket, so the order is mixed.
+    std::array<int, Placed_Item_Coll::kGroceriesPerShelf> basket_slot;
 };
 
 constexpr std::array<ShelfLayout, 5> kLayouts{{
@@ -63,7 +64,7 @@ constexpr std::array<ShelfLayout, 5> kLayouts{{
 Ref<GameObject> build_layout(World& world, int index, const ShelfLayout& layout, Ref<engine::AudioSource> thunk) {
     Ref<GameObject> root = world.create("Shelf_Layout_" + std::to_string(index + 1));
     std::vector<Ref<GameObject>> places;
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < layout.groceries.size(); ++i) {
         std::string grocery = layout.groceries[i];
 
         Ref<GameObject> item = common::sprite(world, grocery, grocery, {kWaitX[layout.basket_slot[i]], kWaitY, kItemZ},
@@ -113,7 +114,7 @@ void build_Mini_Game_Place_Items(World& world) {
 
     Ref<GameObject> controller = world.create("Shelf_Mini_Game_Main");
     auto main = controller->add_component<Shelf_Mini_Game_Main>();
-    Ref<engine::AudioSource> thunk = common::sound(world, "shelf_place_s", "shelf_place");
+    Ref<engine::AudioSource> thunk = common::sound(world, {.name = "shelf_place_s", .clip = "shelf_place"});
     for (int i = 0; i < static_cast<int>(kLayouts.size()); ++i)
         main->Array_Active.push_back(build_layout(world, i, kLayouts[i], thunk));
     main->Next_Btn = next;

@@ -1,7 +1,6 @@
 #include "game/serving/level_complete/popups.h"
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/audio.h"
@@ -26,14 +25,10 @@ namespace {
 
 using namespace common;
 using engine::Vec2;
+using wallet::add_burst;
+using wallet::add_sound;
 
-// Screen layout, canvas units: within the coin counter's place and the skill bar's.
-constexpr Place kCoinPill{{0, 0}, {220, 84}};
-constexpr Place kCoinIcon{{-70, 0}, {86, 86}};
-constexpr Place kCoinText{{20, 2}, {140, 70}};
-constexpr Place kBarBack{{-40, 0}, {200, 40}};
-constexpr Place kBarStar{{50, 0}, {82, 82}};
-constexpr Place kBarStarText{{0, -44}, {80, 40}};
+// Screen layout, canvas units.
 constexpr Vec2 kStarCard{760, 520};
 constexpr Vec2 kStarSize{170, 170};
 // The stars card's title, and the coin shower's in its place.
@@ -53,34 +48,7 @@ constexpr Place kPlayAGame{{480, -10}, {250, 400}};
 constexpr Vec2 kCoinSlots[] = {{-420, 120}, {-210, -60}, {0, 140}, {210, -60}, {420, 120},
                                {-320, -220}, {320, -220}, {0, -200}};
 constexpr Vec2 kBigCoin{150, 150};
-
-Ref<engine::AudioSource> add_sound(Ref<GameObject> object, const char* clip_name, bool loop = false) {
-    auto source = object->add_component<engine::AudioSource>();
-    source->clip = clip_name;
-    source->loop = loop;
-    return source;
-}
-
-Ref<UiBurst> add_burst(World& world, std::string name, Ref<GameObject> parent, Place place, const char* sprite,
-                       bool on_show) {
-    Ref<GameObject> o = ui_group(world, std::move(name), parent, place);
-    auto burst = o->add_component<UiBurst>();
-    burst->sprite = sprite;
-    burst->play_on_enable = on_show;
-    return burst;
-}
-
-engine::Prefab flying(const char* name, const char* sprite, const char* clip_name) {
-    return [name, sprite, clip_name](World& world) {
-        Ref<GameObject> o = world.create(name);
-        o->add_component<engine::RectTransform>()->size = {70, 70};
-        auto image = o->add_component<engine::Image>();
-        image->sprite = sprite;
-        image->raycast_target = false;
-        add_sound(o, clip_name);
-        return o;
-    };
-}
+constexpr Place kSparkle{{0, 0}, {10, 10}};
 
 Ref<GameObject> big_coin(World& world) {
     Ref<GameObject> root = world.create("Big_Coin");
@@ -90,60 +58,11 @@ Ref<GameObject> big_coin(World& world) {
     face->add_component<engine::Image>()->sprite = "coin_big";
     auto method = face->add_component<CoinMethod>();
     face->add_component<engine::Button>()->add_listener(call(method, &CoinMethod::DestroyCoin));
-    add_burst(world, "Big_Coin_Burst", face, {{0, 0}, {10, 10}}, "particle_sparkle", false);
+    add_burst(world, {.name = "Big_Coin_Burst", .parent = face, .place = kSparkle, .sprite = "particle_sparkle"});
     return root;
 }
 
-Ref<GameObject> fly_layer(World& world, const char* name, Ref<GameObject> parent) {
-    return ui_group(world, name, parent, {{0, 0}, {1280, 720}});
-}
-
 }  // namespace
-
-CoinWallet add_coin_wallet(World& world, const WalletPlaces& places) {
-    CoinWallet out;
-    out.canvas = canvas(world, "Coin_Canvas", layers::Canvas_Popups);
-    out.popups_layer = ui_group(world, "Coin_Popups", out.canvas, {{0, 0}, {1280, 720}});
-
-    Ref<GameObject> counter = ui_group(world, "Coin_Wallet", out.canvas, places.coins);
-    counter->transform().set_local_scale({places.scale, places.scale, 1});
-    ui_image(world, "Coin_Pill", counter, "coin_counter_pill", kCoinPill);
-    auto icon = ui_image(world, "Coin_Icon", counter, "coin", kCoinIcon);
-    auto coin_text = ui_text(world, "Coin_Text", counter, "0", kCoinText, 44, color::outline);
-    Ref<GameObject> skill = ui_group(world, "Skill_Bar_Group", out.canvas, places.skill_bar);
-    skill->transform().set_local_scale({places.scale, places.scale, 1});
-    ui_image(world, "Skill_Bar_Back", skill, "skill_bar_bg", kBarBack);
-    auto bar = ui_image(world, "Skill_Bar", skill, "skill_bar_fill", kBarBack);
-    bar->fill_method = engine::FillMethod::Horizontal;
-    bar->fill_amount = 0;
-    auto star = ui_image(world, "Skill_Star", skill, "skill_star", kBarStar);
-    auto star_text =
-        ui_text(world, "Skill_Star_Text", star->game_object().ref(), "0", kBarStarText, 36, color::white, true);
-    add_sound(star_text->game_object().ref(), "celebration_3");
-    add_burst(world, "CoinBarParticle", icon->game_object().ref(), {{0, 0}, {10, 10}}, "particle_sparkle", false);
-
-    Ref<GameObject> coins_layer = fly_layer(world, "Flying_Coins", out.canvas);
-    Ref<GameObject> stars_layer = fly_layer(world, "Flying_Stars", out.canvas);
-    for (auto [name, clip_name, loop] : {std::tuple{"COINSOUND", "coin", false}, std::tuple{"CountCoinSnd", "tick", true},
-                                         std::tuple{"CountCoinSnd1", "coin", false},
-                                         std::tuple{"DropCoinSnd", "whoosh", false}})
-        add_sound(world.create(name), clip_name, loop);
-
-    Ref<GameObject> holder = world.create("CoinHandler");
-    out.wallet = holder->add_component<CoinHandler>();
-    CoinHandler& w = out.wallet.get();
-    w.CoinText = coin_text;
-    w.CoinBar = icon->game_object().ref();
-    w.CoinParent = coins_layer;
-    w.CoinPrefeb = flying("Flying_Coin", "coin", "coin");
-    w.SkillBar = bar;
-    w.StarBar = star->game_object().ref();
-    w.StarParent = stars_layer;
-    w.StarPrefeb = flying("Flying_Star", "skill_star", "pop");
-    w.SkillStarText = star_text;
-    w.SkillBarSkillSet = 10;
-    return out;
-}
 
 LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     LevelComplete out;
@@ -160,21 +79,34 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     Popup stars = ui_popup(world, "Level_Cmp_Pop_Up", handler_object, "panel_bg", kStarCard);
     out.star_popup = stars.root;
     out.star_card = stars.card;
-    auto title = ui_text(world, "Level_Cmp_Title", stars.card, "Well done!", kStarsTitle, 64, color::tomato, false);
+    auto title = ui_text(world, {.name = "Level_Cmp_Title",
+                                 .parent = stars.card,
+                                 .text = "Well done!",
+                                 .place = kStarsTitle,
+                                 .size = 64,
+                                 .color = color::tomato});
     out.stars = stars.root->add_component<Star_Controller>();
     Star_Controller& sc = out.stars.get();
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < std::size(kStarXs); ++i) {
         std::string n = std::to_string(i + 1);
         Place place{{kStarXs[i], kStarYs[i]}, kStarSize};
         ui_image(world, "Star_Slot_" + n, stars.card, "star_empty", place);
         auto gold = ui_image(world, "Star_" + n, stars.card, "star_gold", place);
         gold->game_object().set_active(false);
         sc.Star.push_back(gold->game_object().ref());
-        auto burst = add_burst(world, "Star_Particle_" + n, stars.card, place, "particle_star", true);
+        auto burst = add_burst(world, {.name = "Star_Particle_" + n,
+                                       .parent = stars.card,
+                                       .place = place,
+                                       .sprite = "particle_star",
+                                       .on_show = true});
         burst->game_object().set_active(false);
         sc.StarParticle.push_back(burst->game_object().ref());
     }
-    sc.CointText = ui_text(world, "Level_Cmp_Text", stars.card, "Yummy pasta!", {{0, -110}, {600, 70}}, 44);
+    sc.CointText = ui_text(world, {.name = "Level_Cmp_Text",
+                                   .parent = stars.card,
+                                   .text = "Yummy pasta!",
+                                   .place = {{0, -110}, {600, 70}},
+                                   .size = 44});
     sc.Celebration_s = add_sound(stars.root, "celebration_2");
     add_sound(world.create("Star_Voice", stars.root), "vo_great_job")->play_on_awake = true;
     Ref<GameObject> lane = ui_group(world, "Next_Lane", stars.root, kNextLane);
@@ -190,7 +122,13 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     // The shower of big coins.
     Ref<GameObject> shower = ui_group(world, "LevelComplete_CoinPopUp", handler_object, {{0, 0}, {1280, 720}});
     // The card's "Well done!" makes way for what to do now.
-    auto shower_title = ui_text(world, "Coin_Shower_Title", shower, "Tap the coins!", kStarsTitle, 60, color::white, true);
+    auto shower_title = ui_text(world, {.name = "Coin_Shower_Title",
+                                        .parent = shower,
+                                        .text = "Tap the coins!",
+                                        .place = kStarsTitle,
+                                        .size = 60,
+                                        .color = color::white,
+                                        .outline = true});
     shower_title->game_object().add_component<Takes_Place_Of>()->Other = title->game_object().ref();
     Ref<GameObject> slots = ui_group(world, "Coin_Slots", shower, {{0, 0}, {1280, 720}});
     std::vector<Ref<GameObject>> slot_list;
@@ -212,9 +150,19 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     // The counter.
     Popup counter = ui_popup(world, "LevelComplete_CoinCounterPopUp", handler_object, "panel_bg", kCounterCard);
     counter.root->transform().set_local_scale({0, 0, 1});
-    ui_text(world, "Counter_Title", counter.card, "You earned", {{0, 160}, {520, 80}}, 52, color::outline);
+    ui_text(world, {.name = "Counter_Title",
+                    .parent = counter.card,
+                    .text = "You earned",
+                    .place = {{0, 160}, {520, 80}},
+                    .size = 52});
     ui_image(world, "Counter_Coin", counter.card, "coin_big", {{-90, 30}, {140, 140}});
-    auto earned = ui_text(world, "Earn_Coin_Text", counter.card, "0", {{70, 30}, {200, 120}}, 90, color::pasta, true);
+    auto earned = ui_text(world, {.name = "Earn_Coin_Text",
+                                  .parent = counter.card,
+                                  .text = "0",
+                                  .place = {{70, 30}, {200, 120}},
+                                  .size = 90,
+                                  .color = color::pasta,
+                                  .outline = true});
     auto counter_next = ui_button(world, "Counter_Next_Btn", counter.card, "next_button", {{150, -150}, {180, 100}});
     counter_next->game_object().set_active(false);
     counter_next->game_object().transform().set_local_scale({0, 0, 1});
@@ -236,7 +184,11 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
     auto games_card = ui_image(world, "Play_A_Game", counter.root, "panel_bg", kPlayAGame);
     games_card->preserve_aspect = false;
     Ref<GameObject> games = games_card->game_object().ref();
-    ui_text(world, "Play_A_Game_Text", games, "Play a game!", {{0, 150}, {230, 60}}, 30, color::outline);
+    ui_text(world, {.name = "Play_A_Game_Text",
+                    .parent = games,
+                    .text = "Play a game!",
+                    .place = {{0, 150}, {230, 60}},
+                    .size = 30});
     minigame::game_button(world, "Level_Balloon_Game_Btn", games, "btn_game_balloon", {{0, 40}, {130, 130}},
                           scene::Mini_Game_Balloon_Pop);
     minigame::game_button(world, "Level_Fruit_Game_Btn", games, "btn_game_fruit", {{0, -110}, {130, 130}},

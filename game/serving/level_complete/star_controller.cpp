@@ -43,8 +43,10 @@ void Star_Controller::fields(engine::FieldList& f) const {
 void Star_Controller::on_enable() { start_sequence(StarActive()); }
 
 int Star_Controller::Order_Stars(float marks) {
-    if (marks > 7) return 3;
-    if (marks > 4) return 2;
+    // An order's marks: more than seven earn three stars, more than four two.
+    constexpr float kThreeStarsOver = 7, kTwoStarsOver = 4;
+    if (marks > kThreeStarsOver) return 3;
+    if (marks > kTwoStarsOver) return 2;
     return 1;
 }
 
