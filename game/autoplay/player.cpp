@@ -115,6 +115,10 @@ void Player::wait_until(std::string_view what, const std::function<bool()>& done
     }
 }
 
+void Player::fail(std::string_view what) {
+    throw Stuck(step_ + " (" + std::string(what) + ")", world_.scenes().active_name());
+}
+
 void Player::wait_scene(std::string_view name) {
     wait_until("scene " + std::string(name), [&] { return world_.scenes().active_name() == name; });
 }

@@ -46,6 +46,9 @@ public:
     void load_scene(std::string_view name);
 
     void wait_until(std::string_view what, const std::function<bool()>& done);
+    // Ends the route at once, stuck on the step it is on: `what` says what it cannot do there.
+    // Traced, as a wait that ran out, "autoplay stuck: STEP (WHAT) in SCENE".
+    [[noreturn]] void fail(std::string_view what);
     void wait_scene(std::string_view name);
     // Until an active object of that name exists (a button must also be interactable).
     engine::Ref<engine::GameObject> wait_for(std::string_view name);

@@ -1,9 +1,11 @@
 #include "game/autoplay/route_balloon.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/physics.h"
 #include "engine/prefs.h"
+#include "engine/render.h"
 #include "engine/world.h"
 #include "game/core/pref_keys.h"
 #include "game/core/scene_names.h"
@@ -43,9 +45,11 @@ Ref<GameObject> next_balloon(engine::World& world) {
     return best;
 }
 
-int pops(engine::World&) {
-    Baloon_Handler* handler = Baloon_Handler::instance.try_get();
-    return handler ? handler->maxPop : 0;
+// The pops the score on the screen shows.
+int pops(engine::World& world) {
+    Ref<GameObject> score = world.find("Score");
+    auto text = score ? score->component<engine::Text>() : Ref<engine::Text>{};
+    return text ? std::atoi(text->text.c_str()) : 0;
 }
 
 }  // namespace

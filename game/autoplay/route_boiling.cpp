@@ -7,7 +7,6 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "game/autoplay/routes_kitchen.h"
-#include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 
 namespace game {
@@ -25,7 +24,7 @@ constexpr float kGridLanded = -231;
 
 }  // namespace
 
-void play_boiling(Player& player, int ingredient) {
+void play_boiling(Player& player, int ingredient, int shape) {
     engine::World& world = player.world();
     player.wait_scene(scene::Pasta_Boiling);
     player.frames(2);
@@ -35,7 +34,7 @@ void play_boiling(Player& player, int ingredient) {
     player.tap("Stove_Btn");
 
     carry(player, "jug_All_Items", kPot);
-    if (GameManager::Instance().G_Pasta_Shape % 2 == 1)
+    if (shape % 2 == 1)
         tilt_to_pour(player, "jug_All_Items");
     else
         tap_to_pour(player, "jug_All_Items");

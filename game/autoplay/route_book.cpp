@@ -14,8 +14,6 @@
 #include "game/autoplay/routes_menus.h"
 #include "game/autoplay/routes_toppings.h"
 #include "game/core/scene_names.h"
-#include "game/economy/locks.h"
-#include "game/serving/book_checking_controller.h"
 #include "game/serving/book_recipes.h"
 
 namespace game {
@@ -37,7 +35,7 @@ const Vec3 kWrongPieces[] = {{-0.5f, 0.05f, 0}, {0.5f, 0.15f, 0}, {0, 0.45f, 0},
 // The options cannot be played: the route ends where it stands, saying why.
 [[noreturn]] void bad_option(Player& player, const std::string& why) {
     engine::log_warning("book route: " + why);
-    throw Stuck(player.current_step() + " (" + why + ")", player.world().scenes().active_name());
+    player.fail(why);
 }
 
 // The wrong choice a child makes among `count` choices (from 1): the one furthest from the
@@ -51,8 +49,11 @@ int furthest_from(int right, int count, const std::function<bool(int)>& usable =
     return wrong;
 }
 
-// A topping kept behind a lock (coins or videos) is not one a child can take in passing.
-bool locked(const GameObject& button) { return static_cast<bool>(button.component<LockedItem>()); }
+// A topping behind its padlock (coins or videos) is not one a child can take in passing.
+bool locked(const GameObject& button) {
+    GameObject* padlock = button.transform().find_child(button.name + "_Lock");
+    return padlock && padlock->active_self();
+}
 
 // The shape and the packet are chosen once per dish: more wrong choices than one cannot be made.
 void once_per_dish(BookMistakes& wrong, std::size_t step, std::string_view why) {
@@ -73,8 +74,9 @@ void refill_if_failed(Player& player) {
     player.advance(0.6);
     player.tap("Watch_Add_Btn_Book_menu");
     player.wait_until("the bar refilled", [&] {
-        auto* book = Book_Checking_Controller::_inst.try_get();
-        return book && !shown(world, "Level_Failed_Pop_Up") && book->Front_Bar->fill_amount >= 0.1f;
+        Ref<GameObject> bar = world.find("front_Loading_bar");
+        auto fill = bar ? bar->component<engine::Image>() : Ref<engine::Image>{};
+        return fill && !shown(world, "Level_Failed_Pop_Up") && fill->fill_amount >= 0.1f;
     });
     player.wait_until("the video to close", [&] { return !shown(world, "House_Rewarded"); });
     player.step("book refilled");
@@ -96,7 +98,7 @@ void play_book_toppings(Player& player, const Book_Recipe& recipe, const BookMis
                 if (buttons.child(i)->name == right) at = static_cast<int>(i) + 1;
             int other = furthest_from(at, static_cast<int>(buttons.child_count()),
                                       [&](int choice) { return !locked(*buttons.child(choice - 1)); });
-            if (other == 0) player.wait_until("a wrong topping in category " + std::to_string(category), [] { return false; });
+            if (other == 0) player.fail("no wrong topping to take in category " + std::to_string(category));
             take_topping(player, buttons.child(other - 1)->name);
             for (int piece = 0; piece < mistakes; ++piece) {
                 put_piece(player, kWrongPieces[piece % std::size(kWrongPieces)]);
@@ -137,9 +139,9 @@ void play_book_route(Player& player, const RouteOptions& options) {
     int shape = wrong[kShapeStep] > 0 ? furthest_from(recipe.shape_number, kShapes) : recipe.shape_number;
     choose_shape(player, Mode::Book, shape);
     play_first_kitchen(player);
-    play_shaping(player);
+    play_shaping(player, shape);
     int packet = wrong[kBoilStep] > 0 ? furthest_from(recipe.boiling_number, kPackets) : recipe.boiling_number;
-    play_road_to_toppings(player, packet);
+    play_road_to_toppings(player, packet, shape);
     play_book_toppings(player, recipe, wrong);
     play_level_complete(player);
 }

@@ -42,7 +42,8 @@ void cut_up(Player& player, const std::string& vegetable, int cuts) {
 
 void cut_once(Player& player, std::string_view vegetable, int cut) {
     std::string v(vegetable);
-    cut_with(player, v + "_Knife", cut, "cut " + v + " " + std::to_string(cut));
+    std::string n = std::to_string(cut);
+    cut_with(player, v + "_Knife", cut, v + "_Cut_" + n, "cut " + v + " " + n);
 }
 
 void play_vegetable_cutting(Player& player) {
@@ -61,7 +62,7 @@ void play_vegetable_cutting(Player& player) {
 }
 
 void play_cutting_route(Player& player) {
-    if (player.world().scenes().active_name() != scene::Vegetable_Cutting) player.load_scene(scene::Vegetable_Cutting);
+    if (player.world().scenes().active_name() != scene::Vegetable_Cutting) start_at(player, {.scene = scene::Vegetable_Cutting});
     play_vegetable_cutting(player);
 }
 

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/physics.h"
 #include "engine/prefs.h"
+#include "engine/render.h"
 #include "engine/world.h"
 #include "game/core/pref_keys.h"
 #include "game/core/scene_names.h"
-#include "game/minigames/fruit/basket_parts.h"
 #include "game/minigames/fruit/controller.h"
 
 namespace game {
@@ -31,9 +32,11 @@ constexpr float kReach = 5.2f;
 // Catches of a round that is meant to be lost.
 constexpr int kCatchesBeforeLosing = 3;
 
+// The catches the basket's counter shows.
 int caught(engine::World& world) {
-    auto basket = world.find_component<Basket_Collider>();
-    return basket ? basket->count : 0;
+    Ref<GameObject> counter = world.find("Count_Text");
+    auto text = counter ? counter->component<engine::Text>() : Ref<engine::Text>{};
+    return text ? std::atoi(text->text.c_str()) : 0;
 }
 
 bool round_over(engine::World& world) {

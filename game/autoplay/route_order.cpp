@@ -11,12 +11,10 @@
 #include "engine/world.h"
 #include "game/autoplay/route_road.h"
 #include "game/autoplay/routes_kitchen.h"
+#include "game/autoplay/routes_toppings.h"
 #include "game/core/game_manager.h"
-#include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
-#include "game/kitchens/order/holder.h"
 #include "game/kitchens/order/variants.h"
-#include "game/serving/donut_controller_comparison_kx.h"
 
 namespace game {
 
@@ -52,6 +50,21 @@ bool anchored_at(engine::World& world, std::string_view name, float x, float y) 
     Ref<GameObject> found = world.find(name);
     auto rect = found ? found->component<engine::RectTransform>() : Ref<engine::RectTransform>();
     return rect && (std::isnan(x) || rect->anchored_position.x == x) && (std::isnan(y) || rect->anchored_position.y == y);
+}
+
+// The order as its card shows it (the card the call leaves, kept by the order note): the picture
+// of each dish field, in the fields' order; nothing while there is no card.
+std::optional<std::array<std::string, kDishFieldNames.size()>> ordered_pictures(engine::World& world) {
+    constexpr std::array<std::string_view, kDishFieldNames.size()> kCard{
+        "Pasta_Shape_R", "Boil_Topping_R", "Beef_R", "Carrot_R", "Corn_R", "Green_Capsicum_R", "Onion_R", "Tomato_R"};
+    std::array<std::string, kDishFieldNames.size()> pictures;
+    for (std::size_t i = 0; i < kCard.size(); ++i) {
+        Ref<GameObject> cell = world.find(kCard[i]);
+        auto image = cell ? cell->component<engine::Image>() : Ref<engine::Image>{};
+        if (!image) return std::nullopt;
+        pictures[i] = image->sprite;
+    }
+    return pictures;
 }
 
 }  // namespace
@@ -94,53 +107,35 @@ void play_order_scene(Player& player) {
 }
 
 void play_decoration_route(Player& player, MatchFields match) {
-    engine::World& world = player.world();
-    GameManager& game = GameManager::Instance();
-    game.set_mode(Mode::Order);
-
+    // The customer's call writes the order; the dish is then as the kitchens up to the toppings
+    // would have left it, made as ordered in the fields of `match`.
+    start_at(player, {.scene = scene::Order_Generate});
+    play_order_scene(player);
+    RouteOptions cooked = cook_as_ordered(player, RouteOptions{}, match);
     player.step("order");
-    scenes::build_order_holder(world, nullptr);
-    player.frames(1);
-    namespace v = order_variants;
-    const std::vector<std::string_view> variants[] = {list(v::Pasta_Shape), list(v::Boil_Topping), list(v::Beef),
-                                                      list(v::Carrot),      list(v::Corn),         list(v::Green_Capsicum),
-                                                      list(v::Onion),       list(v::Tomato)};
-    Donut_Creat& order = Donut_Controller_Comparison_KX::_inst.get().order_taking.donut_order_generate.at(0);
-    int made[8] = {};
-    for (std::size_t i = 0; i < 8; ++i) {
-        int drawn = world.random().range(0, static_cast<int>(variants[i].size()));
-        std::string name(variants[i][drawn]);
-        order.*kDishFields[i].member = name;
-        order.Toppings.at(i) = name;
-        world.trace("order " + std::string(kDishFields[i].name) + "=" + name);
-        made[i] = (match >> i) & 1u ? drawn : (drawn + 1) % static_cast<int>(variants[i].size());
-        Donut_Controller_Comparison_KX::Record(kDishFields[i].member, std::string(variants[i][made[i]]));
-    }
-    // The plated dish, as the topping scene carries it on.
-    game.G_Pasta_Shape = made[0] + 1;
-    game.G_Ingrediants = made[1] + 1;
-    player.load_scene(scene::Pasta_Toppings);
-    player.frames(2);
-    player.wait_for("Next_Btn")->component<Next_Btn_Pasta>()->Next_Btn_Topping_Scene();
+    start_at(player,
+             {.scene = scene::Pasta_Toppings, .mode = Mode::Order, .shape = cooked.shape, .ingredient = cooked.ingredient});
+    std::string why;
+    std::optional<std::vector<ToppingPick>> picks = parse_toppings(cooked.toppings, &why);
+    if (!picks) player.fail("the order's toppings: " + why);
+    play_toppings(player, *picks);
     play_decoration(player);
 }
 
-RouteOptions cook_as_ordered(const RouteOptions& options, MatchFields match) {
+RouteOptions cook_as_ordered(Player& player, const RouteOptions& options, MatchFields match) {
     namespace v = order_variants;
     const std::vector<std::string_view> variants[] = {list(v::Pasta_Shape), list(v::Boil_Topping), list(v::Beef),
                                                       list(v::Carrot),      list(v::Corn),         list(v::Green_Capsicum),
                                                       list(v::Onion),       list(v::Tomato)};
     RouteOptions cooked = options;
-    const Donut_Creat* order = nullptr;
-    if (auto* holder = Donut_Controller_Comparison_KX::_inst.try_get())
-        if (!holder->order_taking.donut_order_generate.empty()) order = &holder->order_taking.donut_order_generate.front();
+    std::optional<std::array<std::string, kDishFieldNames.size()>> order = ordered_pictures(player.world());
     if (!order) return cooked;
     // The button, packet or piece of each field, counted from 1: the ordered one where the field is
     // to match, the next one along where it is not.
     int choice[8] = {};
     for (std::size_t i = 0; i < 8; ++i) {
         const std::vector<std::string_view>& names = variants[i];
-        const std::string& ordered = order->*kDishFields[i].member;
+        const std::string& ordered = (*order)[i];
         int at = 0;
         for (std::size_t k = 0; k < names.size(); ++k)
             if (names[k] == ordered) at = static_cast<int>(k);

@@ -24,15 +24,16 @@ using MatchFields = unsigned;
 // "all", "none" or a comma-separated list of the names; nothing when a name is unknown.
 std::optional<MatchFields> parse_match(std::string_view list);
 
-// The route's options for cooking the order the customer gave: the shape, the boiling ingredient
-// and one topping of each category as ordered in the fields of `match`, and another variant in
-// the others; the rest as given.
-RouteOptions cook_as_ordered(const RouteOptions& options, MatchFields match);
+// The route's options for cooking the order the customer gave, as its card shows it: the shape,
+// the boiling ingredient and one topping of each category as ordered in the fields of `match`,
+// and another variant in the others; the rest as given.
+RouteOptions cook_as_ordered(Player& player, const RouteOptions& options, MatchFields match);
 
 // The order scene from the ringing telephone to the dish selection.
 void play_order_scene(Player& player);
-// An order drawn with the route's seed and a plated dish made from it (the fields in `match` as
-// ordered, the others not), carried from the topping scene into the decoration; then one
+// The customer's call in the order scene, then the dish made from the order (the fields in
+// `match` as ordered, the others not): the shape and the packet as the kitchens before would have
+// left them, the toppings put on in the topping scene and its Next to the decoration; then one
 // decoration, Next to the judges, the star button, the stars and the coins, to the mode selection.
 void play_decoration_route(Player& player, MatchFields match);
 // The decoration scene once the topping scene's Next has brought the dish: one decoration, Next

@@ -40,18 +40,19 @@ float fall_of(const GameObject& face) {
 
 }  // namespace
 
-void play_road_to_toppings(Player& player, int ingredient) {
-    play_boiling(player, ingredient);
+void play_road_to_toppings(Player& player, int ingredient, int shape) {
+    play_boiling(player, ingredient, shape);
     play_vegetable_cutting(player);
     play_sauce(player);
     play_sauce_on_pasta(player);
 }
 
 void play_cooking_road(Player& player, const RouteOptions& options) {
-    play_road_to_toppings(player, options.ingredient);
+    play_road_to_toppings(player, options.ingredient, options.shape);
     std::string_view list = options.toppings.empty() ? kDefaultToppings : std::string_view(options.toppings);
-    std::optional<std::vector<ToppingPick>> picks = parse_toppings(list);
-    if (!picks) player.wait_until("a list of toppings", [] { return false; });
+    std::string why;
+    std::optional<std::vector<ToppingPick>> picks = parse_toppings(list, &why);
+    if (!picks) player.fail("--toppings " + why);
     play_toppings(player, *picks);
 }
 

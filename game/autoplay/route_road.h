@@ -8,8 +8,9 @@ namespace game {
 // ingredient), the vegetable cutting, the sauce, the sauce on the pasta and the toppings (the
 // route's, or a few of its own), each scene played once it is up, to its Next button.
 void play_cooking_road(Player& player, const RouteOptions& options);
-// The same road up to the topping scene, with `ingredient` for the boiling pot.
-void play_road_to_toppings(Player& player, int ingredient);
+// The same road up to the topping scene, with `ingredient` for the boiling pot, for the shape
+// the child chose.
+void play_road_to_toppings(Player& player, int ingredient, int shape);
 
 // The level-complete pop-ups over the finished dish: the stars' Next once it has come in, every
 // big coin of the shower tapped as it lands, and the counter's Next once the earned coins are

@@ -6,7 +6,6 @@
 #include "engine/world.h"
 #include "game/autoplay/routes_kitchen.h"
 #include "game/core/scene_names.h"
-#include "game/kitchens/rolling/drags.h"
 
 namespace game {
 
@@ -18,6 +17,9 @@ namespace {
 
 constexpr std::string_view kPin = "rolling-pin 1";
 constexpr std::string_view kMold = "Mold_Drag";
+// The bar that fills as the dough is rolled, and its frame.
+constexpr std::string_view kBarFill = "Front_Loading";
+constexpr std::string_view kBarFrame = "Bar_Bg";
 // One stroke of the pin, from one side of the dough to the other, takes a third of a second.
 constexpr int kStrokeFrames = 20;
 // The strokes reach this far each side of the dough's middle, over the dough a little below
@@ -29,9 +31,16 @@ constexpr double kLook = 1.2;
 // Strokes before the hand is lifted once, as a child does.
 constexpr int kFirstStrokes = 4;
 
+// The dough is rolled once the bar over it has filled up as long as its frame (the pin then
+// rolls away).
 bool rolled(Player& player) {
-    Ref<GameObject> pin = player.world().find(kPin);
-    return !pin || !pin->component<Drag_Generic_Rolling_Pin_Donut_KX>();
+    engine::World& world = player.world();
+    if (!world.find(kPin)) return true;
+    Ref<GameObject> fill = world.find(kBarFill);
+    if (!fill) return false;
+    GameObject* panel = fill->transform().parent();
+    GameObject* frame = panel ? panel->transform().find_child(kBarFrame) : nullptr;
+    return frame && fill->transform().local_scale().x >= frame->transform().local_scale().x;
 }
 
 // Presses the pin where it lies and rolls it to and fro across the dough, `strokes` times or

@@ -7,10 +7,8 @@
 #include "engine/scenes.h"
 #include "engine/world.h"
 #include "game/autoplay/routes_kitchen.h"
-#include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 #include "game/kitchens/shape45/drags.h"
-#include "game/interaction/press_hold_button.h"
 
 namespace game {
 
@@ -30,20 +28,14 @@ constexpr Vec3 kSwipe{2.5f, 0, 0};
 // The knife's stroke across a tube, from a little above it to a little below.
 constexpr KnifeStroke kAcrossTheTube{.look = kLook, .over = 0.35f, .to_the_start = 10, .down_the_line = 30};
 
-bool button_on(engine::World& world, std::string_view name) {
-    Ref<GameObject> o = world.find(name);
-    if (!o) return false;
-    auto button = o->component<Press_Hold_Button>();
-    return button && button->enabled();
-}
-
 // Carries the cutter onto a place and presses it there.
 void cut_at(Player& player, std::string_view place) {
     wait_ready(player, "Mold_Drag");
     player.advance(kLook);
     player.step("cutter to " + std::string(place));
     player.drag("Mold_Drag", place);
-    player.wait_until("cutter settled", [&] { return button_on(player.world(), "Mold_Drag"); });
+    // Settled, the cutter takes a press, and the hand comes to show it.
+    player.wait_until("cutter settled", [&] { return shown(player.world(), "Hand_Mold_Btn"); });
     player.advance(kLook);
     player.step("press the cutter");
     player.tap("Mold_Drag");
@@ -72,7 +64,7 @@ void shape_piece(Player& player, std::string_view what, const std::function<bool
 
 }  // namespace
 
-void play_shape45(Player& player) {
+void play_shape45(Player& player, int shape) {
     engine::World& world = player.world();
     player.wait_scene(scene::Pasta_Dough_Shape45);
     player.frames(2);
@@ -81,7 +73,7 @@ void play_shape45(Player& player) {
     cut_at(player, "Active_Dough_2");
     // The first piece shaped waits up the tray, and the second comes to be shaped.
     shape_piece(player, "first piece shaped", [&] { return shown(world, "Shaped_Dough_1"); });
-    if (GameManager::Instance().G_Pasta_Shape == 5) {
+    if (shape == 5) {
         shape_piece(player, "penne shaped", [&] { return shown(world, "Active_Dough_2_For_Shape"); });
         for (const char* strip : {"Dough_Strip_1", "Dough_Strip_2"}) {
             Ref<GameObject> s = wait_ready(player, strip);
@@ -90,7 +82,10 @@ void play_shape45(Player& player) {
             player.drag(strip, s->transform().position() + kSwipe, 12);
         }
         player.wait_for("Knife_Indication");
-        for (int n = 1; n <= 2; ++n) cut_with(player, "Penne_Knife", n, "cut tube " + std::to_string(n), kAcrossTheTube);
+        for (int n = 1; n <= 2; ++n) {
+            std::string tube = std::to_string(n);
+            cut_with(player, "Penne_Knife", n, "Penne_Tube_" + tube + "_Cut", "cut tube " + tube, kAcrossTheTube);
+        }
     } else {
         // The last completion takes the sliding away from the piece.
         Ref<GameObject> piece = wait_ready(player, "Active_Dough_1_For_shape");
@@ -107,7 +102,8 @@ void play_noodle_machine(Player& player) {
     player.advance(kLook);
     player.step("feed the dough");
     player.drag("Full_Dough", "Machine_Feed");
-    player.wait_until("start button on", [&] { return button_on(player.world(), "Machine_on_btn"); });
+    // Fed in, the machine's button takes a press, and the hand comes to show it.
+    player.wait_until("start button on", [&] { return shown(player.world(), "Machine_Btn_Hand"); });
     player.advance(kLook);
     player.step("start the machine");
     player.tap("Machine_on_btn");
@@ -117,12 +113,12 @@ void play_noodle_machine(Player& player) {
     tap_next(player);
 }
 
-void play_shaping(Player& player) {
+void play_shaping(Player& player, int shape) {
     const std::string& active = player.world().scenes().active_name();
     if (active == scene::Pasta_Making_Shape6)
         play_noodle_machine(player);
     else if (active == scene::Pasta_Dough_Shape45)
-        play_shape45(player);
+        play_shape45(player, shape);
 }
 
 }  // namespace game

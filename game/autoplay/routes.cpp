@@ -15,7 +15,6 @@
 #include "game/autoplay/routes_kitchen.h"
 #include "game/autoplay/routes_menus.h"
 #include "game/autoplay/routes_toppings.h"
-#include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
 #include "game/economy/achievements.h"
 
@@ -28,7 +27,7 @@ void register_all_routes() {
         play_to_dish_selection(player, Mode::Free);
         choose_shape(player, Mode::Free, options.shape);
         play_first_kitchen(player);
-        play_shaping(player);
+        play_shaping(player, options.shape);
         play_cooking_road(player, options);
         play_level_complete(player);
     });
@@ -56,22 +55,19 @@ void register_all_routes() {
     });
     // Shapes 4 and 5 on their own: straight into the shaping scene with shape N (4 unless 5).
     register_route("shape45", [](Player& player, const RouteOptions& options) {
-        GameManager::Instance().G_Pasta_Shape = options.shape == 5 ? 5 : 4;
-        player.load_scene(scene::Pasta_Dough_Shape45);
-        play_shape45(player);
+        int shape = options.shape == 5 ? 5 : 4;
+        start_at(player, {.scene = scene::Pasta_Dough_Shape45, .shape = shape});
+        play_shape45(player, shape);
     });
     // The topping scene by itself, on a plate of shape N with the first boiling ingredient, in
     // free mode: the toppings asked for (or a few of its own), Next, then the stars and the coin
     // shower back to the mode selection.
     register_route("toppings", [](Player& player, const RouteOptions& options) {
         std::string_view list = options.toppings.empty() ? kDefaultToppings : std::string_view(options.toppings);
-        std::optional<std::vector<ToppingPick>> picks = parse_toppings(list);
-        if (!picks) player.wait_until("a list of toppings", [] { return false; });
-        GameManager& game = GameManager::Instance();
-        game.G_Pasta_Shape = options.shape;
-        game.G_Ingrediants = 1;
-        game.set_mode(game::Mode::Free);
-        player.load_scene(scene::Pasta_Toppings);
+        std::string why;
+        std::optional<std::vector<ToppingPick>> picks = parse_toppings(list, &why);
+        if (!picks) player.fail("--toppings " + why);
+        start_at(player, {.scene = scene::Pasta_Toppings, .mode = Mode::Free, .shape = options.shape, .ingredient = 1});
         play_toppings(player, *picks);
         play_level_complete(player);
     });
@@ -79,53 +75,46 @@ void register_all_routes() {
     // --match), the decoration, the judges and their stars, back to the mode selection.
     register_route("order", [](Player& player, const RouteOptions& options) {
         std::optional<MatchFields> match = parse_match(options.match);
-        if (!match) player.wait_until("a --match list", [] { return false; });
+        if (!match) player.fail("--match " + options.match + " is not all, none or a list of the fields");
         play_to_dish_selection(player, Mode::Order);
         play_order_scene(player);
         // The dish the customer asked for, or as far from it as --match says.
-        RouteOptions cooked = cook_as_ordered(options, *match);
+        RouteOptions cooked = cook_as_ordered(player, options, *match);
         choose_shape(player, Mode::Order, cooked.shape);
         play_first_kitchen(player);
-        play_shaping(player);
+        play_shaping(player, cooked.shape);
         play_cooking_road(player, cooked);
         play_decoration(player);
     });
     // The order scene on its own: the telephone call, to the dish selection.
     register_route("order_scene", [](Player& player, const RouteOptions&) {
-        player.load_scene(scene::Order_Generate);
+        start_at(player, {.scene = scene::Order_Generate});
         play_order_scene(player);
     });
     // The decoration and the judges on their own, with an order and a dish that match it in the
     // fields of --match, to the stars, the coins and the mode selection.
     register_route("decoration", [](Player& player, const RouteOptions& options) {
         std::optional<MatchFields> match = parse_match(options.match);
-        if (!match) player.wait_until("a --match list", [] { return false; });
+        if (!match) player.fail("--match " + options.match + " is not all, none or a list of the fields");
         play_decoration_route(player, *match);
     });
     // The vegetable cutting scene on its own, to its Next button.
     register_route("cutting", [](Player& player, const RouteOptions&) { play_cutting_route(player); });
     // The sauce kitchen on its own, for the chosen shape, to the sauce on the pasta.
     register_route("sauce", [](Player& player, const RouteOptions& options) {
-        GameManager::Instance().G_Pasta_Shape = options.shape;
-        player.load_scene(scene::Sauce_Making);
+        start_at(player, {.scene = scene::Sauce_Making, .shape = options.shape});
         play_sauce(player);
     });
     // The boiling scene on its own, in free mode with shape N, to the cutting scene.
     register_route("boiling", [](Player& player, const RouteOptions& options) {
-        GameManager& gm = GameManager::Instance();
-        gm.set_mode(game::Mode::Free);
-        gm.G_Pasta_Shape = options.shape;
-        player.load_scene(scene::Pasta_Boiling);
-        play_boiling(player, options.ingredient);
+        start_at(player, {.scene = scene::Pasta_Boiling, .mode = Mode::Free, .shape = options.shape});
+        play_boiling(player, options.ingredient, options.shape);
     });
     // The sauce onto the pasta, in free mode, with the shape and the boiling ingredient chosen
     // as the scenes before would have left them.
     register_route("sauce_on_pasta", [](Player& player, const RouteOptions& options) {
-        GameManager& gm = GameManager::Instance();
-        gm.set_mode(Mode::Free);
-        gm.G_Pasta_Shape = options.shape;
-        gm.G_Ingrediants = options.ingredient;
-        player.load_scene(scene::Sauce_On_Pasta);
+        start_at(player, {.scene = scene::Sauce_On_Pasta, .mode = Mode::Free, .shape = options.shape,
+                          .ingredient = options.ingredient});
         play_sauce_on_pasta(player);
     });
     // The mini-games, from the main menu's row of game buttons: won, and lost.

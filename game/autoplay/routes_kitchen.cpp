@@ -8,10 +8,9 @@
 #include "engine/scenes.h"
 #include "engine/world.h"
 #include "game/autoplay/route_rolling.h"
-#include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
-#include "game/interaction/drag_main_knife.h"
-#include "game/minigames/shelf/placed_item_coll.h"
+#include "game/kitchens/order/variants.h"
+#include "game/serving/donut_controller_comparison_kx.h"
 
 namespace game {
 
@@ -84,6 +83,24 @@ void beat(Player& player, std::string_view panel) {
 
 }  // namespace
 
+void start_at(Player& player, const StartAt& start) {
+    GameManager& game = GameManager::Instance();
+    if (start.mode != Mode::None) game.set_mode(start.mode);
+    if (start.shape > 0) {
+        game.choose_shape(start.shape);
+        if (start.shape <= static_cast<int>(order_variants::Pasta_Shape.size()))
+            Donut_Controller_Comparison_KX::Record(&Donut_Creat::Shape,
+                                                   std::string(order_variants::Pasta_Shape[start.shape - 1]));
+    }
+    if (start.ingredient > 0) {
+        game.choose_boiling(start.ingredient);
+        if (start.ingredient <= static_cast<int>(order_variants::Boil_Topping.size()))
+            Donut_Controller_Comparison_KX::Record(&Donut_Creat::Boil_Toppimg,
+                                                   std::string(order_variants::Boil_Topping[start.ingredient - 1]));
+    }
+    player.load_scene(start.scene);
+}
+
 bool shown(engine::World& world, std::string_view name) { return static_cast<bool>(world.find(name)); }
 
 bool touchable(const Ref<GameObject>& object) {
@@ -131,24 +148,32 @@ void tap_to_pour(Player& player, std::string_view name) {
     wait_taken(player, name);
 }
 
-void cut_with(Player& player, std::string_view knife_name, int task, std::string label, KnifeStroke stroke) {
+void cut_with(Player& player, std::string_view knife_name, int cut, std::string_view cut_made, std::string label,
+              KnifeStroke stroke) {
+    engine::World& world = player.world();
     Ref<GameObject> knife = wait_ready(player, knife_name);
     player.advance(stroke.look);
     player.step(std::move(label));
-    Knife_Drag_Core::Task cut = knife->component<Knife_Drag_Core>()->Task_Of(task);
-    Vec3 first = cut.pieces->front()->transform().position();
-    Vec3 last = cut.pieces->back()->transform().position();
+    engine::Vec2 grab = player.screen_point(*knife);
+    player.press_at(grab);
+    // Taken up, the knife shows the bar of its cut: a dotted line with an arrow, a mark on each
+    // dot, from the first to the last.
+    std::string_view name = knife_name.substr(0, knife_name.rfind("_Knife"));
+    std::string marks = std::string(name) + "_Bar_" + std::to_string(cut) + "_Mark_";
+    Ref<GameObject> first_mark = world.find(marks + "1"), last_mark;
+    for (int m = 2; Ref<GameObject> mark = world.find(marks + std::to_string(m)); ++m) last_mark = mark;
+    if (!first_mark || !last_mark) player.fail("no bar of dots shows for cut " + std::to_string(cut));
+    Vec3 first = first_mark->transform().position();
+    Vec3 last = last_mark->transform().position();
     Vec3 span = last - first;
     Vec3 over = span * (stroke.over / std::sqrt(span.x * span.x + span.y * span.y));
-    engine::Vec2 grab = player.screen_point(*knife);
-    // Taken up, the knife's tip is under the finger.
+    // The knife's tip is under the finger.
     engine::Vec2 start = player.world_to_screen(first - over);
     engine::Vec2 end = player.world_to_screen(last + over);
-    player.press_at(grab);
     player.move_along(grab, start, stroke.to_the_start);
     player.move_along(start, end, stroke.down_the_line);
     player.release();
-    player.wait_until("cut", [&] { return GameManager::Instance().loading_task > task; });
+    player.wait_until("cut", [&] { return shown(world, cut_made); });
 }
 
 void tap_next(Player& player, std::string_view button, std::string_view step) {
@@ -164,25 +189,42 @@ void tap_next(Player& player, std::string_view button, std::string_view step) {
     player.frames(1);
 }
 
+namespace {
+
+// The outline on the shelf that still waits for its grocery (its box is on), first on the board,
+// and the grocery of the same picture that can still be carried.
+struct Shelf_Place {
+    Ref<GameObject> place, item;
+};
+Shelf_Place next_outline(engine::World& world) {
+    constexpr std::string_view kOutline = "_outline";
+    for (auto& owned : world.objects()) {
+        if (owned->destroyed() || !owned->active_in_hierarchy()) continue;
+        auto picture = owned->component<engine::SpriteRenderer>();
+        auto box = owned->component<engine::BoxCollider>();
+        if (!picture || !box || !box->enabled() || !picture->sprite.ends_with(kOutline)) continue;
+        std::string_view grocery = std::string_view(picture->sprite).substr(0, picture->sprite.size() - kOutline.size());
+        for (auto& other : world.objects()) {
+            if (other->destroyed() || !other->active_in_hierarchy()) continue;
+            auto look = other->component<engine::SpriteRenderer>();
+            if (look && look->sprite == grocery && touchable(other->ref())) return {owned->ref(), other->ref()};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 void play_shelf_game(Player& player) {
     engine::World& world = player.world();
     player.wait_scene(scene::Mini_Game_Place_Items);
     player.frames(2);
-    for (int placed = 0; placed < 4; ++placed) {
-        // The first place on the shown shelf still waiting for its grocery.
-        Ref<GameObject> place, item;
-        for (auto& owned : world.objects()) {
-            if (owned->destroyed() || !owned->active_in_hierarchy()) continue;
-            auto target = owned->component<Placed_Item_Coll>();
-            auto box = owned->component<engine::BoxCollider>();
-            if (!target || !box || !box->enabled() || !target->col_game_obj) continue;
-            place = owned->ref();
-            item = target->col_game_obj;
-            break;
-        }
-        if (!place) player.wait_until("a shelf place", [] { return false; });
-        player.step("shelf " + item->name);
-        player.drag(item->name, place->transform().position());
+    Shelf_Place next = next_outline(world);
+    if (!next.place) player.fail("no outline on the shelf waits for its grocery");
+    // Each grocery onto the outline of its shape, until none waits.
+    for (; next.place; next = next_outline(world)) {
+        player.step("shelf " + next.item->name);
+        player.drag(next.item->name, next.place->transform().position());
     }
     tap_next(player);
 }

@@ -4,11 +4,24 @@
 #include <string_view>
 
 #include "game/autoplay/player.h"
+#include "game/core/game_manager.h"
 
 namespace game {
 
 // What the kitchen routes share: waiting for a thing to come to hand, carrying it to its place,
 // the knife's stroke and the Next button.
+
+// Where a route that starts in a scene of its own begins: the scene, and what the screens before
+// it would have chosen (the mode, the pasta shape, the packet for the boiling pot; 0 and None are
+// left as they are). The choices are made through the game's own setters and, for a customer's
+// order, written into the dish as the dish selection and the boiling grid write them.
+struct StartAt {
+    std::string_view scene;
+    Mode mode = Mode::None;
+    int shape = 0;
+    int ingredient = 0;
+};
+void start_at(Player& player, const StartAt& start);
 
 // Whether an active object of that name is in the scene.
 bool shown(engine::World& world, std::string_view name);
@@ -33,9 +46,11 @@ struct KnifeStroke {
     int to_the_start = 20;
     int down_the_line = 36;
 };
-// One stroke of the knife down the marks of its cut task `task`; it waits for the knife first
-// and for the cut after. Traced as `label`.
-void cut_with(Player& player, std::string_view knife, int task, std::string label, KnifeStroke stroke = {});
+// One stroke of the knife "NAME_Knife" down the dots of its cut number `cut` (its bar "NAME_Bar_N",
+// which shows while the knife is held); it waits for the knife first and, after, for `cut_made`,
+// what shows once the cut is made. Traced as `label`.
+void cut_with(Player& player, std::string_view knife, int cut, std::string_view cut_made, std::string label,
+              KnifeStroke stroke = {});
 // Until the Next button (or another that slides in the same way) has come all the way in, then
 // taps it; traced as "autoplay STEP". In a hurry it is tapped as soon as it can be touched.
 void tap_next(Player& player, std::string_view button = "Next_Btn", std::string_view step = "next");

@@ -1,5 +1,6 @@
 #include "game/autoplay/routes_menus.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@
 #include "game/core/pref_keys.h"
 #include "game/core/scene_names.h"
 #include "game/menus/mode_selection/controller.h"
-#include "game/menus/recipe_book/page_curl_book.h"
+#include "engine/ui.h"
 #include "game/core/parental_gate.h"
+#include "game/serving/book_recipes.h"
 
 namespace game {
 
@@ -28,9 +30,23 @@ void continue_loading_screen(Player& player, std::string_view next_scene) {
     player.advance(0.5);
 }
 
-engine::Ref<PageCurlBook> book(Player& player) {
-    auto object = player.wait_for("Book");
-    return object->component<PageCurlBook>();
+// The pages the open book shows, two at a time (the recipe pages 2k + 1 and 2k + 2 of spread k),
+// once no leaf is turning: while one turns, a page of either spread shows, never both of one.
+int open_spread(Player& player) {
+    auto page = [&](int n) { return shown(player, "Recipe_Page_" + std::to_string(n)); };
+    for (int spread = 0; 2 * spread < static_cast<int>(kBookRecipes.size()); ++spread)
+        if (page(2 * spread + 1) && page(2 * spread + 2)) return spread;
+    return -1;
+}
+
+void wait_open_at(Player& player, std::string_view what, int spread) {
+    player.wait_for("Book");
+    player.wait_until(what, [&] { return open_spread(player) == spread; });
+}
+
+// How wide a page of the book is on the screen.
+float page_width(Player& player) {
+    return std::max(1.0f, engine::ui_screen_rect(*player.wait_for("Right_Page")).size().x);
 }
 
 // Leafs through the book as a child does: the corner dragged across to the next pages, then a tap
@@ -38,23 +54,22 @@ engine::Ref<PageCurlBook> book(Player& player) {
 void leaf_through_book(Player& player) {
     player.step("book turn the page");
     engine::Vec2 corner = player.screen_point("Page_Corner_Next");
-    engine::Vec2 across{corner.x - 2.2f * book(player)->page_width_pixels(), corner.y - 40};
+    engine::Vec2 across{corner.x - 2.2f * page_width(player), corner.y - 40};
     player.press_at(corner);
     player.move_along(corner, across, 30);
     player.release();
-    player.wait_until("page turned", [&] { return book(player)->spread() == 1 && !book(player)->turning(); });
+    wait_open_at(player, "page turned", 1);
 
     player.step("book turn back");
     player.tap("Page_Edge_Previous");
-    player.wait_until("page turned back", [&] { return book(player)->spread() == 0 && !book(player)->turning(); });
+    wait_open_at(player, "page turned back", 0);
 }
 
 void turn_to_page(Player& player, int page) {
     int spread = (page - 1) / 2;
-    while (book(player)->spread() < spread) {
+    for (int open = open_spread(player); open >= 0 && open < spread; open = open_spread(player)) {
         player.tap("Page_Edge_Next");
-        int want = book(player)->spread() + 1;
-        player.wait_until("page turned", [&] { return book(player)->spread() == want && !book(player)->turning(); });
+        wait_open_at(player, "page turned", open + 1);
     }
 }
 
@@ -120,7 +135,7 @@ void answer_parental_gate(Player& player) {
         if (end == std::string::npos) break;
         begin = end + 1;
     }
-    if (digits.empty()) throw Stuck("the parental gate's question: " + text, player.world().scenes().active_name());
+    if (digits.empty()) player.fail("no digits to tap in the parental gate's question: " + text);
     for (int d : digits) player.tap("Gate_Key_" + std::to_string(d));
 }
 

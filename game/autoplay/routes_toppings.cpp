@@ -8,9 +8,6 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
-#include "game/ads/ad_layer.h"
-#include "game/ads/ad_layer_scene.h"
-#include "game/ads/house_ads.h"
 #include "game/core/scene_names.h"
 
 namespace game {
@@ -57,17 +54,10 @@ void open_if_locked(Player& player, const std::string& topping) {
     const std::string popup = topping + "_Pop_Up";
     player.frames(1);
     if (!shown(world, popup)) return;
-    // A route that began in this scene has not come through the splash, which brings the ad
-    // layer up; the player brings it up the same way, so that the videos can play.
-    if (!AssignAdIds_WJ::instance) scenes::add_ad_layer(world);
     for (int video = 1; shown(world, popup); ++video) {
         player.step("unlock " + topping + " video " + std::to_string(video));
-        player.wait_until("a video to watch", [] {
-            AssignAdIds_WJ* layer = AssignAdIds_WJ::instance.try_get();
-            HouseAds* ads = layer ? layer->network.try_get() : nullptr;
-            return ads && ads->is_loaded(AdKind::Rewarded);
-        });
         // The watch button bounces in.
+        player.wait_for(topping + "_Watch_Video_Btn");
         player.advance(1.1);
         player.tap(topping + "_Watch_Video_Btn");
         player.wait_until("the video", [&] { return shown(world, "House_Rewarded"); });
@@ -131,7 +121,8 @@ void take_topping(Player& player, std::string_view button) {
 void choose_topping(Player& player, const ToppingPick& pick) {
     Ref<GameObject> grid = open_category(player, pick.category);
     GameObject* button = grid->transform().child(static_cast<std::size_t>(pick.choice - 1));
-    if (!button) player.wait_until("topping button " + std::to_string(pick.choice), [] { return false; });
+    if (!button) player.fail("the grid of category " + std::to_string(pick.category) + " has no topping " +
+                             std::to_string(pick.choice));
     take_topping(player, button->name);
 }
 

@@ -66,6 +66,10 @@ public:
     int G_Order_Mode() const { return mode_ == Mode::Order; }
     int G_Book_Mode() const { return mode_ == Mode::Book; }
 
+    // The dish's choices as the dish selection and the boiling grid make them.
+    void choose_shape(int shape) { G_Pasta_Shape = shape; }
+    void choose_boiling(int ingredient) { G_Ingrediants = ingredient; }
+
     // Recipe page whose lock pop-up is open, 0-based.
     int book_Ref = 0;
 

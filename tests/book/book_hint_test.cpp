@@ -101,7 +101,7 @@ TEST_F(BookHint, BoilingPointsOnlyAtTheRecipesPacketAndOnlyWhileTheGridIsThere) 
         if (pointed_at() == packet && game::GameManager::Instance().G_Ingrediants == 0) pointed_before_the_choice = true;
     });
     game::GameManager::Instance().G_Ingrediants = 0;
-    game::play_boiling(player, recipe(1).boiling_number);
+    game::play_boiling(player, recipe(1).boiling_number, recipe(1).shape_number);
     EXPECT_EQ(seen, (std::set<std::string>{"(hidden)", packet}));
     EXPECT_TRUE(pointed_before_the_choice);
 }

@@ -60,7 +60,7 @@ TEST(BookRoute, APageFollowedToTheLetterGivesThreeStarsLockedOrNot) {
         lines.insert(lines.end(), c.into_the_book.begin(), c.into_the_book.end());
         lines.push_back(test_support::load_line(game::scene::Pasta_Selection));
         lines.insert(lines.end(), c.dish.begin(), c.dish.end());
-        lines.insert(lines.end(), {"stars 3", "autoplay counter next", "autoplay done"});
+        lines.insert(lines.end(), {"stars 3", "coin +1 tap", test_support::load_line(game::scene::SplashScene)});
         EXPECT_TRUE(traced(r, lines));
         for (const auto& line : r.trace) {
             EXPECT_NE(line.rfind("book bar", 0), 0u) << line;
@@ -120,9 +120,8 @@ TEST(BookRoute, AFailedBarIsFilledAgainByTheVideoAndTheDishGoesOn) {
     EXPECT_TRUE(traced(r, {"autoplay shape 1", "book bar 0.8", "autoplay choose Grid_Btn_1", "book bar 0.6",
                            "autoplay topping Topping_Btn_16", "book bar 0.55", "book bar 0.1", "book bar 0.05",
                            "book failed", "autoplay book watch the video", "book bar 0.505", "autoplay book refilled",
-                           "book bar 0.455", "autoplay topping Topping_Btn_18", "autoplay next", "stars 2",
-                           "autoplay coin", "autoplay counter next",
-                           test_support::scene_line(game::scene::SplashScene), "autoplay done"}));
+                           "book bar 0.455", "autoplay topping Topping_Btn_18", "stars 2", "coin +1 tap",
+                           test_support::scene_line(game::scene::SplashScene)}));
     EXPECT_EQ(count(r.trace, "book failed"), 1);
     EXPECT_EQ(count(r.trace, "autoplay book watch the video"), 1);
     // Twelve wrong pieces, two charges of 0.2 and one refill: fourteen charges are traced and one refill.

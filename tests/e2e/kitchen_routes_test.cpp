@@ -25,6 +25,7 @@
 #include "menus/menu_fixture.h"
 #include "platform/headless/headless.h"
 #include "support/log_capture.h"
+#include "support/test_world.h"
 #include "support/trace.h"
 
 namespace {
@@ -52,9 +53,9 @@ struct KitchenRun {
 KitchenRun run_with(const std::function<int(game::Player&)>& play, std::string_view first_scene = {},
                     engine::WorldConfig config = {}) {
     KitchenRun result;
-    engine::FakeServices services;
-    engine::World world(std::move(config));
-    world.set_services(&services);
+    // The log is watched from the first kitchen scene on, below.
+    test_support::TestWorld game_world({.record_log = false, .config = std::move(config)});
+    engine::World& world = game_world.world;
     bool in_kitchen = false;
     std::uint64_t kitchen_frame = 0;
     world.set_trace([&](std::string_view line) {
@@ -70,8 +71,6 @@ KitchenRun run_with(const std::function<int(game::Player&)>& play, std::string_v
     engine::set_log_sink([&](std::string_view line) {
         if (in_kitchen && !test_support::is_ad_layer_notice(line)) result.kitchen_log.emplace_back(line);
     });
-    game::register_scenes(world);
-    platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
     if (first_scene.empty())
         world.scenes().load(0);
     else
@@ -107,6 +106,11 @@ const KitchenRun& run(const char* route, int n) {
     return it->second;
 }
 
+// Every scene on the road is built and nothing goes wrong in any: not one log line in the kitchens.
+void expect_quiet(const KitchenRun& r) {
+    for (const auto& line : r.kitchen_log) ADD_FAILURE() << "logged in the kitchens: " << line;
+}
+
 // The coins the route tapped on the level-complete shower.
 int big_coins_tapped(const KitchenRun& r) {
     return static_cast<int>(std::count(r.trace.begin(), r.trace.end(), "autoplay coin"));
@@ -133,15 +137,12 @@ TEST(KitchenRoutes, PlayTheFirstKitchenToItsNextButton) {
         std::vector<std::string> expected;
         if (std::string(c.route) == "free")
             expected = {test_support::load_line(game::scene::Mini_Game_Place_Items),
-                        test_support::scene_line(game::scene::Mini_Game_Place_Items), "autoplay next"};
+                        test_support::scene_line(game::scene::Mini_Game_Place_Items)};
         expected.insert(expected.end(),
                         {test_support::load_line(game::scene::Pasta_Making_Ingrediants),
-                         test_support::scene_line(game::scene::Pasta_Making_Ingrediants), "autoplay tilt milk_pack",
-                         "autoplay tap Flour_Spoon_Coll", "autoplay beat First_Loading_Panel",
-                         "autoplay beat Second_Loading_Panel", "autoplay next", c.next_scene, "autoplay done"});
+                         test_support::scene_line(game::scene::Pasta_Making_Ingrediants), c.next_scene});
         EXPECT_TRUE(r.traced_in_order(expected)) << r.stuck_line();
-        // No wiring fault or script fault on the way: the only line is the placeholder of the next scene.
-        for (const auto& line : r.kitchen_log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;
+        expect_quiet(r);
     }
 }
 
@@ -160,20 +161,16 @@ TEST(KitchenRoutes, RollAndCutEveryRolledShapeOnToItsNextScene) {
         const KitchenRun& r = run(c.route, c.number);
         ASSERT_EQ(r.exit_code, 0) << r.stuck_line();
         std::vector<std::string> expected{test_support::load_line(game::scene::Pasta_Dough_Rolling),
-                                          test_support::scene_line(game::scene::Pasta_Dough_Rolling), "autoplay roll",
-                                          "autoplay roll on", "autoplay next"};
+                                          test_support::scene_line(game::scene::Pasta_Dough_Rolling)};
         if (c.shape() <= 3) {
             std::string n = std::to_string(c.shape());
             expected.insert(expected.end(),
                             {test_support::load_line(game::scene::Pasta_Dough_Shape123),
-                             test_support::scene_line(game::scene::Pasta_Dough_Shape123), "autoplay lift the towel",
-                             "autoplay mold to Cut_Piece_" + n + "_1", "autoplay press the mold",
-                             "autoplay mold to Cut_Piece_" + n + "_2", "autoplay press the mold",
-                             "autoplay lift Arrow_" + n + "_1", "autoplay lift Arrow_" + n + "_2", "autoplay next"});
+                             test_support::scene_line(game::scene::Pasta_Dough_Shape123)});
         }
-        expected.insert(expected.end(), {c.next_scene, "autoplay done"});
+        expected.push_back(c.next_scene);
         EXPECT_TRUE(r.traced_in_order(expected)) << r.stuck_line();
-        for (const auto& line : r.kitchen_log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;
+        expect_quiet(r);
     }
 }
 
@@ -196,8 +193,8 @@ TEST(KitchenRoutes, RollingNextLoadsTheShapingSceneOfTheShape) {
             },
             game::scene::Pasta_Dough_Rolling);
         EXPECT_EQ(r.exit_code, 0);
-        EXPECT_TRUE(r.traced_in_order({"autoplay roll", "autoplay next", test_support::load_line(c.next)}));
-        for (const auto& line : r.kitchen_log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;
+        EXPECT_TRUE(r.traced_in_order({test_support::scene_line(game::scene::Pasta_Dough_Rolling), test_support::load_line(c.next)}));
+        expect_quiet(r);
     }
     game::GameManager::Instance().G_Pasta_Shape = 0;
 }
@@ -219,13 +216,12 @@ TEST(KitchenRoutes, EveryRouteCooksEveryShapeOrPageToTheLevelCompleteAndBack) {
                                            game::scene::Sauce_Making, game::scene::Sauce_On_Pasta,
                                            game::scene::Pasta_Toppings})
                 road.insert(road.end(), {test_support::load_line(scene), test_support::scene_line(scene)});
-            road.insert(road.end(), {"autoplay next", "stars 3", "autoplay stars next", "autoplay coin",
-                                     "autoplay counter next", test_support::load_line(game::scene::SplashScene),
-                                     test_support::scene_line(game::scene::SplashScene), "autoplay done"});
+            road.insert(road.end(), {"stars 3", "coin +1 tap", test_support::load_line(game::scene::SplashScene),
+                                     test_support::scene_line(game::scene::SplashScene)});
             EXPECT_TRUE(r.traced_in_order(road)) << r.stuck_line();
             tilted += r.traced_in_order({"autoplay tilt jug_All_Items", "autoplay carry Salt_Bottle"});
             tapped += r.traced_in_order({"autoplay tap jug_All_Items", "autoplay carry Salt_Bottle"});
-            for (const auto& line : r.kitchen_log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;
+            expect_quiet(r);
         }
     }
     EXPECT_GT(tilted, 0);
@@ -259,10 +255,12 @@ TEST(KitchenRoutes, FreeModeSavesTheShowersCoinsAndARestartShowsThem) {
         EXPECT_GE(coins, 5);
         EXPECT_LE(coins, 7);
         std::string balance = "pref TotalCoin=" + std::to_string(coins);
-        EXPECT_TRUE(r.traced_in_order({"autoplay choose Grid_Btn_" + std::to_string(d.ingredient),
-                                       test_support::load_line(game::scene::Pasta_Toppings), "stars 3",
-                                       "pref FreeModePref=1", balance, "autoplay counter next"}))
+        EXPECT_TRUE(r.traced_in_order({test_support::load_line(game::scene::Pasta_Toppings), "stars 3",
+                                       "pref FreeModePref=1", balance, test_support::load_line(game::scene::SplashScene)}))
             << r.stuck_line();
+        // Each coin the route tapped is one the game paid for a tap, and the packet is the one chosen.
+        EXPECT_EQ(std::count(r.trace.begin(), r.trace.end(), "coin +1 tap"), coins);
+        EXPECT_EQ(game::GameManager::Instance().G_Ingrediants, d.ingredient);
         auto last_balance = std::find_if(r.trace.rbegin(), r.trace.rend(),
                                          [](const std::string& line) { return line.rfind("pref TotalCoin=", 0) == 0; });
         ASSERT_NE(last_balance, r.trace.rend());
@@ -289,6 +287,16 @@ TEST(KitchenRoutes, FreeModeSavesTheShowersCoinsAndARestartShowsThem) {
     }
 }
 
+// The header of a new record (the test keeps the one in the file when it records again).
+constexpr std::string_view kGoldenHeader =
+    "# The kitchen routes played headless: free on every shape, book on every page. Each line is a trace\n"
+    "# line from the first kitchen scene on, after the frame it came at, counted from that scene's first frame.\n"
+    "# This record guards against an unintended change of the kitchens' behaviour: a change to how a kitchen\n"
+    "# is built must not move a single step. Only when a change of behaviour is meant (a fault fixed), record\n"
+    "# it again, in a commit of its own that says which fault:\n"
+    "#   PK_UPDATE_GOLDEN=1 build/dev/tests/pk_test_e2e --gtest_filter=KitchenRoutes.EveryStepComesAtTheSameFrameAsRecorded\n"
+    "# The lines starting with \"#\" are this header, which the test keeps when it records again.\n";
+
 // The kitchen routes, line by line and frame by frame, against the committed record in
 // tests/e2e/golden/kitchen_routes.txt: a change to how a kitchen is built must not move a single
 // step of the play. PK_UPDATE_GOLDEN=1 writes the record again (only for a change of behaviour
@@ -305,14 +313,19 @@ TEST(KitchenRoutes, EveryStepComesAtTheSameFrameAsRecorded) {
         }
     }
     const std::string path = std::string(PK_SOURCE_DIR) + "/tests/e2e/golden/kitchen_routes.txt";
+    // The record opens with its header, lines starting with "#", kept as they are when it is
+    // recorded again; the steps follow.
+    std::string header, steps;
+    if (std::ifstream file(path); file)
+        for (std::string line; std::getline(file, line);)
+            (steps.empty() && line.starts_with("#") ? header : steps) += line + "\n";
     if (const char* update = std::getenv("PK_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::ofstream(path) << now.str();
+        std::ofstream(path) << (header.empty() ? std::string(kGoldenHeader) : header) << now.str();
         GTEST_SKIP() << "wrote " << path;
     }
-    std::ifstream file(path);
-    ASSERT_TRUE(file) << "no record at " << path << " (PK_UPDATE_GOLDEN=1 writes it)";
-    std::stringstream recorded;
-    recorded << file.rdbuf();
+    ASSERT_FALSE(steps.empty()) << "no record at " << path << " (PK_UPDATE_GOLDEN=1 writes it)";
+    EXPECT_FALSE(header.empty()) << "the record has lost its header";
+    std::stringstream recorded(steps);
     // Line by line, so a difference names the first step that moved.
     std::istringstream want(recorded.str()), got(now.str());
     std::string w, g;
@@ -322,7 +335,8 @@ TEST(KitchenRoutes, EveryStepComesAtTheSameFrameAsRecorded) {
         bool more_g = static_cast<bool>(std::getline(got, g));
         ++number;
         if (!more_w && !more_g) break;
-        ASSERT_EQ(more_g ? g : "(end)", more_w ? w : "(end)") << "first difference at line " << number;
+        ASSERT_EQ(more_g ? g : "(end)", more_w ? w : "(end)")
+            << "first difference at line " << number + std::count(header.begin(), header.end(), '\n') << " of the record";
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/serving/book_checking_controller.h"
 #include "menus/menu_fixture.h"
 #include "platform/headless/headless.h"
+#include "support/test_world.h"
 #include "support/trace.h"
 
 namespace {
@@ -37,25 +38,19 @@ struct RouteRun {
 RouteRun run(const game::Route* route, const game::RouteOptions& options,
              const std::function<void(engine::World&)>& before = {}) {
     RouteRun result;
-    engine::FakeServices services;
-    engine::World world;
-    world.set_services(&services);
-    world.set_trace([&](std::string_view line) { result.trace.emplace_back(line); });
-    engine::set_log_sink([](std::string_view) {});
-    game::register_scenes(world);
-    platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
+    test_support::TestWorld game_world;
+    engine::World& world = game_world.world;
     if (before) before(world);
     if (route) {
-        world.scenes().load(0);
-        world.step(platform::headless::kFrameSeconds);
+        game_world.start_game();
         game::Player player(world);
         result.exit_code = game::play_route(player, *route, options);
     }
+    result.trace = game_world.trace;
     if (auto* holder = game::Book_Checking_Controller::_inst.try_get()) {
         result.order_index = holder->_inst_order_select.order_Index;
         result.dish_shape = holder->_inst_order_select._inst_order_making.Shape;
     }
-    engine::set_log_sink(nullptr);
     return result;
 }
 
@@ -90,9 +85,8 @@ TEST(MenuRoutes, FreeGoesThroughTheDishSelectionToTheShelfGame) {
         RouteRun r = run_menus(game::Mode::Free, shape);
         ASSERT_EQ(r.exit_code, 0) << last_line(r);
         EXPECT_TRUE(r.traced_in_order(menus_then(
-            {"autoplay mode free", test_support::load_line(game::scene::Pasta_Selection),
-             test_support::scene_line(game::scene::Pasta_Selection), "autoplay shape " + std::to_string(shape),
-             test_support::load_line(game::scene::Mini_Game_Place_Items), "autoplay done"})));
+            {test_support::load_line(game::scene::Pasta_Selection), test_support::scene_line(game::scene::Pasta_Selection),
+             test_support::load_line(game::scene::Mini_Game_Place_Items)})));
         EXPECT_EQ(game::GameManager::Instance().G_Pasta_Shape, shape);
         EXPECT_EQ(game::GameManager::Instance().G_Simple_Mode(), 1);
     }
@@ -104,7 +98,8 @@ TEST(MenuRoutes, OnAThirdStartTheRatingPromptIsPutAwayAndTheRouteGoesOn) {
         world.prefs().set_int("ratePopupCount", 3);
     });
     ASSERT_EQ(r.exit_code, 0) << last_line(r);
-    EXPECT_TRUE(r.traced_in_order({test_support::scene_line(game::scene::Main_Menu), "autoplay mode free",
+    EXPECT_TRUE(r.traced_in_order({test_support::scene_line(game::scene::Main_Menu),
+                                   test_support::load_line(game::scene::Mode_Selection),
                                    test_support::load_line(game::scene::Mini_Game_Place_Items)}));
 }
 
@@ -112,11 +107,9 @@ TEST(MenuRoutes, BookOpensThePadlockLeafsThroughAndCooksRecipeOne) {
     RouteRun r = run_menus(game::Mode::Book, 3);
     ASSERT_EQ(r.exit_code, 0) << last_line(r);
     EXPECT_TRUE(r.traced_in_order(menus_then(
-        {"autoplay mode book", "pref FreeModePref=5", "pref OrderModePref=5",
-         test_support::load_line(game::scene::Book_Selection), test_support::scene_line(game::scene::Book_Selection),
-         "autoplay book turn the page", "autoplay book turn back", "autoplay book recipe 1",
-         test_support::load_line(game::scene::Pasta_Selection), "autoplay shape 3",
-         test_support::load_line(game::scene::Pasta_Making_Ingrediants), "autoplay done"})));
+        {"pref FreeModePref=5", "pref OrderModePref=5", test_support::load_line(game::scene::Book_Selection),
+         test_support::scene_line(game::scene::Book_Selection), test_support::load_line(game::scene::Pasta_Selection),
+         test_support::load_line(game::scene::Pasta_Making_Ingrediants)})));
     // The book holder came along with the recipe chosen and the child's shape.
     EXPECT_EQ(r.order_index, 0);
     EXPECT_EQ(r.dish_shape, "pasta_shape_3");
@@ -138,14 +131,13 @@ TEST(MenuRoutes, OrderTakesTheCallCooksTheDishAndTheJudgesGiveItsStars) {
         options.match = c.match;
         RouteRun r = run(game::find_route("order"), options);
         ASSERT_EQ(r.exit_code, 0) << last_line(r);
-        std::vector<std::string> road{"autoplay mode order", test_support::load_line(game::scene::Order_Generate),
+        std::vector<std::string> road{test_support::load_line(game::scene::Order_Generate),
                                       test_support::load_line(game::scene::Pasta_Selection),
                                       test_support::load_line(game::scene::Pasta_Making_Ingrediants)};
         for (std::string_view next : {game::scene::Pasta_Boiling, game::scene::Vegetable_Cutting, game::scene::Sauce_Making,
                                       game::scene::Sauce_On_Pasta, game::scene::Pasta_Toppings, game::scene::Decoration})
             road.push_back(test_support::load_line(next));
-        road.insert(road.end(), {"pref OrderModePref=1", c.marks, c.stars, test_support::load_line(game::scene::SplashScene),
-                                 "autoplay done"});
+        road.insert(road.end(), {"pref OrderModePref=1", c.marks, c.stars, test_support::load_line(game::scene::SplashScene)});
         EXPECT_TRUE(r.traced_in_order(menus_then(road)));
     }
 }

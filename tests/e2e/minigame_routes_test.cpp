@@ -16,6 +16,7 @@
 #include "game/core/scene_names.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "support/test_world.h"
 #include "support/trace.h"
 
 namespace {
@@ -44,19 +45,13 @@ MiniGameRun play(const std::string& route, std::uint64_t seed, bool third_start 
     }
     MiniGameRun r;
     {
-        engine::FakeServices services;
-        engine::World world({.prefs_path = prefs.string(), .seed = seed});
-        world.set_services(&services);
-        world.set_trace([&](std::string_view line) { r.trace.emplace_back(line); });
-        engine::set_log_sink([&](std::string_view line) { r.log.emplace_back(line); });
-        game::register_scenes(world);
-        platform::headless::load_clip_lengths(world, std::string(PK_SOURCE_DIR) + "/assets/audio");
-        world.scenes().load(0);
-        world.step(platform::headless::kFrameSeconds);
-        game::Player player(world);
+        test_support::TestWorld game_world({.ad_notices = true, .config = {.prefs_path = prefs.string(), .seed = seed}});
+        game_world.start_game();
+        game::Player player(game_world.world);
         r.exit_code = game::play_route(player, *game::find_route(route), {.seed = seed});
         player.frames(1);
-        engine::set_log_sink(nullptr);
+        r.trace = game_world.trace;
+        r.log = game_world.log;
     }
     engine::World again({.prefs_path = prefs.string()});
     r.coins_after_restart = again.prefs().get_int(game::pref::TotalCoin);

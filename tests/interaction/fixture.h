@@ -15,6 +15,7 @@
 #include "game/interaction/tilt_to_pour.h"
 #include "game/kitchens/ingredients/step_controller.h"
 #include "support/log_capture.h"
+#include "support/test_world.h"
 
 namespace fixture {
 
@@ -27,7 +28,9 @@ using test_support::LogCapture;
 // A small kitchen: the game's camera (12.8 x 7.2 world units on 1280 x 720 pixels, centred on
 // 0, 0) and a hand that presses, drags and lets go through the engine's input.
 struct Kitchen {
-    World w;
+    // The shared test world, without the game's scenes; the tests watch the log themselves.
+    test_support::TestWorld test_world{{.game_scenes = false, .record_log = false}};
+    World& w = test_world.world;
     // The world's own silent device, which notes every clip started.
     SilentAudio& audio = dynamic_cast<SilentAudio&>(w.audio());
 

@@ -115,13 +115,10 @@ TEST_F(ShapingScenes, EveryShapingRouteEndsInTheBoilingScene) {
     struct Case {
         const char* route;
         int shape;
-        std::vector<std::string> lines;
+        std::string_view shaping;
     };
-    const std::string boiling = test_support::load_line(game::scene::Pasta_Boiling);
-    for (const Case& c : {Case{"shape45", 4, {"autoplay slide the piece", "autoplay hold the shaping button", "autoplay next", boiling}},
-                          Case{"shape45", 5, {"autoplay swipe Dough_Strip_2", "autoplay cut tube 1", "autoplay cut tube 2", "autoplay next", boiling}},
-                          Case{"free", 6, {test_support::scene_line(game::scene::Pasta_Making_Shape6), "autoplay feed the dough", "autoplay start the machine", "autoplay next", boiling}},
-                          Case{"book", 6, {test_support::scene_line(game::scene::Pasta_Making_Shape6), "autoplay feed the dough", "autoplay start the machine", "autoplay next", boiling}}}) {
+    for (const Case& c : {Case{"shape45", 4, game::scene::Pasta_Dough_Shape45}, Case{"shape45", 5, game::scene::Pasta_Dough_Shape45},
+                          Case{"free", 6, game::scene::Pasta_Making_Shape6}, Case{"book", 6, game::scene::Pasta_Making_Shape6}}) {
         SCOPED_TRACE(std::string(c.route) + " shape " + std::to_string(c.shape));
         trace.clear();
         world.scenes().load(0);
@@ -129,14 +126,13 @@ TEST_F(ShapingScenes, EveryShapingRouteEndsInTheBoilingScene) {
         const game::Route* route = game::find_route(c.route);
         ASSERT_TRUE(route);
         ASSERT_EQ(game::play_route(player, *route, {c.shape, 1}), 0) << trace.back();
-        std::vector<std::string> expected = c.lines;
-        expected.push_back("autoplay done");
-        EXPECT_TRUE(test_support::traced_in_order(trace, expected));
+        EXPECT_TRUE(test_support::traced_in_order(
+            trace, {test_support::load_line(c.shaping), test_support::scene_line(c.shaping),
+                    test_support::load_line(game::scene::Pasta_Boiling), test_support::scene_line(game::scene::Pasta_Boiling)}));
     }
-    // The only lines in the log are the boiling scene's stand-in, and the book's price asked of
-    // a child who has not earned its coins yet.
-    for (const auto& line : log)
-        EXPECT_TRUE(line.find("is not built yet") != std::string::npos || line == "Not Enough Coin") << line;
+    // The only line in the log is the book's price asked of a child who has not earned its coins
+    // yet: every scene on the way is built.
+    for (const auto& line : log) EXPECT_EQ(line, "Not Enough Coin");
 }
 
 }  // namespace

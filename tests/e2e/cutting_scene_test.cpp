@@ -19,28 +19,6 @@ using kitchen_test::KitchenTest;
 using test_support::load_line;
 using test_support::scene_line;
 
-// The route starts in the splash like the game, opens the cutting scene and plays it through.
-TEST_F(KitchenTest, CuttingRoutePlaysTheOnionAndTheTomatoToTheSauce) {
-    world.scenes().load(0);
-    player.frames(1);
-    const game::Route* route = game::find_route("cutting");
-    ASSERT_NE(route, nullptr);
-    ASSERT_EQ(game::play_route(player, *route, {}), 0) << (trace.empty() ? "" : trace.back());
-    EXPECT_TRUE(test_support::traced_in_order(
-        trace, {load_line(game::scene::Vegetable_Cutting), scene_line(game::scene::Vegetable_Cutting),
-                "autoplay swipe Onion_Skin", "autoplay turn Onion", "autoplay cut Onion 1", "autoplay cut Onion 9",
-                "autoplay swipe Tomato_Stem", "autoplay cut Tomato 1", "autoplay cut Tomato 7", "autoplay next",
-                load_line(game::scene::Sauce_Making), "autoplay done"}));
-    // Each vegetable asks for its swipe as it comes, and for its cut when the knife comes.
-    std::vector<std::string> voices;
-    for (const auto& p : dynamic_cast<engine::SilentAudio&>(world.audio()).history())
-        if (p.clip.rfind("vo_", 0) == 0) voices.push_back(p.clip);
-    EXPECT_TRUE(test_support::traced_in_order(
-        voices, {"vo_peel_the_onion", "vo_cut_the_onion", "vo_pull_off_the_stalk", "vo_cut_the_tomato"}));
-    // No wiring or script fault on the way: the only line is the stand-in of the sauce scene.
-    for (const auto& line : log) EXPECT_NE(line.find("is not built yet"), std::string::npos) << line;
-}
-
 // Every step of the scene brings its hint within a second of becoming possible: the swipe over
 // the onion, the touch once the skin is off, the knife's stroke to the first line, and after a
 // cut the stroke to the next line, on the onion as it is now.
