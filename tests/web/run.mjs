@@ -116,7 +116,7 @@ test('a dish by touch: splash, privacy panel, menus and the first pours, with so
   }
 });
 
-test('coins stay across a reload in the middle of a route and after it', {timeout: 600_000}, async () => {
+test('coins stay across a reload after a route, and at once after a coin before the browser\'s storage has written it', {timeout: 600_000}, async () => {
   const context = await fresh();
   try {
     const route = `${server.url}?autoplay=free&shape=1&seed=5&trace=1&speed=${SPEED}`;
@@ -127,24 +127,25 @@ test('coins stay across a reload in the middle of a route and after it', {timeou
     assert.ok(earned > 0, 'the route earned coins');
     assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, earned);
 
-    // The next load reads them back: the next dish's first coin adds to them ...
+    // The next load reads them back ...
     await game.goto(route);
     await game.waitLine(/^scene 0_Splash_Scene$/, 60);
     assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, earned);
-    await game.waitLine(/^pref TotalCoin=\d+$/, 240);
-    assert.ok(game.lastPref('TotalCoin') > earned, `${game.lastPref('TotalCoin')} after ${earned}`);
-    // ... and a reload in the middle of that dish loses none of them.
-    await game.waitLine(/^scene 2_Pasta_Making_Ingrediants$/, 240);
-    // (A save reaches the browser's storage a moment after it is made; a reload before that keeps
-    // the whole file of the save before it.)
-    await game.frames(10);
-    await game.page.waitForFunction(() => !Module.pk.storageBusy, {timeout: 30_000});
+    // ... and from here on IndexedDB takes no write: each one the page starts is still on its
+    // way when the tab reloads, as a tab closed at once after a save would have it.
+    await game.page.evaluate(() => {
+      IDBObjectStore.prototype.put = function () { return {}; };
+    });
+    // The next dish's first coin adds to them, and the tab reloads at once.
+    await game.waitLine(/^coin \+\d+ /, 240);
     const held = game.lastPref('TotalCoin');
+    assert.ok(held > earned, `${held} after ${earned}`);
     await game.reload();
     await game.waitLine(/^scene 0_Splash_Scene$/, 60);
     assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, held);
-    await game.waitLine(/^pref TotalCoin=\d+$/, 240);
-    assert.ok(game.lastPref('TotalCoin') >= held, `${game.lastPref('TotalCoin')} after ${held}`);
+    // The game itself counts on from there: its next coin's balance in the trace is one more.
+    const coin = await game.waitLine(/^coin \+\d+ /, 240);
+    assert.equal(game.lastPref('TotalCoin'), held + Number(coin.match(/\+(\d+)/)[1]));
     assert.deepEqual(game.errors, []);
   } finally {
     await context.close();
