@@ -163,11 +163,11 @@ export class GamePage {
   // console ("child touch down X,Y", "child touch move X,Y", "child touch up", in CSS pixels) is
   // sent as a real touch event through the browser's input, and each "child tilt X" (in g) as
   // the orientation sensor's reading, one at a time in the order asked. `hand.sent` counts them
-  // by kind; a touch the browser refused is in `errors`.
-  async realHand() {
+  // by kind; a touch the browser refused is in `errors`. Nothing is sent before `start` resolves.
+  async realHand(start = Promise.resolve()) {
     const cdp = await this.page.createCDPSession();
     const hand = {sent: {down: 0, move: 0, up: 0, tilt: 0}};
-    let queue = Promise.resolve();
+    let queue = start;
     const send = (kind, params) => {
       queue = queue.then(async () => {
         await cdp.send(...params);
