@@ -124,7 +124,8 @@ engine::Vec2 css_point(platform::sdl::Window& window, engine::Vec2 p) {
 void play_by_page_touches(game::PlayerOptions& po, platform::sdl::Window& window) {
     // (The browser's finger, not the game's pointer, says what may come next: a press on the
     // bars beside the picture leaves the pointer up while the finger is down.)
-    po.real_hand = [&window, asked = 0, down = false, last = std::string()](game::Touch touch, engine::Vec2 at) mutable {
+    po.real_hand = [&window, asked = 0, down = false, last = std::string()](game::Touch touch,
+                                                                            engine::Vec2 at) mutable {
         // A finger lifts or slides only while it is down; a second press slides the first.
         if (!down && touch != game::Touch::Down) return;
         if (down && touch == game::Touch::Down) touch = game::Touch::Move;
