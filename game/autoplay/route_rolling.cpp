@@ -6,7 +6,7 @@
 #include "engine/world.h"
 #include "game/autoplay/routes_kitchen.h"
 #include "game/core/scene_names.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/rolling/drags.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/autoplay/routes_kitchen.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/shape45/drags.h"
 #include "game/interaction/press_hold_button.h"
 
 namespace game {

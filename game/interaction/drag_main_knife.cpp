@@ -1,8 +1,5 @@
 #include "game/interaction/drag_main_knife.h"
 
-#include <array>
-#include <cstddef>
-
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "game/core/game_manager.h"
@@ -11,41 +8,13 @@ namespace game {
 
 namespace {
 
-// One task's fields of a knife class, as members.
-template <class K>
-struct Task_Members {
-    Knife_Drag_Core::Object K::*knife;
-    Knife_Drag_Core::Object K::*bar;
-    std::vector<Knife_Drag_Core::Object> K::*pieces;
-};
-
-template <class K, std::size_t N>
-Knife_Drag_Core::Task_Fields fields_of(K& knife, const std::array<Task_Members<K>, N>& tasks, int n) {
-    if (n < 1 || static_cast<std::size_t>(n) > N) return {};
-    const Task_Members<K>& m = tasks[static_cast<std::size_t>(n - 1)];
-    return {&(knife.*m.knife), &(knife.*m.bar), &(knife.*m.pieces)};
-}
-
 using K5 = Drag_Main_Knife;
-constexpr std::array<Task_Members<K5>, 5> kTasks5{{
+constexpr std::array<Knife_Task_Members<K5>, 5> kTasks5{{
     {&K5::Drag_knife_1, &K5::loading_bar_1, &K5::loading_bar_1_piece},
     {&K5::Drag_knife_2, &K5::loading_bar_2, &K5::loading_bar_2_piece},
     {&K5::Drag_knife_3, &K5::loading_bar_3, &K5::loading_bar_3_piece},
     {&K5::Drag_knife_4, &K5::loading_bar_4, &K5::loading_bar_4_piece},
     {&K5::Drag_knife_5, &K5::loading_bar_5, &K5::loading_bar_5_piece},
-}};
-
-using K9 = Drag_Main_Knife_Onion;
-constexpr std::array<Task_Members<K9>, 9> kTasks9{{
-    {&K9::Drag_knife_1, &K9::loading_bar_1, &K9::loading_bar_1_piece},
-    {&K9::Drag_knife_2, &K9::loading_bar_2, &K9::loading_bar_2_piece},
-    {&K9::Drag_knife_3, &K9::loading_bar_3, &K9::loading_bar_3_piece},
-    {&K9::Drag_knife_4, &K9::loading_bar_4, &K9::loading_bar_4_piece},
-    {&K9::Drag_knife_5, &K9::loading_bar_5, &K9::loading_bar_5_piece},
-    {&K9::Drag_knife_6, &K9::loading_bar_6, &K9::loading_bar_6_piece},
-    {&K9::Drag_knife_7, &K9::loading_bar_7, &K9::loading_bar_7_piece},
-    {&K9::Drag_knife_8, &K9::loading_bar_8, &K9::loading_bar_8_piece},
-    {&K9::Drag_knife_9, &K9::loading_bar_9, &K9::loading_bar_9_piece},
 }};
 
 }  // namespace
@@ -98,8 +67,6 @@ void Knife_Drag_Core::Released() {
         Knife_Drag->set_active(false);
 }
 
-Knife_Drag_Core::Task_Fields Drag_Main_Knife::Fields_Of(int n) { return fields_of(*this, kTasks5, n); }
-
-Knife_Drag_Core::Task_Fields Drag_Main_Knife_Onion::Fields_Of(int n) { return fields_of(*this, kTasks9, n); }
+Knife_Drag_Core::Task_Fields Drag_Main_Knife::Fields_Of(int n) { return knife_task_fields(*this, kTasks5, n); }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/object.h"
@@ -47,6 +49,23 @@ protected:
     void Released() override;
 };
 
+// One task's fields of a knife class, as members: a knife class lists its tasks as a table of
+// these and answers Fields_Of from it.
+template <class K>
+struct Knife_Task_Members {
+    Knife_Drag_Core::Object K::*knife;
+    Knife_Drag_Core::Object K::*bar;
+    std::vector<Knife_Drag_Core::Object> K::*pieces;
+};
+// Task n (1-based) of `tasks` on `knife`; none for a number outside the table.
+template <class K, std::size_t N>
+Knife_Drag_Core::Task_Fields knife_task_fields(K& knife, const std::array<Knife_Task_Members<K>, N>& tasks, int n) {
+    if (n < 1 || static_cast<std::size_t>(n) > N) return {};
+    const Knife_Task_Members<K>& m = tasks[static_cast<std::size_t>(n - 1)];
+    return {&(knife.*m.knife), &(knife.*m.bar), &(knife.*m.pieces)};
+}
+
+// The knife of the penne tubes of shape 5: five tasks.
 class Drag_Main_Knife : public Knife_Drag_Core {
 public:
     Object Drag_knife_1, Drag_knife_2, Drag_knife_3, Drag_knife_4, Drag_knife_5;
@@ -56,19 +75,6 @@ public:
 
     Task_Fields Fields_Of(int n) override;
     int Task_Count() const override { return 5; }
-};
-
-class Drag_Main_Knife_Onion : public Knife_Drag_Core {
-public:
-    Object Drag_knife_1, Drag_knife_2, Drag_knife_3, Drag_knife_4, Drag_knife_5, Drag_knife_6, Drag_knife_7,
-        Drag_knife_8, Drag_knife_9;
-    Object loading_bar_1, loading_bar_2, loading_bar_3, loading_bar_4, loading_bar_5, loading_bar_6, loading_bar_7,
-        loading_bar_8, loading_bar_9;
-    std::vector<Object> loading_bar_1_piece, loading_bar_2_piece, loading_bar_3_piece, loading_bar_4_piece,
-        loading_bar_5_piece, loading_bar_6_piece, loading_bar_7_piece, loading_bar_8_piece, loading_bar_9_piece;
-
-    Task_Fields Fields_Of(int n) override;
-    int Task_Count() const override { return 9; }
 };
 
 }  // namespace game

@@ -140,7 +140,7 @@ Knife knife_parts(World& world, const KnifeDef& def) {
     picture->transform().set_local_euler({0, 0, kKnifeAngle});
     picture->transform().set_local_scale({kKnifeScale, kKnifeScale, 1});
     box(made.knife, {.size = kKnifeBox});
-    made.cut_s = common::sound(world, def.name + "_Cut_s", "knife_chop", false, false, made.knife);
+    made.cut_s = common::sound(world, {.name = def.name + "_Cut_s", .clip = "knife_chop", .parent = made.knife});
     made.knife_drag = common::group(world, def.name + "_Knife_Drag", {}, def.hint);
 
     auto guides = made.knife->add_component<Cut_Guides>();

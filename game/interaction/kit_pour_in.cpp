@@ -16,7 +16,7 @@ std::shared_ptr<engine::AnimationClip> melt(std::string picture, float from_y, f
 Ref<GameObject> drop_in_anim(World& world, const DropInDef& def) {
     Ref<GameObject> anim = common::group(world, def.anim, {0, 0, 0}, def.in);
     common::sprite(world, def.picture, def.picture_sprite, def.picture_at, def.picture_order, anim);
-    common::sound(world, def.sound, def.sound, true, false, anim);
+    common::sound(world, {.name = def.sound, .clip = def.sound, .parent = anim, .on_show = true});
     common::animator(anim, def.clip);
     anim->set_active(false);
     return anim;

@@ -29,15 +29,19 @@ struct BottleDef {
     // What comes in after it: a group, its hand and its prompt.
     Ref<GameObject> next_group{}, next_hand{};
     Ref<engine::AudioSource> next_prompt{};
+    // False for a bottle that waits untouchable until its step turns its touch area on.
+    bool touchable = true;
+    std::string tag = "drag_item";
 };
 
 // A bottle of drag D with its pour-in-place receiver R: carried onto the place, it vanishes into
 // its pour animation, its sound plays and the next group comes in.
-template <class D, class R = Bottle_Coll>
+template <class D, class R>
 Ref<R> bottle(World& world, BottleDef b) {
     Ref<GameObject> item = carried<D>(
         world,
-        {.name = b.name, .sprite = b.anim.bottle_sprite, .at = b.at, .box = b.box, .parent = b.group, .hand = b.hand});
+        {.name = b.name, .sprite = b.anim.bottle_sprite, .at = b.at, .box = b.box, .parent = b.group, .hand = b.hand,
+         .touchable = b.touchable, .tag = b.tag});
     auto pour_in = item->template add_component<R>();
     pour_in->Game_Object = b.name;
     pour_in->Col_Game_Object = b.place;
@@ -47,7 +51,7 @@ Ref<R> bottle(World& world, BottleDef b) {
     pour_in->Next_Indication = b.next_hand;
     if constexpr (requires { pour_in->Next_Prompt; }) pour_in->Next_Prompt = b.next_prompt;
     Ref<GameObject> sound = common::group(world, b.name + "_Sound", {0, 0, 0}, b.group);
-    common::sound(world, b.name + "_Pour", b.sound_clip, true, false, sound);
+    common::sound(world, {.name = b.name + "_Pour", .clip = b.sound_clip, .parent = sound, .on_show = true});
     sound->set_active(false);
     pour_in->Sound_S = sound;
     return pour_in;

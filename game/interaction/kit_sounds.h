@@ -40,7 +40,7 @@ void sounds(World& world, C& controller, const std::vector<SoundRow<C>>& rows, S
         Ref<engine::AudioSource> made =
             def.spoken
                 ? prompt(world, {.name = row.name, .clip = row.clip, .parent = def.parent, .on_show = row.on_show})
-                : common::sound(world, row.name, row.clip, row.on_show, row.loop, def.parent);
+                : common::sound(world, {.name = row.name, .clip = row.clip, .parent = def.parent, .on_show = row.on_show, .loop = row.loop});
         if (row.field) controller.*row.field = made;
         if (def.all) (controller.*def.all).push_back(made);
     }

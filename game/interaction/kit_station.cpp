@@ -16,6 +16,7 @@ Ref<GameObject> bowl(World& world, BowlDef def) {
 Ref<GameObject> tilt_card(World& world, TiltCardDef def) {
     Ref<GameObject> card = common::sprite(world, std::move(def.name), std::move(def.sprite), def.at, layers::Tilt_Hint);
     card->transform().set_local_scale({kTiltCardScale, kTiltCardScale, 1});
+    if (!def.prompt.empty()) prompt(world, {.name = def.prompt, .clip = def.prompt, .parent = card, .on_show = true});
     card->set_active(false);
     return card;
 }
@@ -29,6 +30,13 @@ Pictures pictures(World& world, PicturesDef def, Ref<GameObject> item) {
                                {track(AnimProperty::LocalScaleY, {{0, 1}, {0.2f, 0.96f}, {0.4f, 1.02f}, {0.6f, 1}})}));
     made.part->set_active(false);
     return made;
+}
+
+Ref<GameObject> waiting_hand(World& world, const Counter& counter, WaitingHandDef def) {
+    Vec3 grab{def.item_at.x, def.item_at.y, counter.hand_from.z};
+    Ref<GameObject> hand = hint(world, glide(counter, def.name, def.group, def.shown, grab));
+    if (!def.prompt.empty()) prompt(world, {.name = def.prompt, .clip = def.prompt, .parent = hand, .on_show = true});
+    return hand;
 }
 
 Ref<GameObject> tap_hint(World& world, const Counter& counter, Ref<GameObject> item) {

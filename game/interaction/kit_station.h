@@ -38,6 +38,8 @@ struct TiltCardDef {
     std::string name = "Till_Indication";
     std::string sprite = "tilt_hint";
     Vec3 at{};
+    // Spoken each time the card shows ("Tilt to pour!"); none when empty.
+    std::string prompt{};
 };
 Ref<GameObject> tilt_card(World& world, TiltCardDef def);
 
@@ -51,6 +53,18 @@ struct Pictures {
     Ref<GameObject> full{}, part{};
 };
 Pictures pictures(World& world, PicturesDef def, Ref<GameObject> item);
+
+// The hand of an item waiting on the counter: it takes the item where it waits, in the middle of
+// what a finger can take, and glides to the counter's place.
+struct WaitingHandDef {
+    std::string name{};
+    Ref<GameObject> group{};
+    Vec3 item_at{};
+    bool shown = false;
+    // Spoken as the hand shows; none when empty.
+    std::string prompt{};
+};
+Ref<GameObject> waiting_hand(World& world, const Counter& counter, WaitingHandDef def);
 
 // Shown when a container that pours only on a tap parks: a hand tapping on it, and the tap
 // prompt. It rides on the container, so it leaves with it.
@@ -66,6 +80,8 @@ struct StationDef {
     std::string hand{};
     Slot hand_field = nullptr;
     bool hand_shown = true;
+    // Spoken as the hand shows; none when empty.
+    std::string prompt{};
     CarriedDef item{};
     Slot item_field{};
     // What the container holds, drawn inside it at `content_scale`, if anything.
@@ -92,9 +108,8 @@ struct StationDef {
 template <class D, class R, class T, class C>
 Ref<GameObject> station(World& world, C& controller, const Counter& counter, StationDef<C> s) {
     Ref<GameObject> group = common::group(world, s.group, s.on_counter ? Vec3{} : counter.off_screen);
-    // The hand takes the item where it waits, in the middle of what a finger can take.
-    Vec3 grab{s.item.at.x, s.item.at.y, counter.hand_from.z};
-    Ref<GameObject> hand = hint(world, glide(counter, s.hand, group, s.hand_shown, grab));
+    Ref<GameObject> hand = waiting_hand(
+        world, counter, {.name = s.hand, .group = group, .item_at = s.item.at, .shown = s.hand_shown, .prompt = s.prompt});
     s.item.parent = group;
     s.item.hand = hand;
     Ref<GameObject> item = carried<D>(world, s.item);

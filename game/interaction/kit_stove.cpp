@@ -3,6 +3,7 @@
 #include "engine/animation.h"
 #include "engine/particles.h"
 #include "game/core/scene_parts.h"
+#include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/knob_press.h"
 
 namespace game::scenes::kit {
@@ -44,9 +45,20 @@ Stove stove(World& world, StoveDef def) {
                                      track(AnimProperty::LocalScaleX, {{0, 1}, {0.25f, 1.04f}, {0.5f, 1}})}));
     made.fire->set_active(false);
 
-    made.click = common::sound(world, "Stove_s", "hob_click", false, false, made.body);
-    made.catching = common::sound(world, "fire_s", "hob_fire", false, false, made.body);
+    made.click = common::sound(world, {.name = "Stove_s", .clip = "hob_click", .parent = made.body});
+    made.catching = common::sound(world, {.name = "fire_s", .clip = "hob_fire", .parent = made.body});
     return made;
+}
+
+void light(const Stove& stove) {
+    stove.knob_hint->set_active(false);
+    // The knob answers one press: its press component goes off, and it turns.
+    stove.knob->component<Knob_Press>()->set_enabled(false);
+    stove.knob->component<engine::Animator>()->set_enabled(true);
+    stove.fire->set_active(true);
+    stove.click->play();
+    stove.catching->play();
+    cue().Celebration_s();
 }
 
 Ref<GameObject> steam(World& world, SteamDef def) {
@@ -92,7 +104,8 @@ Ref<GameObject> bubbles(World& world, BubblesDef def) {
                                                      .spread_degrees = 50,
                                                      .shape_radius = def.width / 2,
                                                      .order = def.order});
-    if (!def.clip.empty()) common::sound(world, o->name + "_Sound", std::move(def.clip), true, true, o);
+    if (!def.clip.empty())
+        common::sound(world, {.name = o->name + "_Sound", .clip = std::move(def.clip), .parent = o, .on_show = true, .loop = true});
     o->set_active(false);
     return o;
 }

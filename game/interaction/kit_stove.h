@@ -39,13 +39,11 @@ struct Stove {
 };
 Stove stove(World& world, StoveDef def);
 
-// The stove of a cooking kitchen whose controller K lights it in its step "Stove_Btn_F_New"
+// The stove of a cooking kitchen whose controller K lights it in its step Stove_Btn_F_New
 // (pressed on the knob) with its fields Stove_Btn, Stove_Hand_Btn, Fire, Stove_s and fire_s.
 template <class K>
 Stove stove_for(World& world, Ref<K> controller, Vec3 at) {
-    Stove made = stove(world, {.at = at, .on_knob = [controller] {
-                                   if (auto* k = controller.try_get()) k->start_step("Stove_Btn_F_New");
-                               }});
+    Stove made = stove(world, {.at = at, .on_knob = step(controller, &K::Stove_Btn_F_New)});
     K& c = controller.get();
     c.Stove_Btn = made.knob;
     c.Stove_Hand_Btn = made.knob_hint;
@@ -53,6 +51,14 @@ Stove stove_for(World& world, Ref<K> controller, Vec3 at) {
     c.Stove_s = made.click;
     c.fire_s = made.catching;
     return made;
+}
+
+// The stove lit, in the knob's step of a cooking kitchen's controller K: the knob's hint goes,
+// the knob answers no more presses and turns, the flame and its sounds come, and the cheer.
+void light(const Stove& stove);
+template <class K>
+void light(K& c) {
+    light({.knob = c.Stove_Btn, .knob_hint = c.Stove_Hand_Btn, .fire = c.Fire, .click = c.Stove_s, .catching = c.fire_s});
 }
 
 struct SteamDef {

@@ -76,7 +76,7 @@ Kitchen kitchen(World& world, KitchenDef def) {
 }
 
 Ref<engine::AudioSource> prompt(World& world, PromptDef def) {
-    auto source = common::sound(world, std::move(def.name), std::move(def.clip), def.on_show, false, def.parent);
+    auto source = common::sound(world, {.name = std::move(def.name), .clip = std::move(def.clip), .parent = def.parent, .on_show = def.on_show});
     if (auto say = world.find_component<Say_It_Again>()) say->Prompts.push_back(source);
     return source;
 }

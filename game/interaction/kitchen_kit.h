@@ -18,6 +18,7 @@
 #include "game/core/way_home.h"
 #include "game/core/scene_parts.h"
 #include "game/interaction/kit_names.h"
+#include "game/interaction/step_controller_link.h"
 
 // The kitchen kit: the pieces every kitchen scene is built from, each made from a definition
 // struct with designated initialisers. A kitchen builder sets up the room with kitchen(), then
@@ -244,11 +245,11 @@ Bar progress_bar(World& world, BarDef def);
 
 // --- steps ---
 
-// A press that starts the controller's step of that name, while the controller is there.
+// A press that starts the controller's step (&K::Egg_Btn), while the controller is there.
 template <class C>
-std::function<void()> step(Ref<C> controller, std::string name) {
-    return [controller, name] {
-        if (auto* c = controller.try_get()) c->start_step(name);
+std::function<void()> step(Ref<C> controller, game::Step<C> step) {
+    return [controller, step] {
+        if (auto* c = controller.try_get()) c->start_sequence((c->*step)());
     };
 }
 

@@ -99,36 +99,4 @@ engine::Sequence Knife_Coll_1::After_Cut() {
     co_return;
 }
 
-engine::Sequence Knife_Coll_1_Onion::After_Cut() {
-    GameManager& gm = GameManager::Instance();
-    Ref<Cutting_Step_Controller> scene = find_step_controller(Controller);
-    if (gm.G_Count == 1) {
-        if (gm.loading_task <= 9) Show_Next_Bar();
-        // Nine cuts: the onion's things slide away and the tomato's come in.
-        if (gm.loading_task == 10) {
-            engine::tween_local_move(scene->onion_items(), {10, 0, 0}, 1.5);
-            co_await engine::wait(1.5);
-
-            scene->onion_items()->set_active(false);
-            scene->tomato_items()->set_active(true);
-            engine::tween_local_move(scene->tomato_items(), {0, 0, 0}, 0.5);
-        }
-    } else if (gm.G_Count == 2) {
-        if (gm.loading_task <= 7) Show_Next_Bar();
-        // Seven cuts: the tomato is done, and so is the scene.
-        if (gm.loading_task == 8) {
-            slide_in_next(scene->next_btn());
-            cue().Celebration_s();
-            cue().New_P_Ballon();
-            engine::tween_scale(scene->tomato_knife(), {0, 0, 0}, 0);
-            scene->celebration_sound()->play();
-        }
-    }
-
-    Current_knife->set_active(false);
-    // The last cut of a stage has no next knife picture.
-    if (Next_knife) Next_knife->set_active(true);
-    if (gm.loading_task == 3) cue().P_Confetty();
-}
-
 }  // namespace game

@@ -36,15 +36,6 @@ engine::Sequence Pour_In_Place_Receiver::Pour(engine::Ref<engine::GameObject> ot
     co_await engine::wait(0.1);
 }
 
-namespace {
-
-template <class C>
-engine::Ref<C> controller_of(const engine::Ref<C>& wired, const engine::GameObject& item) {
-    auto controller = find_step_controller(wired);
-    if (!controller) engine::log_error(item.name + ": no step controller in the scene for the pour");
-    return controller;
-}
-
 void Salt_Layer_Trigger(const engine::Ref<Salt_Step_Controller>& controller, bool show, const char* trigger) {
     if (!controller) return;
     auto layer = controller->salt_layer_in_pan();
@@ -52,54 +43,6 @@ void Salt_Layer_Trigger(const engine::Ref<Salt_Step_Controller>& controller, boo
     auto animator = layer->component<engine::Animator>();
     if (!show) animator->set_enabled(true);
     animator->set_trigger(trigger);
-}
-
-}  // namespace
-
-void Bottle_Coll::Poured() {
-    if (Next_Prompt) {
-        Next_Prompt->play();
-        return;
-    }
-    if (auto controller = controller_of(Controller, game_object())) controller->add_egg_voice()->play();
-}
-
-engine::Slot<int> Salt_Bottle_Coll::count{0};
-
-void Salt_Bottle_Coll::awake() { count = 0; }
-
-void Salt_Bottle_Coll::Matched() {
-    count += 1;
-    pour_ = count;
-    cue().Celebration_s();
-}
-
-void Salt_Bottle_Coll::Pour_Started() {
-    if (pour_ == 1) Salt_Layer_Trigger(controller_of(Controller, game_object()), true, "1st_anim");
-}
-
-void Salt_Bottle_Coll::Sound_Stopped() {
-    if (pour_ != 2) return;
-    if (auto controller = controller_of(Controller, game_object())) controller->oil_drops()->set_active(true);
-}
-
-void Salt_Bottle_Coll::Poured() {
-    auto controller = controller_of(Controller, game_object());
-    if (pour_ == 1) {
-        V_O->play();
-        Salt_Layer_Trigger(controller, false, "2nd_anim");
-    } else if (pour_ == 2 && controller) {
-        if (!controller->start_step("After_Oil_Function"))
-            engine::log_error(game_object().name + ": the step controller has no sequence After_Oil_Function");
-    }
-}
-
-void Salt_Bottle_Coll_Sauce_Make::Pour_Started() {
-    Salt_Layer_Trigger(controller_of(Controller, game_object()), true, "1st_anim");
-}
-
-void Salt_Bottle_Coll_Sauce_Make::Poured() {
-    Salt_Layer_Trigger(controller_of(Controller, game_object()), false, "2nd_anim");
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
@@ -54,53 +55,18 @@ private:
     Timing timing_;
 };
 
-// Bottles of the ingredients scene: they end with the spoken prompt for the next utensil, the
-// controller's egg prompt unless the scene sets another.
-class Bottle_Coll : public Pour_In_Place_Receiver {
-public:
-    Bottle_Coll() : Pour_In_Place_Receiver({.next_item_seconds = 0.4, .after_next_item_wait = 0.3}) {}
-    engine::Ref<Ingrediants_Step_Controller> Controller;
-    // The prompt for what comes next (the oil after the salt, the milk after the oil); when
-    // unset, the controller's v_add_egg.
-    engine::Ref<engine::AudioSource> Next_Prompt;
+// The salt layer in a pan (the controller's Salt_Layer_In_Pan): shown and started on the
+// trigger ("1st_anim", the salt falls) or, with show false, its animator run on to the trigger
+// ("2nd_anim", the salt melts). Nothing without a controller.
+void Salt_Layer_Trigger(const engine::Ref<Salt_Step_Controller>& controller, bool show, const char* trigger);
 
-protected:
-    void Poured() override;
-};
-
-// The salt and oil bottles of the boiling scene. Whichever is poured first plays the salt layer;
-// the second pour starts the boil: the count of pours decides, not the bottle.
-class Salt_Bottle_Coll : public Pour_In_Place_Receiver {
-public:
-    Salt_Bottle_Coll() : Pour_In_Place_Receiver({.next_item_seconds = 0.1, .after_next_item_wait = 0.15}) {}
-    // Pours so far in the scene, shared by both bottles; back to 0 when a bottle wakes with its scene.
-    static engine::Slot<int> count;
-    // A voice line played after the first pour.
-    engine::Ref<engine::AudioSource> V_O;
-    engine::Ref<Salt_Step_Controller> Controller;
-
-    void awake() override;
-
-protected:
-    void Matched() override;
-    void Pour_Started() override;
-    void Sound_Stopped() override;
-    void Poured() override;
-
-private:
-    // Which pour of the scene this bottle's was (1 or 2, 0 before).
-    int pour_ = 0;
-};
-
-// The salt bottle of the sauce scene: no counter and no celebration.
-class Salt_Bottle_Coll_Sauce_Make : public Pour_In_Place_Receiver {
-public:
-    Salt_Bottle_Coll_Sauce_Make() : Pour_In_Place_Receiver({.next_item_seconds = 0.1, .after_next_item_wait = 0.15}) {}
-    engine::Ref<Salt_Step_Controller> Controller;
-
-protected:
-    void Pour_Started() override;
-    void Poured() override;
-};
+// The scene's step controller of a pour: the wired one, else the scene's; a missing one is
+// logged with the item's name.
+template <class C>
+engine::Ref<C> pour_controller(const engine::Ref<C>& wired, const engine::GameObject& item) {
+    auto controller = find_step_controller(wired);
+    if (!controller) engine::log_error(item.name + ": no step controller in the scene for the pour");
+    return controller;
+}
 
 }  // namespace game

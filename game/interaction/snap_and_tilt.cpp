@@ -38,8 +38,8 @@ void Snap_And_Tilt_Receiver::on_pointer_down() {
         auto controller = find_step_controller(Controller);
         if (!controller)
             engine::log_error(game_object().name + ": tapped, but there is no step controller in the scene");
-        else if (!controller->start_step(row.sequence))
-            engine::log_error(game_object().name + ": the step controller has no sequence " + row.sequence);
+        else if (!controller->start_step(row.step))
+            engine::log_error(game_object().name + ": the step controller cannot start " + std::string(row.step.name()));
         down_btn = false;
         return;
     }

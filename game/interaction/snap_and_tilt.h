@@ -7,15 +7,14 @@
 #include "engine/ref.h"
 #include "engine/sequence.h"
 #include "engine/world.h"
-#include "game/interaction/drag_variants.h"
 #include "game/interaction/step_controller_link.h"
 
 namespace game {
 
-// One row of a tap table: a tap on the parked item of that name starts the controller's sequence.
+// One row of a tap table: a tap on the parked item of that name starts the controller's step.
 struct Tap_Pour {
     std::string item_name;
-    std::string sequence;
+    Controller_Step step;
 };
 
 // Ends the drag of an item by destroying its draggable component of type D.
@@ -57,21 +56,6 @@ protected:
 private:
     Remove_Draggable remove_;
     std::vector<Tap_Pour> taps_;
-};
-
-// The water jug of the boiling scene.
-class Col_Jug_water_Boiling_Pasta : public Snap_And_Tilt_Receiver {
-public:
-    Col_Jug_water_Boiling_Pasta()
-        : Snap_And_Tilt_Receiver(remove_draggable<Drag_Item_Boiling_Pasta>, {{"jug_All_Items", "Water_Fill"}}) {}
-};
-
-// The oil and soy-sauce bottles of the sauce scene.
-class Coll_Oil_Bottle_Sauce_Making : public Snap_And_Tilt_Receiver {
-public:
-    Coll_Oil_Bottle_Sauce_Making()
-        : Snap_And_Tilt_Receiver(remove_draggable<Drag_Item_Sauce_Making>,
-                                 {{"Oil_Coll", "Oil_Fill_F"}, {"Soya_Bottle_Coll", "Soya_Souce_Fill"}}) {}
 };
 
 }  // namespace game

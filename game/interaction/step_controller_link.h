@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,15 +13,46 @@
 
 namespace game {
 
+class Pour_Step_Controller;
+
+// A controller's steps, listed once next to the class: the name the engine's buttons and
+// animation events use, and the member sequence it starts.
+template <class C>
+using Step = engine::Sequence (C::*)();
+template <class C>
+using Steps = std::vector<std::pair<std::string_view, Step<C>>>;
+
+// A controller's step named by its member (&Boiling_Pasta_Main::Water_Fill), for a tilt, tap or
+// pour row that does not know the controller's class: a misspelt step does not compile.
+class Controller_Step {
+public:
+    Controller_Step() = default;
+    template <class C>
+    Controller_Step(Step<C> step);
+
+    // Starts it on that controller's own object; false, with nothing started, when the
+    // controller is not of the step's class (or the row has no step).
+    bool start_on(Pour_Step_Controller& controller) const { return start_ && start_(controller); }
+    // Its name in its controller's list of steps, for the log; empty when the list leaves it out.
+    std::string_view name() const { return name_; }
+    // Whether it is a step of that controller's class.
+    bool is_step_of(const Pour_Step_Controller& controller) const { return of_ && of_(controller); }
+
+private:
+    std::function<bool(Pour_Step_Controller&)> start_;
+    bool (*of_)(const Pour_Step_Controller&) = nullptr;
+    std::string_view name_;
+};
+
 // What the drop targets and tilt components of a kitchen scene need from that scene's step
 // controller. The controller (a Component) also derives from this and implements it, so the
-// carried items never depend on one scene's controller class:
+// carried items never depend on one scene's controller class (their rows name its steps by
+// member, as Controller_Step):
 //
 //   class Boiling_Pasta_Main : public engine::Component, public game::Pour_Step_Controller {
 //       bool till_check = false;
 //       bool get_till_check() const override { return till_check; }
 //       void set_till_check(bool on) override { till_check = on; }
-//       bool start_step(std::string_view name) override { return start_listed_step(*this, name); }
 //       static const Steps<Boiling_Pasta_Main>& steps();   // {{"Water_Fill", &Boiling_Pasta_Main::Water_Fill}}
 //   };
 class Pour_Step_Controller {
@@ -31,21 +63,9 @@ public:
     virtual bool get_till_check() const = 0;
     virtual void set_till_check(bool on) = 0;
 
-    // Starts the controller's timed sequence of that name ("Water_Fill", "Milk_Fill", ...) on
-    // the controller's own object. False, with nothing started, when it has none of that name.
-    virtual bool start_step(std::string_view sequence) = 0;
-};
-
-// The ingredients and mixing scene's controller (Donut_Making_2_Main_KX) as the beater drags and
-// the bottles poured in place see it.
-class Ingrediants_Step_Controller : public virtual Pour_Step_Controller {
-public:
-    // Beater_Coll: the whisk part, whose animator runs while the beater is held.
-    virtual engine::Ref<engine::GameObject> beater_coll() const = 0;
-    // beater_s: the beater's sound.
-    virtual engine::Ref<engine::AudioSource> beater_sound() const = 0;
-    // v_add_egg: the spoken prompt that ends a bottle pour.
-    virtual engine::Ref<engine::AudioSource> add_egg_voice() const = 0;
+    // Starts the controller's step (&Boiling_Pasta_Main::Water_Fill, ...) on the controller's own
+    // object. False, with nothing started, when the step is another controller's.
+    virtual bool start_step(const Controller_Step& step) { return step.start_on(*this); }
 };
 
 // A controller with a salt layer in its pan (boiling: Boiling_Pasta_Main, sauce: Sacuce_Making_Main),
@@ -58,22 +78,6 @@ public:
     virtual engine::Ref<engine::GameObject> oil_drops() const { return {}; }
 };
 
-// The cutting scene's controller (Cutting_Scene_Main) as the vegetable knife sees it.
-class Cutting_Step_Controller {
-public:
-    virtual ~Cutting_Step_Controller() = default;
-
-    // Onion_Items, Tomato_Items: everything of the first stage and of the second.
-    virtual engine::Ref<engine::GameObject> onion_items() const = 0;
-    virtual engine::Ref<engine::GameObject> tomato_items() const = 0;
-    // Next_Btn: the screen-space Next button, parked off screen until the last cut.
-    virtual engine::Ref<engine::GameObject> next_btn() const = 0;
-    // Tomato_Knife: the second stage's knife, put away after its last cut.
-    virtual engine::Ref<engine::GameObject> tomato_knife() const = 0;
-    // Celebration_S: the cheer when the scene is done.
-    virtual engine::Ref<engine::AudioSource> celebration_sound() const = 0;
-};
-
 // The controller of the shapes 4 and 5 scene (Glaze_Donut_Making_3_KX) as the knife that cuts the
 // penne tubes of shape 5 sees it.
 class Shape_Knife_Step_Controller {
@@ -84,23 +88,24 @@ public:
     virtual engine::Ref<engine::GameObject> next_btn() const = 0;
 };
 
-// A controller's steps, listed once next to the class: the name the scene's rows and buttons
-// use, and the member sequence it starts.
+// The name of a controller's step in its list; empty when the list leaves it out.
 template <class C>
-using Step = engine::Sequence (C::*)();
-template <class C>
-using Steps = std::vector<std::pair<std::string_view, Step<C>>>;
-
-// Starts the listed step of that name on the controller's own object; false when none has it.
-template <class C>
-bool start_listed_step(C& controller, std::string_view name) {
-    for (const auto& [step_name, step] : C::steps()) {
-        if (step_name != name) continue;
-        controller.start_sequence((controller.*step)());
-        return true;
-    }
-    return false;
+std::string_view step_name(Step<C> step) {
+    for (const auto& [name, listed] : C::steps())
+        if (listed == step) return name;
+    return {};
 }
+
+template <class C>
+Controller_Step::Controller_Step(Step<C> step)
+    : start_([step](Pour_Step_Controller& controller) {
+          auto* c = dynamic_cast<C*>(&controller);
+          if (!c) return false;
+          c->start_sequence((c->*step)());
+          return true;
+      }),
+      of_([](const Pour_Step_Controller& controller) { return dynamic_cast<const C*>(&controller) != nullptr; }),
+      name_(step_name(step)) {}
 
 // The controller's operations for buttons and animation events: every listed step (which starts
 // it), then the plain operations.

@@ -36,8 +36,8 @@ void Tilt_To_Pour::update() {
     if (z < 0) z += 360;
     for (const Tilt_Pour& row : table_) {
         if (row.item_name != game_object().name || z < row.threshold) continue;
-        if (!controller->start_step(row.sequence) && !reported_unknown_)
-            engine::log_error(game_object().name + ": the step controller has no sequence " + row.sequence);
+        if (!controller->start_step(row.step) && !reported_unknown_)
+            engine::log_error(game_object().name + ": the step controller cannot start " + std::string(row.step.name()));
         if (auto box = component<engine::BoxCollider>()) box->set_enabled(false);
         reported_unknown_ = true;
         return;

@@ -15,11 +15,11 @@ namespace game {
 float Tilt_Value(float acceleration_x);
 
 // One row of a tilt table: the parked item of that name pours once its z rotation reaches the
-// threshold, by starting the controller's sequence.
+// threshold, by starting the controller's step.
 struct Tilt_Pour {
     std::string item_name;
     float threshold = 15;
-    std::string sequence;
+    Controller_Step step;
 };
 
 // Tilt to pour: sits on a carried item next to its snap-and-tilt receiver, disabled in the scene
@@ -42,17 +42,6 @@ private:
     std::vector<Tilt_Pour> table_;
     bool reported_missing_ = false;
     bool reported_unknown_ = false;
-};
-
-class Till_Script_Boiling_Pasta_KX : public Tilt_To_Pour {
-public:
-    Till_Script_Boiling_Pasta_KX() : Tilt_To_Pour({{"jug_All_Items", 15, "Water_Fill"}}) {}
-};
-
-class Till_Script_Sauce_Making : public Tilt_To_Pour {
-public:
-    Till_Script_Sauce_Making()
-        : Tilt_To_Pour({{"Oil_Coll", 15, "Oil_Fill_F"}, {"Soya_Bottle_Coll", 15, "Soya_Souce_Fill"}}) {}
 };
 
 }  // namespace game

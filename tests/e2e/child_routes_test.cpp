@@ -130,12 +130,11 @@ struct ChildRoute {
     const char* game;
     int wins;
 };
-// A dish from the splash to its stars; ten rounds of a mini-game. The fruit catch asks more of
-// a small child than the others (every bomb must be let by): a round won or two is what the
-// child manages there.
+// A dish from the splash to its stars; ten rounds of a mini-game, most of them won (the shelf
+// has no way to lose).
 constexpr ChildRoute kChildRoutes[] = {
     {"child_free", nullptr, 0},         {"child_order", nullptr, 0},    {"child_book", nullptr, 0},
-    {"child_balloon", "balloon", 7},    {"child_fruit", "fruit", 1},    {"child_shelf", "shelf", 10},
+    {"child_balloon", "balloon", 7},    {"child_fruit", "fruit", 7},    {"child_shelf", "shelf", 10},
 };
 
 void PrintTo(const ChildRoute& r, std::ostream* os) { *os << r.route; }
@@ -155,14 +154,23 @@ TEST_P(ChildRoutes, PlaysThrough) {
     EXPECT_GE(count_of(r.trace, won), route.wins);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AtEveryShape, ChildRoutes,
-    testing::Combine(testing::ValuesIn(kChildRoutes), testing::ValuesIn(kShapes), testing::Values(1, 2, 3)),
-    [](const testing::TestParamInfo<ChildRoutes::ParamType>& info) {
-        std::string shape = std::get<1>(info.param).name;
-        std::replace(shape.begin(), shape.end(), ':', 'x');
-        return std::string(std::get<0>(info.param).route) + "_" + shape + "_seed_" +
-               std::to_string(std::get<2>(info.param));
-    });
+std::string child_route_name(const testing::TestParamInfo<ChildRoutes::ParamType>& info) {
+    std::string shape = std::get<1>(info.param).name;
+    std::replace(shape.begin(), shape.end(), ':', 'x');
+    return std::string(std::get<0>(info.param).route) + "_" + shape + "_seed_" +
+           std::to_string(std::get<2>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryShape, ChildRoutes,
+                         testing::Combine(testing::ValuesIn(kChildRoutes), testing::ValuesIn(kShapes),
+                                          testing::Values(1, 2, 3)),
+                         child_route_name);
+
+// The games a child can lose, over more seeds at one shape: the wins are not the luck of a few.
+constexpr ChildRoute kLosableGames[] = {{"child_balloon", "balloon", 7}, {"child_fruit", "fruit", 7}};
+INSTANTIATE_TEST_SUITE_P(MoreSeeds, ChildRoutes,
+                         testing::Combine(testing::ValuesIn(kLosableGames), testing::Values(kShapes[0]),
+                                          testing::Range(4, 11)),
+                         child_route_name);
 
 }  // namespace

@@ -8,7 +8,15 @@
 #include "engine/wave.h"
 #include "fixture.h"
 #include "game/interaction/drag_main_knife.h"
+#include "game/kitchens/cutting/drag_main_knife_onion.h"
 #include "game/interaction/drag_variants.h"
+#include "game/kitchens/boiling/jug.h"
+#include "game/kitchens/sauce/bottles.h"
+#include "game/kitchens/sauce_on_pasta/sauce_pours.h"
+#include "game/kitchens/molds/drags.h"
+#include "game/kitchens/noodle_machine/drags.h"
+#include "game/kitchens/rolling/drags.h"
+#include "game/kitchens/shape45/drags.h"
 #include "game/kitchens/ingredients/jug_and_tilt.h"
 #include "game/minigames/shelf/drag_shelf_mini_game.h"
 
@@ -498,6 +506,7 @@ TEST(DraggableItems, RollingPinRollsOnlyWhileItMoves) {
     drag->roll_drag_s = sound;
     drag->Hand = hand;
     drag->Hand_1 = hand_1;
+    drag->Shows_Bar_And_Sound = true;
     drag->max_x = 2;
     drag->min_x = -2;
     drag->max_y = 1;

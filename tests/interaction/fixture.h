@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/interaction/step_controller_link.h"
 #include "game/interaction/tilt_to_pour.h"
+#include "game/kitchens/ingredients/step_controller.h"
 #include "support/log_capture.h"
 
 namespace fixture {
@@ -99,7 +100,8 @@ struct Fake_Controller : Component, game::Ingrediants_Step_Controller, game::Sal
 
     bool get_till_check() const override { return till_check; }
     void set_till_check(bool on) override { till_check = on; }
-    bool start_step(std::string_view name) override {
+    bool start_step(const game::Controller_Step& step) override {
+        std::string_view name = step.name();
         if (std::find(known.begin(), known.end(), name) == known.end()) return false;
         started.emplace_back(name);
         start_sequence(Pour());

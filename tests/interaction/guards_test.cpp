@@ -4,7 +4,7 @@
 #include "game/core/sound_halper.h"
 #include "game/interaction/hint_and_guards.h"
 #include "game/interaction/hint_at_once.h"
-#include "game/interaction/pop_ups.h"
+#include "game/kitchens/order/pop_ups.h"
 #include "game/interaction/trash_colliders.h"
 
 using namespace engine;

@@ -3,7 +3,6 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/wave.h"
-#include "game/interaction/kit_place_mark.h"
 #include "game/interaction/kit_wave.h"
 #include "interaction/fixture.h"
 
@@ -12,23 +11,6 @@ namespace {
 using namespace engine;
 using fixture::Kitchen;
 namespace kit = game::scenes::kit;
-
-// A place's mark shows only while the place can take something: not before it opens, not once used.
-TEST(KitPieces, APlaceMarkShowsWhileItsPlaceIsOpen) {
-    Kitchen k;
-    auto place = k.item("Second_Place", {1.7f, 0, 0});
-    auto box = place->component<BoxCollider>();
-    box->set_enabled(false);
-    auto mark = kit::place_mark(k.w, {.name = "Mark", .place = place, .order = 4});
-    k.frames(1);
-    EXPECT_FALSE(mark->component<SpriteRenderer>()->enabled());
-    box->set_enabled(true);
-    k.frames(1);
-    EXPECT_TRUE(mark->component<SpriteRenderer>()->enabled());
-    box->set_enabled(false);
-    k.frames(1);
-    EXPECT_FALSE(mark->component<SpriteRenderer>()->enabled());
-}
 
 // Dough lies still until its wobble is switched on; an object without one is left alone.
 TEST(KitPieces, TheWaveSwitchTurnsTheDoughsWobbleOnAndOff) {

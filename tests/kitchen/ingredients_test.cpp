@@ -11,6 +11,7 @@
 #include "game/core/scene_names.h"
 #include "game/interaction/drag_variants.h"
 #include "game/interaction/pour_in_place.h"
+#include "game/kitchens/ingredients/bottle_coll.h"
 #include "game/interaction/snap_and_tilt.h"
 #include "game/kitchens/ingredients/jug_and_tilt.h"
 #include "kitchen/kitchen_fixture.h"
@@ -280,7 +281,7 @@ TEST_F(Ingredients, TheSecondBeaterObeysTheDefaultBoundsWhateverTheFirstHad) {
     player.advance(5.5);
     player.release();
 
-    controller().start_step("Water_Fill_2");
+    controller().start_step(&game::Donut_Making_2_Main_KX::Water_Fill_2);
     player.advance(6);
     EXPECT_EQ(game::GameManager::Instance().G_Beater_Anim, 1);
     EXPECT_TRUE(shown("Second_Loading_Panel"));
@@ -327,7 +328,7 @@ TEST_F(IngredientsKit, SayItAgainRepeatsTheLastPromptSpoken) {
     EXPECT_EQ(voices(), (std::vector<std::string>{"vo_add_peanuts", "vo_add_peanuts"}));
 
     // After the milk, the sugar is asked for; that is what is said again, even mid-sentence.
-    ASSERT_TRUE(controller().start_step("Milk_Fill"));
+    ASSERT_TRUE(controller().start_step(&game::Donut_Making_2_Main_KX::Milk_Fill));
     player.advance(5);
     player.tap("Say_It_Again_Btn");
     player.frames(1);

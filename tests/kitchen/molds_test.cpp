@@ -7,13 +7,14 @@
 #include "engine/animation.h"
 #include "engine/physics.h"
 #include "engine/render.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/molds/drags.h"
 #include "game/kitchens/molds/arrow_btn_click_pasta.h"
 #include "game/kitchens/molds/controller.h"
 #include "game/kitchens/molds/donut_collider_shape_making_kx.h"
 #include "game/kitchens/molds/flip_anim_start.h"
 #include "game/kitchens/molds/loading_complete_donut_4_anim_kx.h"
-#include "game/kitchens/molds/world_press_button.h"
+#include "game/kitchens/molds/place_mark.h"
+#include "game/interaction/press_hold_button.h"
 #include "interaction/fixture.h"
 
 namespace {
@@ -80,9 +81,9 @@ struct Cutter_Table {
         mold->component<BoxCollider>()->size = {1, 1, 4};
         mold->component<SpriteRenderer>()->sprite = "mold_blank";
         animator(mold, clip(0.5f));
-        auto knob = mold->add_component<game::World_Press_Button>();
-        knob->on_down = [this] { c->On_Down_F(); };
-        knob->on_up = [this] { c->On_Up_F(); };
+        auto knob = mold->add_component<game::Press_Hold_Button>();
+        knob->on_press = [this] { c->On_Down_F(); };
+        knob->on_release = [this] { c->On_Up_F(); };
         knob->set_enabled(false);
         c->Mold_Drag = mold;
 
@@ -111,7 +112,7 @@ struct Cutter_Table {
                 lift->Active_Shape = lifted;
                 lift->Scale_1 = 0.4f;
                 lift->Scale_2 = 1;
-                arrow->add_component<game::World_Press_Button>()->on_down = [lift] { lift->Arrow_Clic_Btn_F(); };
+                arrow->add_component<game::Press_Hold_Button>()->on_press = [lift] { lift->Arrow_Clic_Btn_F(); };
                 if (p < 2) {
                     auto place = cut->add_component<game::Donut_Collider_Shape_Making_KX>();
                     place->Game_Object = cut->name;
@@ -149,7 +150,7 @@ struct Cutter_Table {
         auto flip = opener->add_component<game::Flip_Anim_Start>();
         flip->Hand = hand_opener;
         flip->Loading_Front = bar;
-        opener->add_component<game::World_Press_Button>()->on_down = [flip] { flip->Start_Anim_F(); };
+        opener->add_component<game::Press_Hold_Button>()->on_press = [flip] { flip->Start_Anim_F(); };
     }
 
     void open(int shape) {
@@ -157,7 +158,7 @@ struct Cutter_Table {
         k.frames(1);
     }
     Vec3 mold_at() const { return mold->transform().position(); }
-    bool knob_on() const { return mold->component<game::World_Press_Button>()->enabled(); }
+    bool knob_on() const { return mold->component<game::Press_Hold_Button>()->enabled(); }
     bool draggable() const { return static_cast<bool>(mold->component<game::Drag_Donut_Shape_4_KX>()); }
     bool pictured(const Ref<GameObject>& piece) const { return piece->component<SpriteRenderer>()->enabled(); }
     float next_x() const { return next->component<RectTransform>()->anchored_position.x; }
@@ -304,6 +305,23 @@ TEST(Cutters, EachArrowLiftsItsPieceAndOnlyTheSecondTapBringsNext) {
     EXPECT_TRUE(l.lifted[2]->active_self());
     EXPECT_FALSE(l.cut[2]->active_self());
     EXPECT_FLOAT_EQ(t.next_x(), 300);
+}
+
+// A place's mark shows only while the place can take something: not before it opens, not once used.
+TEST(Cutters, APlaceMarkShowsWhileItsPlaceIsOpen) {
+    Kitchen k;
+    auto place = k.item("Second_Place", {1.7f, 0, 0});
+    auto box = place->component<BoxCollider>();
+    box->set_enabled(false);
+    auto mark = game::scenes::place_mark(k.w, {.name = "Mark", .place = place, .order = 4});
+    k.frames(1);
+    EXPECT_FALSE(mark->component<SpriteRenderer>()->enabled());
+    box->set_enabled(true);
+    k.frames(1);
+    EXPECT_TRUE(mark->component<SpriteRenderer>()->enabled());
+    box->set_enabled(false);
+    k.frames(1);
+    EXPECT_FALSE(mark->component<SpriteRenderer>()->enabled());
 }
 
 }  // namespace

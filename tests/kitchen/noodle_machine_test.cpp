@@ -5,7 +5,7 @@
 #include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/noodle_machine/drags.h"
 #include "game/interaction/press_hold_button.h"
 #include "game/kitchens/noodle_machine/coll_6_shape_full_dough.h"
 #include "game/kitchens/noodle_machine/controller.h"

@@ -11,6 +11,7 @@
 #include "game/core/scene_names.h"
 #include "game/kitchens/order/holder.h"
 #include "game/autoplay/route_order.h"
+#include "game/kitchens/decoration/controller.h"
 #include "game/kitchens/decoration/judges.h"
 #include "game/kitchens/order/random_order_generated.h"
 #include "game/kitchens/order/variants.h"
@@ -154,6 +155,26 @@ TEST_F(Order, ASecondDecorationInARowReplacesTheFirst) {
     player.frames(2);
     EXPECT_TRUE(shown("Deco_Cheese_3"));
     EXPECT_TRUE(shown("Deco_Herbs_2"));
+}
+
+// The hint menu: its button opens the panel over the dimmed scene, and a press on the panel closes
+// it. The panel is the panel because the scene says so, not by its name: renamed, it still closes.
+TEST_F(Order, TheHintButtonOpensThePanelAndAPressOnThePanelClosesIt) {
+    load(game::scene::Decoration);
+    Ref<GameObject> panel = find("Pop_Up_Menu");
+    auto rect = panel->component<engine::RectTransform>();
+    player.tap("Hint_Btn");
+    player.advance(1.2);
+    EXPECT_TRUE(shown("Menu_Black_Bg"));
+    EXPECT_FALSE(shown("WatchAd_Canv"));
+    EXPECT_FLOAT_EQ(rect->anchored_position.y, 0);
+
+    panel->name = "Help_Card";
+    player.tap_at(player.screen_point(*panel));
+    player.advance(1.2);
+    EXPECT_FALSE(shown("Menu_Black_Bg"));
+    EXPECT_TRUE(shown("WatchAd_Canv"));
+    EXPECT_FLOAT_EQ(rect->anchored_position.y, game::Menu_Hint_Btn_Script_KX::kParked);
 }
 
 // The pepper mill follows the finger only inside its corner of the table: dragged upward it stops

@@ -29,15 +29,18 @@ struct Watch {
     double after;
 };
 
+using Ctl = game::Donut_Making_2_Main_KX;
+
 struct Case {
-    const char* step;
+    const char* name;
+    game::Step<Ctl> step;
     std::vector<Watch> watches;
 };
 
 TEST_F(PourTable, EveryPourPlaysItsStepsInOrderAtTheirTimesAndBringsItsSuccessor) {
     using K = Kind;
     const std::vector<Case> cases{
-        {"Milk_Fill",
+        {"Milk_Fill", &Ctl::Milk_Fill,
          {{K::Shown, "Milk_Particle", 0.01},
           {K::Plays, "milk_s", 1},
           {K::Stops, "milk_s", 2.01},
@@ -45,7 +48,7 @@ TEST_F(PourTable, EveryPourPlaysItsStepsInOrderAtTheirTimesAndBringsItsSuccessor
           {K::Moves, "Sugar_Main", 0.3},
           {K::Plays, "vo_add_sugar", 0.4},
           {K::Shown, "Hand_Sugar", 0}}},
-        {"Sugar_Fill",
+        {"Sugar_Fill", &Ctl::Sugar_Fill,
          {{K::Shown, "Sugar_Particle", 0.01},
           {K::Plays, "sugar_s", 1.01},
           {K::Stops, "sugar_s", 2},
@@ -53,21 +56,21 @@ TEST_F(PourTable, EveryPourPlaysItsStepsInOrderAtTheirTimesAndBringsItsSuccessor
           {K::Moves, "Flour_Main", 0.3},
           {K::Plays, "v_Add_flour", 0.4},
           {K::Shown, "Hand_Flour", 0}}},
-        {"Flour_Fill",
+        {"Flour_Fill", &Ctl::Flour_Fill,
          {{K::Shown, "Flour_Particle", 0.01},
           {K::Plays, "flour_s", 1.15},
           {K::Stops, "flour_s", 3},
           {K::Moves, "Flour_Main", 1.01},
           {K::Moves, "Baking_Soda_Main", 0.3},
           {K::Plays, "v_add_baking_soda", 0.4}}},
-        {"Baking_Soda_Fill",
+        {"Baking_Soda_Fill", &Ctl::Baking_Soda_Fill,
          {{K::Shown, "Baking_Soda_Particle", 0.01},
           {K::Plays, "baking_soda_s", 1.01},
           {K::Stops, "baking_soda_s", 3.01},
           {K::Moves, "Baking_Soda_coll", 1.01},
           {K::Moves, "Flour_Box_Main", 0.3},
           {K::Plays, "v_add_Grain_flour", 0.4}}},
-        {"Flour_Box_Fill",
+        {"Flour_Box_Fill", &Ctl::Flour_Box_Fill,
          {{K::Shown, "Flour_Box_Particle", 0.01},
           {K::Plays, "baking_soda_s", 1.01},
           {K::Stops, "baking_soda_s", 1.5},
@@ -75,14 +78,14 @@ TEST_F(PourTable, EveryPourPlaysItsStepsInOrderAtTheirTimesAndBringsItsSuccessor
           {K::Moves, "Egg_Main_Plate", 0.3},
           {K::Plays, "v_add_egg", 0.4},
           {K::Shown, "Hand_Egg_1", 0}}},
-        {"Peanut_Bottle_Fill",
+        {"Peanut_Bottle_Fill", &Ctl::Peanut_Bottle_Fill,
          {{K::Moves, "Peanut_In_Bottle", 0.04},
           {K::Plays, "peanut_drop_s", 2},
           {K::Shown, "Peanut_In_Bowl", 0},
           {K::Moves, "Peanut_Bottle_Coll", 2.02},
           {K::Moves, "Butter_Board", 0.4},
           {K::Plays, "v_add_butter", 0.4}}},
-        {"Water_Fill",
+        {"Water_Fill", &Ctl::Water_Fill,
          {{K::Shown, "Water_Particle", 0.01},
           {K::Shown, "Water_Half_In_Jug", 1.01},
           {K::Plays, "milk_s", 0},
@@ -90,7 +93,7 @@ TEST_F(PourTable, EveryPourPlaysItsStepsInOrderAtTheirTimesAndBringsItsSuccessor
           {K::Moves, "jug_All_Items", 1.01},
           {K::Moves, "Beater_Machine", 1.01},
           {K::Shown, "First_Loading_Panel", 0.5}}},
-        {"Water_Fill_2",
+        {"Water_Fill_2", &Ctl::Water_Fill_2,
          {{K::Shown, "Water_Particle_2", 0.01},
           {K::Shown, "Water_Half_In_Jug_2", 1.01},
           {K::Plays, "milk_s", 0},
@@ -100,7 +103,7 @@ TEST_F(PourTable, EveryPourPlaysItsStepsInOrderAtTheirTimesAndBringsItsSuccessor
           {K::Shown, "Second_Loading_Panel", 0.5}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
+        SCOPED_TRACE(c.name);
         load(game::scene::Pasta_Making_Ingrediants);
         // Handles first: an object hidden by the step is still watched.
         struct Watched {

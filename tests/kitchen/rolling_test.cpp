@@ -8,7 +8,7 @@
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/wave.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/rolling/drags.h"
 #include "game/kitchens/rolling/controller.h"
 #include "game/kitchens/rolling/dough_making_complete_anim_donut_kx.h"
 #include "interaction/fixture.h"
@@ -82,6 +82,7 @@ struct Rolling_Board {
         drag->roll_drag_s = roll_sound;
         drag->Hand = hand;
         drag->Hand_1 = hand_1;
+        drag->Shows_Bar_And_Sound = true;
         drag->max_x = 2;
         drag->min_x = -2;
         drag->max_y = 1;

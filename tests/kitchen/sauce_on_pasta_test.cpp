@@ -10,7 +10,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/sauce_on_pasta/sauce_pours.h"
 #include "game/kitchens/sauce_on_pasta/controller.h"
 #include "kitchen/kitchen_fixture.h"
 

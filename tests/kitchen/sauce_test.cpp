@@ -7,7 +7,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "game/interaction/knob_press.h"
-#include "game/interaction/tilt_to_pour.h"
+#include "game/kitchens/sauce/bottles.h"
 #include "game/kitchens/sauce/controller.h"
 #include "kitchen/kitchen_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "engine/tween.h"
 #include "engine/wave.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/shape45/drags.h"
 #include "game/interaction/press_hold_button.h"
 #include "game/kitchens/shape45/controller.h"
 #include "game/kitchens/shape45/glaze_donut_3_collider_shape_making_kx.h"
@@ -134,6 +134,7 @@ struct Shaping_Scene {
         slide->max_x = 2;
         slide->min_y = slide->max_y = kOnTray.y;
         slide->Hand_Shape_Btn = c->Hand_Shape_Btn;
+        slide->Is_Shaping_Piece = true;
 
         shape_btn = k.item("Shape_Btn", kShapeBtn, false);
         shape_btn->transform().set_parent(&piece.get());

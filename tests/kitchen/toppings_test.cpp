@@ -178,6 +178,24 @@ TEST_F(Toppings, TheRedOnionAndTheWholeTomatoComeWhateverCameBefore) {
     }
 }
 
+// Every topping opens its own preparation: the pop-up its choice names is the one built for its
+// category, and it is the only pop-up shown.
+TEST_F(Toppings, EachToppingOpensItsOwnPreparation) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "Beef_Bake_Pop_Up"},          {3, "Sauce_Bake_Pop_Up"},      {5, "Corn_Bake_Pop_Up"},
+        {8, "Carrot_Cutting_Pop_up"},     {11, "Capsicum_Cutting_Pop_up"}, {15, "Onion_Cutting_Pop_up"},
+        {17, "Tomato_Cutting_Pop_up"},
+    };
+    open();
+    for (const auto& [btn, pop_up] : cases) {
+        SCOPED_TRACE(btn);
+        for (const Ref<GameObject>& each : choices().Pop_Up) each->set_active(false);
+        choices().Active_Array(btn);
+        player.frames(1);
+        for (const Ref<GameObject>& each : choices().Pop_Up) EXPECT_EQ(each->active_self(), each->name == pop_up) << each->name;
+    }
+}
+
 // A meat cut in pieces goes on to the cutting pop-up and the plate comes 3.5 s after the meat is
 // done; a whole one needs no cutting and the plate comes after 0.5 s.
 TEST_F(Toppings, AMeatChoiceReturnsThePlateAfterItsCut) {
@@ -263,6 +281,20 @@ TEST_F(Toppings, InTheBookTheCategoryHandLeavesTheWayToTheBooksHand) {
     player.tap("Category_Btn_1");
     player.advance(0.5);
     EXPECT_FALSE(shown("Topping_Hint_1_Hand"));
+}
+
+// No recipe of the book asks for the white onion, so the book hides its button, and only its;
+// the other modes show all three onions.
+TEST_F(Toppings, TheBookHidesTheWhiteOnionAndNothingElse) {
+    for (Mode mode : {Mode::Free, Mode::Book}) {
+        SCOPED_TRACE(mode == Mode::Book ? "book" : "free");
+        open(mode);
+        player.tap("Category_Btn_5");
+        player.frames(2);
+        EXPECT_TRUE(shown("Topping_Btn_13"));
+        EXPECT_EQ(shown("Topping_Btn_14"), mode != Mode::Book);
+        EXPECT_TRUE(shown("Topping_Btn_15"));
+    }
 }
 
 // The first piece brings the Next button in: to the top of the screen, lower in the book where

@@ -69,10 +69,15 @@ TEST_F(FruitGame, ItemsDropInViewEveryOneAndAHalfSeconds) {
 }
 
 // What a young child can follow: the first drop is a fruit where the hint hand shows the basket
-// going, every drop appears in view below the counters, the next falls within three units of the
-// last, and a fruit takes over two and a half seconds from the trees to the basket.
-TEST_F(FruitGame, DropsAreFruitFirstInViewNearTheLastAndSlowToFall) {
+// going, every drop appears in view below the counters, each fruit falls within three units of
+// the fruit before, and a fruit takes over two and a half seconds from the trees to the basket.
+// And no bomb is ever where the basket must be: it falls well clear of the last two fruits and
+// never between them (the basket may be on its way there), and a fruit dropped while a bomb is
+// still above the basket falls on the basket's side of it, well clear too.
+TEST_F(FruitGame, DropsAreFruitFirstInViewNearTheLastAndClearOfTheBombs) {
     const float camera_top = world.main_camera()->screen_to_world({640, 0}, 10).y;
+    constexpr float kApart = 2.4f;
+    int bombs = 0;
     for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         world.random().seed(seed);
@@ -80,25 +85,44 @@ TEST_F(FruitGame, DropsAreFruitFirstInViewNearTheLastAndSlowToFall) {
         // Nothing is caught or lost here: the drops just fall.
         find("Basket_Collider")->set_active(false);
         find("End_Collider")->set_active(false);
-        float last_x = 0;
-        Ref<GameObject> first;
-        for (int drop = 0; drop < 14; ++drop) {
+        const float basket_top = find("Basket")->transform().position().y + 0.7f;
+        std::vector<float> fruits;  // the last fruit first
+        std::vector<Ref<GameObject>> dropped_bombs;
+        for (int drop = 0; drop < 40; ++drop) {
+            SCOPED_TRACE("drop " + std::to_string(drop));
             player.advance(drop == 0 ? 1.55 : 1.5);
             Ref<GameObject> item = dropper().instatiate_fruit;
             ASSERT_TRUE(item);
             engine::Vec3 at = item->transform().position();
-            EXPECT_LT(at.y + 0.4f, camera_top - 1.0f) << "drop " << drop;
+            EXPECT_LT(at.y + 0.4f, camera_top - 1.0f);
+            if (item->tag == "bomb") {
+                ASSERT_FALSE(fruits.empty()) << "a bomb first";
+                ++bombs;
+                float lo = fruits[0], hi = fruits.size() > 1 ? std::max(fruits[0], fruits[1]) : fruits[0];
+                if (fruits.size() > 1) lo = std::min(fruits[0], fruits[1]);
+                EXPECT_TRUE(at.x <= lo - kApart + 1e-4f || at.x >= hi + kApart - 1e-4f)
+                    << "bomb at " << at.x << " by fruits " << lo << ".." << hi;
+                dropped_bombs.push_back(item);
+                continue;
+            }
             if (drop == 0) {
-                first = item;
-                EXPECT_EQ(item->tag, "Fruits");
                 // Near the basket, within the stretch its hint hand glides along.
                 EXPECT_LE(std::abs(at.x - find("Basket")->transform().position().x), 2.0f);
             } else {
-                EXPECT_LE(std::abs(at.x - last_x), 3.0f + 1e-4f) << "drop " << drop;
+                ASSERT_FALSE(fruits.empty());
+                float last = fruits[0];
+                EXPECT_LE(std::abs(at.x - last), 3.0f + 1e-4f);
+                for (auto& bomb : dropped_bombs) {
+                    engine::Vec3 b = bomb->transform().position();
+                    if (b.y < basket_top) continue;
+                    EXPECT_GE(std::abs(at.x - b.x), kApart - 1e-4f) << "bomb at " << b.x;
+                    EXPECT_EQ(at.x < b.x, last < b.x) << "bomb at " << b.x << " between " << last << " and " << at.x;
+                }
             }
-            last_x = at.x;
+            fruits.insert(fruits.begin(), at.x);
         }
     }
+    EXPECT_GT(bombs, 20);
     load("Mini_Game_Fruit_Catch");
     player.advance(1.55);
     Ref<GameObject> fruit = dropper().instatiate_fruit;

@@ -8,6 +8,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/core/game_manager.h"
 #include "game/interaction/drag_variants.h"
 #include "game/minigames/shelf/drag_shelf_mini_game.h"
 #include "game/minigames/shelf/placed_item_coll.h"
@@ -96,6 +97,32 @@ TEST_F(ShelfGame, TheNextButtonComesExactlyAtTheFourthPlacement) {
     player.tap("Next_Btn");
     player.frames(1);
     EXPECT_TRUE(traced("load 2_Pasta_Making_Ingrediants"));
+}
+
+// Played from the main menu's game buttons, every way out of the shelf leads back to the main
+// menu: the Next at the end, and the home button's dialog on the way (it once led to the mode
+// selection, and from there into a whole dish).
+TEST_F(ShelfGame, PlayedAloneEveryWayOutLeadsToTheMainMenu) {
+    for (bool by_next : {true, false}) {
+        SCOPED_TRACE(by_next ? "Next" : "home");
+        game::GameManager::Instance().Shelf_Played_Alone = true;
+        load("Mini_Game_Place_Items");
+        trace.clear();
+        if (by_next) {
+            for (auto& p : shown_places(world)) place(p);
+            player.advance(1.6);
+            player.tap("Next_Btn");
+        } else {
+            player.tap("Home_Btn");
+            player.frames(1);
+            ASSERT_TRUE(shown("Leave_Dialog"));
+            EXPECT_EQ(find("Leave_Question")->component<engine::Text>()->text, "Leave the game?");
+            player.tap("Leave_Yes_Btn");
+        }
+        player.frames(1);
+        EXPECT_TRUE(traced("load 0_0_Main_Scene"));
+        EXPECT_FALSE(traced("load 0_Mode_Selection_Scene"));
+    }
 }
 
 TEST_F(ShelfGame, TheHintHandLeadsFromTheNextGroceryToItsOutlineAndEachPlacementThunks) {

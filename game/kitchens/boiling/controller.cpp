@@ -10,8 +10,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/kitchen_kit.h"
-#include "game/interaction/knob_press.h"
-#include "game/interaction/tilt_to_pour.h"
+#include "game/interaction/kit_stove.h"
+#include "game/kitchens/boiling/jug.h"
 
 namespace game {
 
@@ -56,17 +56,6 @@ const Steps<Boiling_Pasta_Main>& Boiling_Pasta_Main::steps() {
     return list;
 }
 
-void Boiling_Pasta_Main::Light_Fire() {
-    Stove_Hand_Btn->set_active(false);
-    // The knob answers one press: its press component goes off, and it turns.
-    Stove_Btn->component<Knob_Press>()->set_enabled(false);
-    Stove_Btn->component<engine::Animator>()->set_enabled(true);
-    Fire->set_active(true);
-    Stove_s->play();
-    fire_s->play();
-    cue().Celebration_s();
-}
-
 void Boiling_Pasta_Main::Boil_Water() {
     Water_In_Bowl->component<engine::SpriteRenderer>()->sprite =
         Change_Water_In_Bowl->component<engine::SpriteRenderer>()->sprite;
@@ -79,7 +68,7 @@ void Boiling_Pasta_Main::Boil_Water() {
 engine::Sequence Boiling_Pasta_Main::Stove_Btn_F_New() {
     co_await wait(0.01);
 
-    Light_Fire();
+    scenes::kit::light(*this);
     Hand_Water_Jug->set_active(true);
     scenes::kit::set_touch_area(Jug_coll, true);
     co_await wait(3.01);
@@ -90,7 +79,7 @@ engine::Sequence Boiling_Pasta_Main::Stove_Btn_F_New() {
 engine::Sequence Boiling_Pasta_Main::Stove_Btn_F() {
     co_await wait(0.01);
 
-    Light_Fire();
+    scenes::kit::light(*this);
     co_await wait(2);
 
     Boil_Water();

@@ -72,13 +72,10 @@ public:
     // What the jug, its tilt and the bottles see.
     bool get_till_check() const override { return till_check; }
     void set_till_check(bool on) override { till_check = on; }
-    bool start_step(std::string_view sequence) override { return start_listed_step(*this, sequence); }
     Object salt_layer_in_pan() const override { return Salt_Layer_In_Pan; }
     Object oil_drops() const override { return Oil_Drops; }
 
 private:
-    // The fire lit: the knob turns and stops answering, the flame and its sounds come, and the cheer.
-    void Light_Fire();
     // The water turns to boiling water with its bubbles and steam, and the oil drops move.
     void Boil_Water();
 };

@@ -6,7 +6,7 @@
 #include "engine/tween.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/interaction/drag_variants.h"
+#include "game/kitchens/boiling/jug.h"
 #include "game/interaction/next_slide.h"
 #include "game/kitchens/boiling/controller.h"
 #include "game/serving/book_checking_controller.h"

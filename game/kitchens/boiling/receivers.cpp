@@ -1,6 +1,7 @@
 #include "game/kitchens/boiling/receivers.h"
 
 #include "engine/animation.h"
+#include "engine/log.h"
 #include "engine/render.h"
 #include "engine/tween.h"
 #include "game/core/game_manager.h"
@@ -65,6 +66,36 @@ engine::Sequence Coll_Spoon_Pasta_Boiling::Play(engine::Ref<engine::GameObject>)
     co_await wait(2);
 
     set_animator(Ingrediant_Container, false);
+}
+
+engine::Slot<int> Salt_Bottle_Coll::count{0};
+
+void Salt_Bottle_Coll::awake() { count = 0; }
+
+void Salt_Bottle_Coll::Matched() {
+    count += 1;
+    pour_ = count;
+    cue().Celebration_s();
+}
+
+void Salt_Bottle_Coll::Pour_Started() {
+    if (pour_ == 1) Salt_Layer_Trigger(pour_controller(Controller, game_object()), true, "1st_anim");
+}
+
+void Salt_Bottle_Coll::Sound_Stopped() {
+    if (pour_ != 2) return;
+    if (auto controller = pour_controller(Controller, game_object())) controller->oil_drops()->set_active(true);
+}
+
+void Salt_Bottle_Coll::Poured() {
+    auto controller = pour_controller(Controller, game_object());
+    if (pour_ == 1) {
+        V_O->play();
+        Salt_Layer_Trigger(controller, false, "2nd_anim");
+    } else if (pour_ == 2 && controller) {
+        if (!controller->start_step(&Boiling_Pasta_Main::After_Oil_Function))
+            engine::log_error(game_object().name + ": the step controller cannot start After_Oil_Function");
+    }
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "engine/slot.h"
+#include "game/interaction/pour_in_place.h"
 #include "game/interaction/scale_and_animate.h"
 
 namespace game {
@@ -43,6 +45,30 @@ public:
 
 protected:
     engine::Sequence Play(engine::Ref<engine::GameObject> other) override;
+};
+
+// The salt and oil bottles, poured in place over the pot. Whichever is poured first plays the
+// salt layer; the second pour starts the boil: the count of pours decides, not the bottle.
+class Salt_Bottle_Coll : public Pour_In_Place_Receiver {
+public:
+    Salt_Bottle_Coll() : Pour_In_Place_Receiver({.next_item_seconds = 0.1, .after_next_item_wait = 0.15}) {}
+    // Pours so far in the scene, shared by both bottles; back to 0 when a bottle wakes with its scene.
+    static engine::Slot<int> count;
+    // A voice line played after the first pour.
+    engine::Ref<engine::AudioSource> V_O;
+    engine::Ref<Salt_Step_Controller> Controller;
+
+    void awake() override;
+
+protected:
+    void Matched() override;
+    void Pour_Started() override;
+    void Sound_Stopped() override;
+    void Poured() override;
+
+private:
+    // Which pour of the scene this bottle's was (1 or 2, 0 before).
+    int pour_ = 0;
 };
 
 }  // namespace game

@@ -42,8 +42,13 @@ void build_coming_soon(World& world, const std::string& scene_name) {
 
     Ref<GameObject> ui = canvas(world);
     auto banner = ui_image(world, "Coming_Soon_Banner", ui, "title_banner", kBanner);
-    ui_text(world, "Coming_Soon_Text", banner->game_object().ref(), "More cooking soon!", {{0, 12}, {640, 90}}, 42,
-            color::cream, true);
+    ui_text(world, {.name = "Coming_Soon_Text",
+                    .parent = banner->game_object().ref(),
+                    .text = "More cooking soon!",
+                    .place = {{0, 12}, {640, 90}},
+                    .size = 42,
+                    .color = color::cream,
+                    .outline = true});
     ui_button(world, "Home_Btn", ui, "btn_home", kHome, menu::click_then(call(home, &Home_Btn::Home_Btn_Main)));
     // Like every kitchen, the back key asks, then goes to the mode selection.
     add_way_home(world, ui, {.home_button = false});

@@ -4,7 +4,6 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/slot.h"
-#include "game/interaction/step_controller_link.h"
 
 namespace game {
 
@@ -13,7 +12,7 @@ namespace game {
 // slide away and a tomato comes, which is swiped and cut with seven strokes. The knife pictures
 // (Knife_Coll_1_Onion) run the stages and, after the last cut, slide the Next button in; this
 // controller holds what they reach for.
-class Cutting_Scene_Main : public engine::Component, public Cutting_Step_Controller {
+class Cutting_Scene_Main : public engine::Component {
 public:
     using Object = engine::Ref<engine::GameObject>;
 
@@ -30,12 +29,6 @@ public:
 
     void start() override;
     void fields(engine::FieldList& f) const override;
-
-    Object onion_items() const override { return Onion_Items; }
-    Object tomato_items() const override { return Tomato_Items; }
-    Object next_btn() const override { return Next_Btn; }
-    Object tomato_knife() const override { return Tomato_Knife; }
-    engine::Ref<engine::AudioSource> celebration_sound() const override { return Celebration_S; }
 };
 
 }  // namespace game

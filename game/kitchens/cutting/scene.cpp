@@ -20,7 +20,9 @@
 #include "game/kitchens/cutting/berry_cutting_main.h"
 #include "game/kitchens/cutting/berry_flower_swipe.h"
 #include "game/kitchens/cutting/controller.h"
+#include "game/kitchens/cutting/drag_main_knife_onion.h"
 #include "game/kitchens/cutting/for_count_handler.h"
+#include "game/kitchens/cutting/knife_coll_onion.h"
 #include "game/kitchens/cutting/onion_cutting_main.h"
 #include "game/kitchens/cutting/tomato_flower_swipe.h"
 #include "game/kitchens/cutting/tomato_rotate_swipe.h"
@@ -40,8 +42,25 @@ constexpr Vec3 kTomatoWaits{-10, 0, 0};
 constexpr float kPartZ = 0;
 constexpr float kHintZ = -3;
 
-// One vegetable: how it is cut, its pictures and the part that is swiped off it first.
+// How a vegetable's part comes off before the knife comes: the onion's skin is swiped off, which
+// makes the onion touchable, and a touch lays it on its side; the tomato's stalk is pulled off.
+enum class Swipes { Peel_And_Turn, Pull_Stalk };
+
+using Items = Ref<GameObject> Cutting_Scene_Main::*;
+
+// One stage: its group and number, and its vegetable, how it is cut, its pictures and the part
+// that is swiped off it first.
 struct Vegetable {
+    const char* group{};
+    Items group_field{};
+    int stage{};
+    // Where the group waits until its stage starts, and whether it is hidden until then (the
+    // first is there from the start).
+    Vec3 waits{};
+    bool hidden = false;
+    Swipes swipes{};
+    // The stage's knife, put away after its last cut (the last stage's only).
+    Items knife_field = nullptr;
     const char* name{};
     // The vegetable before and while it is cut, and its cut-up picture.
     const char* body{};
@@ -77,6 +96,7 @@ std::vector<float> cut_x(int count, float step, float middle) {
 
 // clang-format off
 const Vegetable kOnion{
+    .group = "Onion_Items", .group_field = &Cutting_Scene_Main::Onion_Items, .stage = 1, .swipes = Swipes::Peel_And_Turn,
     .name = "Onion", .body = "onion_peeled", .done = "onion_sliced", .angle = 88,
     .body_half = {0.75f, 0.94f},
     .cuts = {.at = {-0.9f, -0.95f, kPartZ}, .x = cut_x(9, 0.15f, 0.08f), .top = 1.0f, .bottom = -1.0f},
@@ -85,6 +105,8 @@ const Vegetable kOnion{
     .swipe_from = {-0.7f, 0.5f, 0}, .swipe_to = {1.2f, 1.0f, 0},
     .swipe_prompt = "vo_peel_the_onion", .cut_prompt = "vo_cut_the_onion"};
 const Vegetable kTomato{
+    .group = "Tomato_Items", .group_field = &Cutting_Scene_Main::Tomato_Items, .stage = 2, .waits = kTomatoWaits, .hidden = true,
+    .swipes = Swipes::Pull_Stalk, .knife_field = &Cutting_Scene_Main::Tomato_Knife,
     .name = "Tomato", .body = "tomato_no_stem", .done = "tomato_sliced", .scale = 1.4f,
     .body_half = {0.9f, 0.72f},
     .cuts = {.at = {-0.9f, -1.0f, kPartZ}, .x = cut_x(7, 0.22f, 0.05f), .top = 0.9f, .bottom = -0.9f},
@@ -93,6 +115,8 @@ const Vegetable kTomato{
     .swipe_from = {0, 0.85f, 0}, .swipe_to = {1.3f, 1.6f, 0},
     .swipe_prompt = "vo_pull_off_the_stalk", .cut_prompt = "vo_cut_the_tomato"};
 // clang-format on
+// The stages in their order.
+const Vegetable* const kStages[] = {&kOnion, &kTomato};
 
 struct Stage {
     Ref<GameObject> group, picture_0, part, hand, knife_hint, knife;
@@ -164,16 +188,16 @@ Stage stage(World& world, const Vegetable& v, Ref<GameObject> group) {
 
 // The onion: its skin is swiped off, which makes the onion touchable; the touch lays it on its
 // side and brings the knife.
-void onion_swipes(World& world, const Stage& s, Ref<engine::AudioSource> swish) {
+void onion_swipes(World& world, const Vegetable& v, const Stage& s, Ref<engine::AudioSource> swish) {
     auto skin = s.part->add_component<Tomato_Flower_Swipe>();
-    skin->Anim_Object = flying_pieces(world, kOnion, s.group);
+    skin->Anim_Object = flying_pieces(world, v, s.group);
     skin->Next_Item_BoxCollider = s.picture_0;
     skin->Hand = s.hand;
     skin->Swipe_s = swish;
 
     kit::box(s.picture_0, {.size = {0, 0, 0}});
     auto turn = s.picture_0->add_component<Tomato_Rotate_Swipe>();
-    turn->Rotate_Z = kOnion.angle;
+    turn->Rotate_Z = v.angle;
     turn->Hand = s.hand;
     turn->Swipe_s = swish;
     turn->Knife_Indication = s.knife_hint;
@@ -181,9 +205,9 @@ void onion_swipes(World& world, const Stage& s, Ref<engine::AudioSource> swish) 
 }
 
 // The tomato: its stalk is swiped off, which brings the knife.
-void tomato_swipes(World& world, const Stage& s, Ref<engine::AudioSource> swish) {
+void tomato_swipes(World& world, const Vegetable& v, const Stage& s, Ref<engine::AudioSource> swish) {
     auto stalk = s.part->add_component<Berry_Flower_Swipe>();
-    stalk->Anim_Object = flying_pieces(world, kTomato, s.group);
+    stalk->Anim_Object = flying_pieces(world, v, s.group);
     stalk->Hand = s.hand;
     stalk->Swipe_s = swish;
     auto starter = s.group->add_component<Berry_Cutting_Main>();
@@ -196,30 +220,37 @@ void tomato_swipes(World& world, const Stage& s, Ref<engine::AudioSource> swish)
 void build_Vegetable_Cutting(World& world) {
     kit::Kitchen room = kit::kitchen(world, {.background = "kitchen_bg", .background_name = "Kitchen_Bg"});
     sprite(world, "Cutting_Board", "cutting_board", kBoard, layers::Backdrop + 1);
-    Ref<engine::AudioSource> swish = common::sound(world, "Swipe_s", "whoosh");
+    Ref<engine::AudioSource> swish = common::sound(world, {.name = "Swipe_s", .clip = "whoosh"});
 
-    Ref<GameObject> onion_items = common::group(world, "Onion_Items", {});
-    onion_items->add_component<For_Count_Handler>()->Assingn_No = 1;
-    onion_items->add_component<Onion_Cutting_Main>();
-    Stage onion = stage(world, kOnion, onion_items);
-    onion_swipes(world, onion, swish);
-
-    Ref<GameObject> tomato_items = common::group(world, "Tomato_Items", kTomatoWaits);
-    tomato_items->add_component<For_Count_Handler>()->Assingn_No = 2;
-    Stage tomato = stage(world, kTomato, tomato_items);
-    tomato_swipes(world, tomato, swish);
-    tomato_items->set_active(false);
+    std::vector<Stage> stages;
+    for (const Vegetable* v : kStages) {
+        Ref<GameObject> items = common::group(world, v->group, v->waits);
+        items->add_component<For_Count_Handler>()->Assingn_No = v->stage;
+        // The onion's stage starts as the scene opens; the tomato's starter comes with its stalk.
+        if (v->swipes == Swipes::Peel_And_Turn) items->add_component<Onion_Cutting_Main>();
+        stages.push_back(stage(world, *v, items));
+        switch (v->swipes) {
+            case Swipes::Peel_And_Turn:
+                onion_swipes(world, *v, stages.back(), swish);
+                break;
+            case Swipes::Pull_Stalk:
+                tomato_swipes(world, *v, stages.back(), swish);
+                break;
+        }
+        if (v->hidden) items->set_active(false);
+    }
 
     // High on the right, clear of the cut tomato.
     Ref<GameObject> next = kit::next_to(world, {.canvas = room.canvas, .y = 170, .scene = scene::Sauce_Making});
 
     Ref<GameObject> controller = world.create("Cutting_Scene_Main");
     auto main = controller->add_component<Cutting_Scene_Main>();
-    main->Onion_Items = onion_items;
-    main->Tomato_Items = tomato_items;
+    for (std::size_t i = 0; i < std::size(kStages); ++i) {
+        main.get().*kStages[i]->group_field = stages[i].group;
+        if (kStages[i]->knife_field) main.get().*kStages[i]->knife_field = stages[i].knife;
+    }
     main->Next_Btn = next;
-    main->Tomato_Knife = tomato.knife;
-    main->Celebration_S = common::sound(world, "Celebration_S", "celebration_2", false, false, controller);
+    main->Celebration_S = common::sound(world, {.name = "Celebration_S", .clip = "celebration_2", .parent = controller});
 }
 
 }  // namespace game::scenes

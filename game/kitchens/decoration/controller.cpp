@@ -134,14 +134,14 @@ void Menu_Hint_Btn_Script_KX::Open_Hint_Panel() {
     Achievements_Button_On(world(), false);
     WatchAd_Canv->set_active(false);
     Wating_for_hint_script::popup_value = 1;
-    if (game_object().name == "Pop_Up_Menu") {
+    if (Is == Role::Panel) {
         Close_Hint_Panel();
         Achievements_Button_On(world(), true);
     }
 }
 
 void Menu_Hint_Btn_Script_KX::on_pointer_down() {
-    if (game_object().name == "Pop_Up_Menu")
+    if (Is == Role::Panel)
         Close_Hint_Panel();
     else
         WatchAd_Canv->set_active(true);

@@ -71,11 +71,14 @@ private:
 };
 
 // The hint panel menu: a button opens a panel of help over a dimmed scene; a press on the panel
-// ("Pop_Up_Menu") closes it.
+// ("Pop_Up_Menu") closes it. The button and the panel each carry one, told by the scene which
+// of the two it is on.
 class Menu_Hint_Btn_Script_KX : public engine::Component {
 public:
     using Object = engine::Ref<engine::GameObject>;
 
+    enum class Role { Hint_Button, Panel };
+    Role Is = Role::Hint_Button;
     Object Black_Bg, Panel_Ray_Cast, Hint_Panel_Menu, Ads_Object, WatchAd_Canv;
 
     void Open_Hint_Panel();

@@ -23,7 +23,11 @@ public:
     engine::Ref<engine::GameObject> Scroll_Hand;
 
     void fields(engine::FieldList& f) const override {
-        f.add("Hand", Hand).add("First_Kind", First_Kind).add("Rows", Rows).add("Next_Btn", Next_Btn);
+        f.add("Hand", Hand)
+            .add("First_Kind", First_Kind)
+            .add("Rows", Rows)
+            .add("Next_Btn", Next_Btn)
+            .add("Scroll_Hand", Scroll_Hand);
     }
     void start() override;
     void update() override;

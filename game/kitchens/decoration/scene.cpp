@@ -3,9 +3,8 @@
 // with the arrow, and a decoration tapped pops onto the dish (one per row; a second one replaces
 // the first). Next serves the dish to the three judges, who eat, react, count their marks up
 // and give each their own mark out of 10; the star button opens the stars, then the coins.
-#include <algorithm>
-#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/motion_effects.h"
@@ -15,11 +14,11 @@
 #include "game/economy/item_lock_popup.h"
 #include "game/economy/lock_popups.h"
 #include "game/interaction/kitchen_kit.h"
-#include "game/interaction/world_tap_button.h"
+#include "game/interaction/kit_screen.h"
 #include "game/kitchens/decoration/controller.h"
 #include "game/kitchens/decoration/decoration_hints.h"
 #include "game/kitchens/decoration/drags.h"
-#include "game/kitchens/decoration/judges.h"
+#include "game/kitchens/decoration/judge_panel.h"
 #include "game/core/scene_builders.h"
 #include "game/serving/level_complete/popups.h"
 
@@ -49,45 +48,50 @@ constexpr float kButton = 115;
 constexpr float kGridWaits = 300, kGridY = -132;
 
 // --- the decorations, by kind ---
+// A decoration and its lock: the olive opens after three rewarded videos, the flag and the smiley
+// are bought with coins (about what two dishes earn). No order asks for a decoration, so a lock
+// never stands between a child and the dish a customer wants.
+constexpr int kDecorationVideos = 3;
+constexpr int kDecorationPrice = 10;
+struct Decoration {
+    const char* sprite;
+    int videos = 0;
+    int coins = 0;
+};
 struct Kind {
     const char* name;
     const char* icon;
-    std::vector<const char*> decorations;
+    std::vector<Decoration> decorations;
 };
+// clang-format off
 const std::vector<Kind> kKinds{
-    {"Cheese", "plated_cheese", {"plated_cheese", "deco_mozzarella", "deco_parmesan", "deco_cheese_star"}},
-    {"Herbs", "plated_basil", {"plated_basil", "deco_parsley", "deco_cherry_tomato", "deco_olive"}},
-    {"Fun", "particle_star", {"particle_heart", "particle_star", "deco_flag", "deco_smiley"}},
+    {"Cheese", "plated_cheese", {{"plated_cheese"}, {"deco_mozzarella"}, {"deco_parmesan"}, {"deco_cheese_star"}}},
+    {"Herbs", "plated_basil", {{"plated_basil"}, {"deco_parsley"}, {"deco_cherry_tomato"}, {.sprite = "deco_olive", .videos = kDecorationVideos}}},
+    {"Fun", "particle_star", {{"particle_heart"}, {"particle_star"}, {.sprite = "deco_flag", .coins = kDecorationPrice},
+                              {.sprite = "deco_smiley", .coins = kDecorationPrice}}},
 };
+// clang-format on
+// Canvas sizes: a kind's icon on its button, a decoration's on its, the arrow under a row.
+constexpr float kKindIcon = 75, kDecorationIcon = 80;
+constexpr engine::Vec2 kArrow{90, 70};
+// The scroll hand points at the arrow under the open row.
+constexpr engine::Vec2 kScrollHand{kRowX + 70, kGridY + kFirstY - 3 * kGap + 10};
+constexpr engine::Vec2 kScrollHandSize{100, 140};
+// The hint menu's panel and its words.
+constexpr engine::Vec2 kMenuPanel{760, 420};
+constexpr float kHintTextSize = 38;
 
-// Decorations bought with coins, one price for all: about what two dishes earn.
-// Locked decorations: the olive opens after three rewarded videos, the flag and the smiley are
-// bought with coins (a dish or two's worth). No order asks for a decoration, so a lock never
-// stands between a child and the dish a customer wants.
-const std::vector<std::string> kForVideos{"Herbs_4"};
-constexpr int kDecorationVideos = 3;
-const std::vector<std::string> kForCoins{"Fun_3", "Fun_4"};
-constexpr int kDecorationPrice = 10;
+// The pieces of a decoration lie every way, up to this many degrees either side of upright.
+constexpr int kJumble = 30;
+float jumbled_turn(std::size_t i) { return float(int(i * 71) % (2 * kJumble) - kJumble); }
 
-// --- the judges ---
-constexpr std::array<const char*, 5> kSuffix{"1a", "1b", "2a", "2b", "3"};
-constexpr std::array<const char*, 5> kFigure{"judge_girl", "judge_boy", "judge_boy", "judge_girl", "judge_chef"};
-// Clear of the corner buttons on the left ("say it again" is level with the faces).
-constexpr std::array<float, 5> kFigureX{-4.1f, -2.75f, -1.0f, 0.45f, 3.9f};
-constexpr float kFigureY = 0.35f;
-// Each judge's board on the wall above them.
-constexpr std::array<float, 3> kBoardX{-3.42f, -0.27f, 3.9f};
-constexpr float kBoardY = 2.2f;
-// World orders of the panel: the room, the judges and their faces, their table; the dish is above.
-constexpr int kRoomOrder = -40, kFigureOrder = -30, kFaceOrder = -28, kEatOrder = -26, kTableOrder = -10;
-constexpr Vec3 kStarBtn{5.1f, -1.1f, 0};
-
+// A decoration as it lies on the dish: pieces strewn over the pasta, which pop on when chosen.
 Ref<GameObject> decoration_on_dish(World& world, const std::string& name, const char* sprite, Ref<GameObject> parent) {
     auto group = common::group(world, "Deco_" + name, {0, 0.1f, 0}, parent);
     for (std::size_t i = 0; i < kStrewn.size(); ++i) {
         auto bit = common::sprite(world, "Bit", sprite, kStrewn[i], kDecorationOrder + int(i), group);
         bit->component<engine::SpriteRenderer>()->sorting_layer = layers::Over;
-        bit->transform().set_local_euler({0, 0, float(int(i * 71) % 60 - 30)});
+        bit->transform().set_local_euler({0, 0, jumbled_turn(i)});
     }
     auto clip = kit::once_clip("Pop_On", 0.5f,
                                {track(AnimProperty::LocalScaleX, {{0, 0}, {0.3f, 1.2f}, {0.5f, 1}}),
@@ -97,66 +101,86 @@ Ref<GameObject> decoration_on_dish(World& world, const std::string& name, const 
     return group;
 }
 
-// The judges' panel, hidden until Next serves the dish.
-Ref<GameObject> judge_panel(World& world, Ref<GameObject> star_popup) {
-    auto panel = common::group(world, "Judge_Panel", {0, 0, 0});
-    panel->add_component<Judge_Scene>();
-    auto judge = panel->add_component<Judge_Scene_Donut_Glaze_Donut_Script_KX>();
-    auto marks = panel->add_component<No_Count>();
-    common::sprite(world, "Judges_Room", "judges_room", {0, 0, 0}, kRoomOrder, panel);
-    common::sprite(world, "Judges_Table", "judges_table", {0, -2.3f, 0}, kTableOrder, panel);
+// The kinds in a column, each with its row of decorations beside it that the arrow scrolls; a
+// decoration tapped goes onto the dish (into `decorations`).
+void kinds(World& world, Decoration_Scene_Donut_Glaze_KX& main, Ref<GameObject> ui, Ref<GameObject> grid,
+           Ref<GameObject> decorations) {
+    auto controller = main.ref<Decoration_Scene_Donut_Glaze_KX>();
+    for (std::size_t k = 0; k < kKinds.size(); ++k) {
+        int number = int(k) + 1;
+        const Kind& kind = kKinds[k];
+        float y = kFirstY - kGap * float(k);
+        auto button = common::ui_button(world, std::string("Kind_Btn_") + std::to_string(number), grid, "shape_button_bg",
+                                        {{kColumnX - 640, y}, {kButton, kButton}},
+                                        common::call(controller, &Decoration_Scene_Donut_Glaze_KX::Main_Grid_Btn_F, number));
+        common::ui_image(world, "Icon", button->game_object().ref(), kind.icon, {{0, 0}, {kKindIcon, kKindIcon}});
 
-    for (std::size_t i = 0; i < kSuffix.size(); ++i) {
-        std::string ch = std::string("Ch_") + kSuffix[i];
-        auto figure = common::sprite(world, ch, kFigure[i], {kFigureX[i], kFigureY, 0}, kFigureOrder, panel);
-        judge->Ch[i] = figure;
-        judge->Normal_Lip[i] = common::sprite(world, ch + "_Normal_Lip", "lips_normal", {0, 0.35f, 0}, kFaceOrder, figure);
-        auto happy = common::sprite(world, ch + "_Happy_Lip", "lips_happy", {0, 0.35f, 0}, kFaceOrder, figure);
-        auto sad = common::sprite(world, ch + "_Sad_Lip", "lips_sad", {0, 0.35f, 0}, kFaceOrder, figure);
-        happy->set_active(false);
-        sad->set_active(false);
-        judge->Happy_Lip[i] = happy;
-        judge->Sad_Lip[i] = sad;
-        auto eat = common::group(world, ch + "_Eat_Anim", {0, 0, 0}, figure);
-        auto mouth = common::sprite(world, "Chewing", "mouth_eating", {0, 0.35f, 0}, kEatOrder, eat);
-        common::animator(mouth, common::looping_clip("Chew", 0.4f,
-                                                     {track(AnimProperty::LocalScaleY, {{0, 1}, {0.2f, 0.5f}, {0.4f, 1}})}));
-        auto fork = common::sprite(world, "Fork", "judge_fork", {0.45f, -0.2f, 0}, kEatOrder + 1, eat);
-        common::animator(fork, common::looping_clip("Fork_To_Mouth", 0.8f,
-                                                    {track(AnimProperty::LocalPositionY, {{0, -0.6f}, {0.4f, 0.1f}, {0.8f, -0.6f}})}));
-        eat->set_active(false);
-        judge->Eat_Anim[i] = eat;
-        auto hand = common::sprite(world, ch + "_Hand", "judge_hand_fork", {0.55f, -0.45f, 0}, kEatOrder, figure);
-        hand->set_active(false);
-        judge->Hand[i] = hand;
-        auto eyes = common::sprite(world, ch + "_Closed_Eyes", "eyes_closed", {0, 0.75f, 0}, kFaceOrder, figure);
-        eyes->add_component<Close_Eyes_Script>();
+        auto row = common::ui_group(world, std::string("Deco_Row_") + kind.name, ui, {{kRowX, kGridY + kFirstY}, {kButton, kButton}, {0, 1}});
+        auto choose = row->add_component<Grid_Active_Btn>();
+        auto scroll = row->add_component<Deco_Row_Scroll>();
+        scroll->Step = kGap;
+        for (std::size_t d = 0; d < kind.decorations.size(); ++d) {
+            int n = int(d) + 1;
+            const Decoration& decoration = kind.decorations[d];
+            std::string name = std::string(kind.name) + "_" + std::to_string(n);
+            auto deco = common::ui_button(world, "Deco_Btn_" + name, row, "shape_button_bg", {{0, 0}, {kButton, kButton}},
+                                          common::call(choose, &Grid_Active_Btn::Active_Btn, n));
+            common::ui_image(world, "Icon", deco->game_object().ref(), decoration.sprite, {{0, 0}, {kDecorationIcon, kDecorationIcon}});
+            scroll->Buttons.push_back(deco->game_object().ref());
+            if (decoration.videos > 0 || decoration.coins > 0)
+                economy::add_item_lock(world, {.item = deco->game_object().ref(), .picture = decoration.sprite,
+                                               .videos = decoration.videos, .coins = decoration.coins});
+            choose->Active_Item.push_back(decoration_on_dish(world, name, decoration.sprite, decorations));
+        }
+        common::ui_button(world, std::string("Scroll_Btn_") + kind.name, row, "arrow_down", {{0, -kGap * 3 + 20}, kArrow},
+                          common::call(scroll, &Deco_Row_Scroll::Scroll));
+        row->set_active(false);
+        main.Sub_Main_Grid.push_back(row);
     }
-    Ref<engine::Text>* labels[] = {&marks->Marks_Text_Ch_1, &marks->Marks_Text_Ch_2, &marks->Marks_Text_Ch_3};
-    for (int i = 0; i < 3; ++i) {
-        std::string n = std::to_string(i + 1);
-        auto board = common::sprite(world, "Ch_" + n + "_Points_Board", "points_board", {kBoardX[i], kBoardY, 0}, kFaceOrder, panel);
-        board->transform().set_local_scale({0, 0, 1});
-        judge->Points_Board[i] = board;
-        *labels[i] = common::world_text(world, "Marks_Text_Ch_" + n, "", {0, -0.1f, 0}, 180, common::color::cream, board);
-    }
-    marks->good = common::sound(world, "good", "vo_good", false, false, panel);
-    marks->better = common::sound(world, "better", "vo_better", false, false, panel);
-    marks->best = common::sound(world, "best", "vo_best", false, false, panel);
+}
 
-    auto star_place = common::group(world, "Star_Btn_Place", kStarBtn, panel);
-    auto star = common::sprite(world, "Star_Pop_Btn", "btn_star", {0, -6, 0}, kTableOrder + 5, star_place);
-    kit::box(star, {.size = {1.6f, 1.6f, 4}});
-    star->add_component<World_Tap_Button>()->on_tap = [judge] {
-        if (auto* j = judge.try_get()) j->Star_Btn();
-    };
-    auto hand = kit::hint(world, {.name = "Star_Hand", .parent = star, .motion = kit::Motion::Tap, .at = {0.3f, -0.2f, -3}});
-    kit::point_at(hand, star);
-    kit::prompt(world, {.name = "vo_tap_the_star", .clip = "vo_tap_the_star", .parent = hand, .on_show = true});
-    judge->Star_Pop_Btn = star;
-    judge->Star_Pop_Up = star_popup;
-    panel->set_active(false);
-    return panel;
+// The hint menu: a button at the top right opens a panel of help over the dimmed scene, and a
+// press on the panel closes it.
+void hint_menu(World& world, Ref<GameObject> ui) {
+    auto popups = common::canvas(world, "Deco_Popup_Canvas", layers::Canvas_Popups);
+    auto blocker = common::ui_image(world, "Panel_Ray_Cast", popups, "white_pixel", {{0, 0}, {4000, 4000}}, true);
+    blocker->color = {1, 1, 1, 0};
+    blocker->game_object().set_active(false);
+    auto dim = common::ui_veil(world, "Menu_Black_Bg", popups);
+    dim->game_object().set_active(false);
+    auto panel = common::ui_image(world, "Pop_Up_Menu", popups, "panel_bg", {{0, Menu_Hint_Btn_Script_KX::kParked}, kMenuPanel}, true);
+    common::ui_text(world, {.name = "Hint_Text", .parent = panel->game_object().ref(),
+                            .text = "Pick a kind, then a decoration.\nThen press Next for the judges!",
+                            .place = {{0, 0}, {680, 300}}, .size = kHintTextSize});
+    auto ads = common::group(world, "Ads_Object", {0, 0, 0});
+    ads->set_active(false);
+    auto watch = common::ui_group(world, "WatchAd_Canv", ui, {{0, 0}, {10, 10}});
+    auto button = common::ui_button(world, "Hint_Btn", ui, "btn_menu", {{-90, -345}, {110, 110}, {1, 1}});
+    using Role = Menu_Hint_Btn_Script_KX::Role;
+    for (auto [holder, role] : {std::pair{button->game_object().ref(), Role::Hint_Button},
+                                std::pair{panel->game_object().ref(), Role::Panel}}) {
+        auto menu = holder->add_component<Menu_Hint_Btn_Script_KX>();
+        menu->Is = role;
+        menu->Black_Bg = dim->game_object().ref();
+        menu->Panel_Ray_Cast = blocker->game_object().ref();
+        menu->Hint_Panel_Menu = panel->game_object().ref();
+        menu->Ads_Object = ads;
+        menu->WatchAd_Canv = watch;
+    }
+    button->add_listener(common::call(button->game_object().component<Menu_Hint_Btn_Script_KX>(),
+                                      &Menu_Hint_Btn_Script_KX::Open_Hint_Panel));
+}
+
+// One hand shows the way: a kind, then a decoration of its row, until Next has come.
+void hints(World& world, const Decoration_Scene_Donut_Glaze_KX& main, Ref<GameObject> ui) {
+    Ref<GameObject> hand = kit::screen_hand(world, {.name = "Decoration_Hint", .parent = ui});
+    auto hints = world.create("Decoration_Hints")->add_component<Decoration_Hints>();
+    hints->Hand = hand;
+    hints->First_Kind = world.find("Kind_Btn_1");
+    hints->Rows = main.Sub_Main_Grid;
+    for (const Ref<GameObject>& row : main.Sub_Main_Grid) hints->Row_Buttons.push_back(row->component<Deco_Row_Scroll>()->Buttons);
+    hints->Next_Btn = main.Next_Btn;
+    hints->Scroll_Hand = main.Hand_Scroll_Bar;
 }
 
 }  // namespace
@@ -177,76 +201,19 @@ void build_Decoration_Scene_KX(World& world) {
     mill->add_component<dg2>()->screenPoint = {0, 0, 10};
 
     // The screen: the kinds, their rows, the scroll prompt and its hand, the hint menu, Next.
-    Ref<GameObject> canvas = room.canvas;
-    auto ui = common::ui_group(world, "Decoration_UI", canvas, {{0, 0}, {1280, 720}});
-    // Held by the left edge like the rows beside it, so on a long phone the two columns stay apart.
+    // The grid is held by the left edge like the rows beside it, so on a long phone the two
+    // columns stay apart.
+    auto ui = common::ui_group(world, "Decoration_UI", room.canvas, {{0, 0}, {1280, 720}});
     auto grid = common::ui_group(world, "Main_Grid", ui, {{640, kGridWaits}, {1280, 200}, {0, 1}});
     main->Main_Grid = grid;
     kit::prompt(world, {.name = "vo_decorate_your_pasta", .clip = "vo_decorate_your_pasta", .parent = grid, .on_show = true});
-    auto scroll_hand = common::ui_image(world, "Hand_Scroll_Bar", ui, "hint_hand", {{kRowX + 70, kGridY + kFirstY - 3 * kGap + 10}, {100, 140}, {0, 1}});
+    auto scroll_hand = common::ui_image(world, "Hand_Scroll_Bar", ui, "hint_hand", {kScrollHand, kScrollHandSize, {0, 1}});
     scroll_hand->game_object().add_component<DownArrowEffect>();
     scroll_hand->game_object().set_active(false);
     main->Hand_Scroll_Bar = scroll_hand->game_object().ref();
-    main->plz_scroll_bar = common::sound(world, "plz_scroll_bar", "vo_scroll_for_more");
-    for (std::size_t k = 0; k < kKinds.size(); ++k) {
-        int number = int(k) + 1;
-        const Kind& kind = kKinds[k];
-        float y = kFirstY - kGap * float(k);
-        auto button = common::ui_button(world, std::string("Kind_Btn_") + std::to_string(number), grid, "shape_button_bg",
-                                        {{kColumnX - 640, y}, {kButton, kButton}},
-                                        common::call(main, &Decoration_Scene_Donut_Glaze_KX::Main_Grid_Btn_F, number));
-        common::ui_image(world, "Icon", button->game_object().ref(), kind.icon, {{0, 0}, {75, 75}});
-
-        auto row = common::ui_group(world, std::string("Deco_Row_") + kind.name, ui, {{kRowX, kGridY + kFirstY}, {kButton, kButton}, {0, 1}});
-        auto choose = row->add_component<Grid_Active_Btn>();
-        auto scroll = row->add_component<Deco_Row_Scroll>();
-        scroll->Step = kGap;
-        for (std::size_t d = 0; d < kind.decorations.size(); ++d) {
-            int n = int(d) + 1;
-            std::string name = std::string(kind.name) + "_" + std::to_string(n);
-            auto deco = common::ui_button(world, "Deco_Btn_" + name, row, "shape_button_bg", {{0, 0}, {kButton, kButton}},
-                                          common::call(choose, &Grid_Active_Btn::Active_Btn, n));
-            common::ui_image(world, "Icon", deco->game_object().ref(), kind.decorations[d], {{0, 0}, {80, 80}});
-            scroll->Buttons.push_back(deco->game_object().ref());
-            auto listed = [&name](const std::vector<std::string>& list) {
-                return std::find(list.begin(), list.end(), name) != list.end();
-            };
-            if (listed(kForVideos) || listed(kForCoins))
-                economy::add_item_lock(world, {.item = deco->game_object().ref(), .picture = kind.decorations[d],
-                                               .videos = listed(kForVideos) ? kDecorationVideos : 0,
-                                               .coins = listed(kForCoins) ? kDecorationPrice : 0});
-            choose->Active_Item.push_back(decoration_on_dish(world, name, kind.decorations[d], decorations));
-        }
-        common::ui_button(world, std::string("Scroll_Btn_") + kind.name, row, "arrow_down",
-                          {{0, -kGap * 3 + 20}, {90, 70}}, common::call(scroll, &Deco_Row_Scroll::Scroll));
-        row->set_active(false);
-        main->Sub_Main_Grid.push_back(row);
-    }
-
-    // The hint menu: a button at the top right opens a panel that a press closes.
-    auto popups = common::canvas(world, "Deco_Popup_Canvas", layers::Canvas_Popups);
-    auto blocker = common::ui_image(world, "Panel_Ray_Cast", popups, "white_pixel", {{0, 0}, {4000, 4000}}, true);
-    blocker->color = {1, 1, 1, 0};
-    blocker->game_object().set_active(false);
-    auto dim = common::ui_veil(world, "Menu_Black_Bg", popups);
-    dim->game_object().set_active(false);
-    auto menu_panel = common::ui_image(world, "Pop_Up_Menu", popups, "panel_bg", {{0, Menu_Hint_Btn_Script_KX::kParked}, {760, 420}}, true);
-    common::ui_text(world, "Hint_Text", menu_panel->game_object().ref(), "Pick a kind, then a decoration.\nThen press Next for the judges!",
-                    {{0, 0}, {680, 300}}, 38);
-    auto ads = common::group(world, "Ads_Object", {0, 0, 0});
-    ads->set_active(false);
-    auto watch = common::ui_group(world, "WatchAd_Canv", ui, {{0, 0}, {10, 10}});
-    auto hint_btn = common::ui_button(world, "Hint_Btn", ui, "btn_menu", {{-90, -345}, {110, 110}, {1, 1}});
-    for (Ref<GameObject> holder : {hint_btn->game_object().ref(), menu_panel->game_object().ref()}) {
-        auto menu = holder->add_component<Menu_Hint_Btn_Script_KX>();
-        menu->Black_Bg = dim->game_object().ref();
-        menu->Panel_Ray_Cast = blocker->game_object().ref();
-        menu->Hint_Panel_Menu = menu_panel->game_object().ref();
-        menu->Ads_Object = ads;
-        menu->WatchAd_Canv = watch;
-    }
-    hint_btn->add_listener(common::call(hint_btn->game_object().component<Menu_Hint_Btn_Script_KX>(),
-                                        &Menu_Hint_Btn_Script_KX::Open_Hint_Panel));
+    main->plz_scroll_bar = common::sound(world, {.name = "plz_scroll_bar", .clip = "vo_scroll_for_more"});
+    kinds(world, main.get(), ui, grid, decorations);
+    hint_menu(world, ui);
 
     // The stars and the coins, and the judges who open them.
     level_complete::LevelComplete done = level_complete::add_level_complete(world, level_complete::kWalletTopRight);
@@ -256,34 +223,17 @@ void build_Decoration_Scene_KX(World& world) {
     if (auto halper = world.find("SoundHalper"))
         halper->component<SoundHalper>()->WatchVideoPopUp = done.popups->LevelComplete_CoinCounterPopUp;
 
-    // Next waits off the right edge at the top until a decoration brings it in; it serves the dish.
-    auto next = common::ui_button(world, "Next_Btn", ui, "next_button", {{300, 672}, {200, 96}, {1, 0}});
-    auto serve = next->game_object().add_component<Next_Btn_Pasta>();
+    // A decoration brings Next in; it serves the dish. The judges' table has no room for the
+    // pepper mill.
+    main->Next_Btn = kit::top_next(world, {.parent = ui});
+    auto serve = main->Next_Btn->add_component<Next_Btn_Pasta>();
     serve->Panel = panel;
-    // The judges' table has no room for the pepper mill.
-    common::on_click(next->game_object().ref(), [serve, ui, mill] {
+    common::on_click(main->Next_Btn, [serve, ui, mill] {
         ui->set_active(false);
         mill->set_active(false);
         serve->Next_Btn_Judges_Scene();
     });
-    main->Next_Btn = next->game_object().ref();
-    // Come in, it breathes like every kitchen's Next.
-    next->game_object().add_component<ScaleBtnEffect>();
-
-    // One hand shows the way: a kind, then a decoration of its row.
-    auto hand = common::ui_image(world, "Decoration_Hint_Hand", ui, "hint_hand", {{0, 0}, {120, 280}});
-    common::animator(hand->game_object().ref(),
-                     common::looping_clip("Decoration_Hint_Tap", 0.9f,
-                                          {track(AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
-                                           track(AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
-    hand->game_object().set_active(false);
-    auto hints = world.create("Decoration_Hints")->add_component<Decoration_Hints>();
-    hints->Hand = hand->game_object().ref();
-    hints->First_Kind = world.find("Kind_Btn_1");
-    hints->Rows = main->Sub_Main_Grid;
-    for (const Ref<GameObject>& row : main->Sub_Main_Grid) hints->Row_Buttons.push_back(row->component<Deco_Row_Scroll>()->Buttons);
-    hints->Next_Btn = main->Next_Btn;
-    hints->Scroll_Hand = main->Hand_Scroll_Bar;
+    hints(world, main.get(), ui);
 }
 
 }  // namespace game::scenes

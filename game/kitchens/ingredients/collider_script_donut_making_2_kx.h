@@ -13,12 +13,15 @@ class Collider_Script_Donut_Making_2_KX : public Snap_And_Tilt_Receiver {
 public:
     Collider_Script_Donut_Making_2_KX()
         : Snap_And_Tilt_Receiver(remove_draggable<Drag_Item_Donut_Making_2_KX>,
-                                 {{"milk_pack", "Milk_Fill"},
-                                  {"Flour_Spoon_Coll", "Flour_Fill"},
-                                  {"Sugar_coll", "Sugar_Fill"},
-                                  {"Baking_Soda_coll", "Baking_Soda_Fill"},
-                                  {"Flour_Box_Coll", "Flour_Box_Fill"},
-                                  {"Peanut_Bottle_Coll", "Peanut_Bottle_Fill"}}) {}
+                                 {{"milk_pack", &K::Milk_Fill},
+                                  {"Flour_Spoon_Coll", &K::Flour_Fill},
+                                  {"Sugar_coll", &K::Sugar_Fill},
+                                  {"Baking_Soda_coll", &K::Baking_Soda_Fill},
+                                  {"Flour_Box_Coll", &K::Flour_Box_Fill},
+                                  {"Peanut_Bottle_Coll", &K::Peanut_Bottle_Fill}}) {}
+
+private:
+    using K = Donut_Making_2_Main_KX;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "engine/ref.h"
 #include "engine/sequence.h"
 #include "engine/slot.h"
-#include "game/interaction/step_controller_link.h"
+#include "game/kitchens/ingredients/step_controller.h"
 
 namespace game {
 
@@ -96,7 +96,6 @@ public:
     // What the drop targets, tilt components and beater see.
     bool get_till_check() const override { return till_check; }
     void set_till_check(bool on) override { till_check = on; }
-    bool start_step(std::string_view sequence) override { return start_listed_step(*this, sequence); }
     engine::Ref<engine::GameObject> beater_coll() const override { return Beater_Coll; }
     engine::Ref<engine::AudioSource> beater_sound() const override { return beater_s; }
     engine::Ref<engine::AudioSource> add_egg_voice() const override { return v_add_egg; }

@@ -3,7 +3,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "game/interaction/draggable_item.h"
-#include "game/interaction/step_controller_link.h"
+#include "game/kitchens/ingredients/step_controller.h"
 
 namespace game {
 

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "game/interaction/kitchen_kit.h"
-#include "game/interaction/kit_eggs.h"
-#include "game/interaction/kit_machine.h"
+#include "game/kitchens/ingredients/eggs.h"
+#include "game/kitchens/ingredients/machine.h"
 #include "game/interaction/kit_pour_in.h"
 #include "game/interaction/kit_sounds.h"
 #include "game/interaction/kit_station.h"
 #include "game/kitchens/ingredients/beater_coll_making_2.h"
+#include "game/kitchens/ingredients/bottle_coll.h"
 #include "game/kitchens/ingredients/collider_script_butter_donut_making_2_kx.h"
 #include "game/kitchens/ingredients/collider_script_donut_making_2_kx.h"
 #include "game/kitchens/ingredients/collider_script_egg_donut_making_2_kx.h"
@@ -223,13 +224,13 @@ void build_Pasta_Making_Ingrediants(World& world) {
     c->Butter_Anim = butter.anim;
     c->Butter_Active = butter.layer;
     Ref<GameObject> hand_oil = kit::hint(world, kit::glide(counter, "Hand_Oil", oil_main, false, counter.hand_from));
-    kit::bottle<Drag>(world, {.name = "Salt_Bottle", .at = waiting(1.6f / 2), .box = {0.9f, 1.6f, 4}, .group = salt_main, .hand = butter.hand,
+    kit::bottle<Drag, Bottle_Coll>(world, {.name = "Salt_Bottle", .at = waiting(1.6f / 2), .box = {0.9f, 1.6f, 4}, .group = salt_main, .hand = butter.hand,
                               .place = kPlace, .sound_clip = "pour_powder",
                               .anim = {.name = "Salt_Pour_Anim", .bottle_sprite = "salt_bottle", .bottle_at = {0.2f, 1.1f, 0}, .angle = 120,
                                        .pour = {.particle = "particle_salt", .mouth = {-0.45f, 0.72f, 0}},
                                        .layer = {.sprite = "layer_salt", .at = bowl_at(0, 0.1f), .order = layers::Bowl_Layer + 2}, .parent = counter.contents},
                               .next_group = oil_main, .next_hand = hand_oil, .next_prompt = kit::sound_named(world, "vo_add_oil")});
-    kit::bottle<Drag>(world, {.name = "Oil_Bottle", .at = waiting(2.3f / 2), .box = {0.9f, 2.3f, 4}, .group = oil_main, .hand = hand_oil,
+    kit::bottle<Drag, Bottle_Coll>(world, {.name = "Oil_Bottle", .at = waiting(2.3f / 2), .box = {0.9f, 2.3f, 4}, .group = oil_main, .hand = hand_oil,
                               .place = kPlace, .sound_clip = "pour_liquid",
                               .anim = {.name = "Oil_Pour_Anim", .bottle_sprite = "oil_bottle", .bottle_at = {0.3f, 1.3f, 0}, .angle = 110,
                                        .pour = {.particle = "particle_oil", .mouth = {-0.73f, 0.92f, 0}, .stream = "stream_oil"},
@@ -239,7 +240,7 @@ void build_Pasta_Making_Ingrediants(World& world) {
     // The eggs: carried one by one over the bowl, then cracked with the button (or a tap on the egg).
     auto eggs = kit::eggs<Drag, Collider_Script_Egg_Donut_Making_2_KX>(world, counter, {.plate_at = {kWaitX, kCounterTop + 0.3f, 0},
         .at = waiting(0.95f), .over = kBowlPlace, .lying_y = kLayerY + 0.1f,
-        .crack = {.at = {kCrackAt.x, kCrackAt.y, -1}, .on_tap = kit::step(c, "Egg_Btn")}});
+        .crack = {.at = {kCrackAt.x, kCrackAt.y, -1}, .on_tap = kit::step(c, &K::Egg_Btn)}});
     c->Egg_Main_Plate = eggs.plate;
     c->Hand_Egg_1 = eggs.first_hand;
     c->Egg_Anim_1 = eggs.held;

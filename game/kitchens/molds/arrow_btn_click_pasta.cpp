@@ -6,7 +6,7 @@
 #include "game/core/sound_manager_own_kx.h"
 #include "game/interaction/next_slide.h"
 #include "game/kitchens/molds/controller.h"
-#include "game/kitchens/molds/world_press_button.h"
+#include "game/kitchens/molds/switch_off_button.h"
 
 namespace game {
 

@@ -3,20 +3,18 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/interaction/drag_variants.h"
-#include "game/kitchens/molds/animation_switch.h"
+#include "game/interaction/kit_mold_press.h"
+#include "game/interaction/press_hold_button.h"
 #include "game/kitchens/molds/arrow_btn_click_pasta.h"
-#include "game/kitchens/molds/world_press_button.h"
+#include "game/kitchens/molds/drags.h"
 
 namespace game {
 
-using engine::tween_local_move;
 using engine::tween_local_move_y;
 using engine::wait;
 
@@ -24,19 +22,14 @@ engine::Slot<engine::Ref<Donut_Making_4_KX>> Donut_Making_4_KX::_inst;
 
 namespace {
 
-void Show_Pictures(const std::vector<engine::Ref<engine::GameObject>>& pieces) {
-    for (const auto& piece : pieces)
-        if (auto picture = piece->component<engine::SpriteRenderer>()) picture->set_enabled(true);
-}
-
-void Set_Touch_Areas(const std::vector<engine::Ref<engine::GameObject>>& pieces, bool on) {
-    for (const auto& piece : pieces)
-        if (auto box = piece->component<engine::BoxCollider>()) box->set_enabled(on);
-}
-
-void Set_Press_Button(engine::GameObject& mold, bool on) {
-    if (auto button = mold.component<World_Press_Button>()) button->set_enabled(on);
-}
+// The mold goes just under the sheet's face to cut, and after the first cut waits raised over the
+// middle of the sheet, for the second place.
+constexpr float kPressedY = -0.03f;
+constexpr engine::Vec3 kRaised{0, 1.9f, 0};
+// It is down for half a second, then squashes as it cuts, and clicks.
+constexpr double kDownSeconds = 0.5, kSquashSeconds = 0.5;
+// After the second cut it drops out of the picture.
+constexpr float kGoneY = -10.23f;
 
 }  // namespace
 
@@ -78,36 +71,24 @@ void Donut_Making_4_KX::On_Up_F() { start_sequence(On_Up()); }
 
 engine::Sequence Donut_Making_4_KX::On_Down() {
     count += 1;
-    Set_Press_Button(*Mold_Drag, false);
-    Hand_Mold_Btn->set_active(false);
-    tween_local_move_y(Mold_Drag, -0.03f, 0.5);
-    cue().Celebration_s();
-    co_await wait(0.5);
+    scenes::kit::MoldPressDef press{.mold = Mold_Drag,
+                                    .knob = Mold_Drag->component<Press_Hold_Button>(),
+                                    .knob_hand = Hand_Mold_Btn,
+                                    .down_y = kPressedY,
+                                    .cut_after = kDownSeconds,
+                                    .squash_seconds = kSquashSeconds,
+                                    .click = Donut_Click,
+                                    .rest = kRaised};
+    if (count == 1) press.cuts = Active_Dough_1_Array;
+    if (count == 2) press.cuts = Active_Dough_2_Array;
+    co_await scenes::kit::press_mold(std::move(press));
 
-    anim::run_from_start(*Mold_Drag);
-    co_await wait(0.5);
-
-    anim::stop(*Mold_Drag);
-    Donut_Click->play();
-    if (count == 1) Show_Pictures(Active_Dough_1_Array);
-    if (count == 2) Show_Pictures(Active_Dough_2_Array);
-    co_await wait(0.2);
-
-    tween_local_move_y(Mold_Drag, 1.23f, 0.2);
-    co_await wait(0.2);
-
-    tween_local_move(Mold_Drag, {0, 1.9f, 0}, 0.5);
-    co_await wait(0.5);
-
-    if (count == 1) {
-        if (!Mold_Drag->component<Drag_Donut_Shape_4_KX>()) Mold_Drag->add_component<Drag_Donut_Shape_4_KX>();
-        Hand_Mold_Drag->set_active(true);
-        Set_Touch_Areas(Active_Dough_2_Array, true);
-    }
+    if (count == 1)
+        scenes::kit::carry_mold_again<Drag_Donut_Shape_4_KX>(*Mold_Drag, Hand_Mold_Drag, Active_Dough_2_Array);
     if (count == 2) {
         Full_Dough->set_active(false);
         cue().New_P_shine_3_down();
-        tween_local_move_y(Mold_Drag, -10.23f, 0);
+        tween_local_move_y(Mold_Drag, kGoneY, 0);
         for (const auto& arrow : Arrow_1_Array) arrow->set_active(true);
         for (const auto& arrow : Arrow_2_Array) arrow->set_active(true);
     }

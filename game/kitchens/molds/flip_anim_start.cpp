@@ -1,8 +1,8 @@
 #include "game/kitchens/molds/flip_anim_start.h"
 
 #include "engine/world.h"
-#include "game/kitchens/molds/animation_switch.h"
-#include "game/kitchens/molds/world_press_button.h"
+#include "game/interaction/animation_switch.h"
+#include "game/kitchens/molds/switch_off_button.h"
 
 namespace game {
 

@@ -5,6 +5,8 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
+#include "game/interaction/next_slide.h"
+#include "game/interaction/kitchen_kit.h"
 #include "game/interaction/press_hold_button.h"
 
 namespace game {
@@ -37,7 +39,7 @@ engine::Sequence Six_Shape_Making_Pasta::Machine_Btn_On() {
 
     Machine_Btn_Hand->set_active(false);
     Machine_on_btn->component<Press_Hold_Button>()->set_enabled(false);
-    Machine_on_btn->component<engine::BoxCollider>()->set_enabled(false);
+    scenes::kit::set_touch_area(Machine_on_btn, false);
     Machine_on_btn->component<engine::SpriteRenderer>()->set_enabled(true);
     Machine_off_btn->component<engine::SpriteRenderer>()->set_enabled(false);
     engine::tween_scale(Full_Dough, {0.3f, 0.3f, 0}, 2.5);
@@ -61,7 +63,7 @@ engine::Sequence Six_Shape_Making_Pasta::Machine_Btn_On() {
     Machine_Sound->stop();
     co_await wait(2.5);
 
-    engine::tween_anchor_x(Next_Btn->component<engine::RectTransform>(), -620, 1.5).ease(engine::Ease::OutBounce);
+    slide_in_next(Next_Btn);
     cue().Celebration_s();
     cue().New_P_Ballon();
 }

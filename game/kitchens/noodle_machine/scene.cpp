@@ -5,18 +5,16 @@
 #include <string>
 
 #include "engine/render.h"
-#include "game/core/next_btn_pasta.h"
+#include "game/core/scene_builders.h"
 #include "game/core/scene_names.h"
-#include "game/interaction/drag_variants.h"
 #include "game/interaction/kit_hold_button.h"
-#include "game/interaction/kitchen_kit.h"
-#include "game/interaction/kit_machine.h"
 #include "game/interaction/kit_sounds.h"
 #include "game/interaction/kit_station.h"
+#include "game/interaction/kitchen_kit.h"
 #include "game/kitchens/noodle_machine/coll_6_shape_full_dough.h"
 #include "game/kitchens/noodle_machine/controller.h"
 #include "game/kitchens/noodle_machine/crank_turn.h"
-#include "game/core/scene_builders.h"
+#include "game/kitchens/noodle_machine/drags.h"
 
 namespace game::scenes {
 
@@ -87,8 +85,9 @@ Ref<GameObject> machine(World& world, K& c) {
                                           .on_press = common::call(ctl, &K::Machine_Btn_On_F)});
     c.Machine_on_btn = start->game_object().ref();
     c.Machine_on_btn->component<engine::SpriteRenderer>()->set_enabled(false);
-    c.Machine_Btn_Hand =
-        kit::hint(world, {.name = "Machine_Btn_Hand", .parent = body, .motion = kit::Motion::Tap, .at = kButton + Vec3{0, -0.1f, -2}});
+    c.Machine_Btn_Hand = kit::hint(
+        world,
+        {.name = "Machine_Btn_Hand", .parent = body, .motion = kit::Motion::Tap, .at = kButton + Vec3{0, -0.1f, -2}});
     kit::point_at(c.Machine_Btn_Hand, c.Machine_on_btn);
     return body;
 }
@@ -98,9 +97,10 @@ Ref<GameObject> machine(World& world, K& c) {
 void noodles(World& world, K& c, Ref<GameObject> body) {
     c.Sprite_Mask = common::group(world, "Sprite_Mask", {0, kOutletY + 0.1f, 0}, body);
     c.Sprite_Mask->transform().set_local_scale({1, 0, 1});
-    c.All_Nodle = sprite(world, "All_Nodle", "noodle_strands", {0, -kStrandsHalf / kMaskGrown, 0}, kStrands, c.Sprite_Mask);
+    c.All_Nodle =
+        sprite(world, "All_Nodle", "noodle_strands", {0, -kStrandsHalf / kMaskGrown, 0}, kStrands, c.Sprite_Mask);
     c.All_Nodle->transform().set_local_scale({1, 1 / kMaskGrown, 1});
-    common::sound(world, "Noodles_Out_s", "noodles_out", true, false, c.All_Nodle);
+    common::sound(world, {.name = "Noodles_Out_s", .clip = "noodles_out", .parent = c.All_Nodle, .on_show = true});
     c.All_Nodle->set_active(false);
     c.Sprite_Mask->set_active(false);
 
@@ -117,7 +117,8 @@ void noodles(World& world, K& c, Ref<GameObject> body) {
 
 // The dough sheet on the counter, its hand to the slot, and the slot that takes it.
 void sheet(World& world, K& c) {
-    kit::place(world, {.name = "Machine_Feed", .at = {kMachine.x, kMachine.y + kSlotY + 0.2f, 0}, .size = {2.6f, 1.4f, 4}});
+    kit::place(world,
+               {.name = "Machine_Feed", .at = {kMachine.x, kMachine.y + kSlotY + 0.2f, 0}, .size = {2.6f, 1.4f, 4}});
     Ref<GameObject> frame = common::group(world, "Feed_Frame", kFeedFrame);
     Vec3 at = kSheetAt - kFeedFrame;
     at.z = kSheetAt.z;
@@ -145,17 +146,15 @@ void build_Pasta_making_Shape6(World& world) {
     kit::Kitchen room = kit::kitchen(world, {.background = "kitchen_bg", .background_name = "Kitchen_Bg"});
     auto c = world.create("Six_Shape_Making_Pasta")->add_component<K>();
     Ref<GameObject> sounds = common::group(world, "Sounds", {0, 0, 0});
-    c->Machine_Sound = common::sound(world, "Machine_Sound", "crank_loop", false, true, sounds);
+    c->Machine_Sound =
+        common::sound(world, {.name = "Machine_Sound", .clip = "crank_loop", .parent = sounds, .loop = true});
     c->VO_Press_Btn = kit::prompt(world, {.name = "VO_Press_Btn", .clip = "vo_press_the_button", .parent = sounds});
 
     Ref<GameObject> body = machine(world, *c);
     noodles(world, *c, body);
     sheet(world, *c);
 
-    auto next = c->game_object().add_component<Next_Btn_Pasta>();
-    next->Scene_Name = std::string(scene::Pasta_Boiling);
-    c->Next_Btn = kit::next_button(
-        world, {.canvas = room.canvas, .y = kNextY, .on_click = common::call(next, &Next_Btn_Pasta::Next_Btn_Simple)});
+    c->Next_Btn = kit::next_to(world, {.canvas = room.canvas, .y = kNextY, .scene = scene::Pasta_Boiling});
 }
 
 }  // namespace game::scenes

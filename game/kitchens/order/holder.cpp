@@ -4,7 +4,7 @@
 
 #include "game/core/dont_destroy_object.h"
 #include "game/core/scene_parts.h"
-#include "game/interaction/pop_ups.h"
+#include "game/kitchens/order/pop_ups.h"
 #include "game/kitchens/order/random_order_generated.h"
 #include "game/kitchens/order/variants.h"
 #include "game/serving/donut_controller_comparison_kx.h"

@@ -111,7 +111,7 @@ void build_Order_Generate_Pasta(World& world) {
     common::animator(rings, common::looping_clip("Rings_Pulse", 0.6f,
                                                  {track(AnimProperty::LocalScaleX, {{0, 0.9f}, {0.3f, 1.1f}, {0.6f, 0.9f}}),
                                                   track(AnimProperty::LocalScaleY, {{0, 0.9f}, {0.3f, 1.1f}, {0.6f, 0.9f}})}));
-    auto ringing = common::sound(world, "Telephone_s", "phone_ring", true, true);
+    auto ringing = common::sound(world, {.name = "Telephone_s", .clip = "phone_ring", .on_show = true, .loop = true});
     // A hand taps the ringing telephone from the first moment; it goes once the call is answered.
     auto hand = kit::hint(world, {.name = "Telephone_Hand", .shown = true, .motion = kit::Motion::Tap,
                                   .at = {kTelephone.x + 0.3f, kTelephone.y + 0.2f, -3}});
@@ -153,7 +153,7 @@ void build_Order_Generate_Pasta(World& world) {
                                                                           {2, 0.1f}, {2.5f, -0.4f}, {3, 0.2f}, {4, 0}}),
                                     track(AnimProperty::LocalPositionY, {{0, 0}, {1, -1.2f}, {2, -2.4f}, {3, -3.6f}, {4, 0}})});
     common::animator(pen, scribble, false);
-    auto scratch = common::sound(world, "pen_s", "pencil_scratch", false, true);
+    auto scratch = common::sound(world, {.name = "pen_s", .clip = "pencil_scratch", .loop = true});
 
     // The order holder, kept from here to the judges.
     Ref<Donut_Controller_Comparison_KX> holder = build_order_holder(world, &board.get());
@@ -161,7 +161,13 @@ void build_Order_Generate_Pasta(World& world) {
     // "Thank you!" as the call ends.
     auto popups = common::canvas(world, "Order_Popup_Canvas", layers::Canvas_Popups);
     common::Popup thanks = common::ui_popup(world, "Act_Pop_Up_Bg", popups, "panel_bg", {620, 300});
-    common::ui_text(world, "Thanks_Text", thanks.card, "Thank you!", {{0, 0}, {560, 120}}, 70, common::color::tomato, true);
+    common::ui_text(world, {.name = "Thanks_Text",
+                             .parent = thanks.card,
+                             .text = "Thank you!",
+                             .place = {{0, 0}, {560, 120}},
+                             .size = 70,
+                             .color = common::color::tomato,
+                             .outline = true});
     (void)room;
 
     main->Donut_Controller = holder->game_object().ref();

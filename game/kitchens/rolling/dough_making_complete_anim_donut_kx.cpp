@@ -6,10 +6,11 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/interaction/drag_variants.h"
+#include "game/interaction/animation_switch.h"
 #include "game/interaction/kit_wave.h"
 #include "game/interaction/next_slide.h"
 #include "game/kitchens/rolling/controller.h"
+#include "game/kitchens/rolling/drags.h"
 
 namespace game {
 
@@ -27,10 +28,9 @@ void Give_Picture(const engine::Ref<engine::GameObject>& dough, const engine::Re
 }
 
 // The dough lies still: its rolling animation and its wobble stop where they are.
-void Stop_Dough(engine::GameObject& dough) {
-    if (auto animator = dough.component<engine::Animator>()) animator->set_enabled(false);
-    if (auto animation = dough.component<engine::Animation>()) animation->set_enabled(false);
-    scenes::kit::switch_wave(dough.ref(), false);
+void Stop_Dough(const engine::Ref<engine::GameObject>& dough) {
+    anim::run(dough, false);
+    scenes::kit::switch_wave(dough, false);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void Dough_Making_Complete_Anim_Donut_KX::Stop_Rolling() {
     // rolls away down out of the picture.
     engine::destroy(Rolling_Pin->component<Drag_Generic_Rolling_Pin_Donut_KX>());
     engine::tween_local_move(Rolling_Pin, {0, -10, 0}, 1);
-    Stop_Dough(*Dough_1);
+    Stop_Dough(Dough_1);
     Hand->set_active(false);
     cue().Celebration_s();
     slide_in_next(Pasta_Making_3_Main_KX::_inst->Next_Btn);

@@ -2,14 +2,14 @@
 // rests on it. The child rolls the pin back and forth; the bar at the top fills only while the pin
 // moves, and the dough grows flatter in three pictures, wobbling softly while it is rolled. When
 // the bar is full the pin rolls away and Next goes on to the shaping scene of the chosen pasta.
-#include "game/interaction/drag_variants.h"
+#include "game/core/scene_builders.h"
 #include "game/interaction/kit_bar_events.h"
+#include "game/interaction/kit_station.h"
 #include "game/interaction/kit_wave.h"
 #include "game/interaction/kitchen_kit.h"
-#include "game/interaction/kit_station.h"
 #include "game/kitchens/rolling/controller.h"
 #include "game/kitchens/rolling/dough_making_complete_anim_donut_kx.h"
-#include "game/core/scene_builders.h"
+#include "game/kitchens/rolling/drags.h"
 
 namespace game::scenes {
 
@@ -37,6 +37,8 @@ constexpr float kRollSeconds = 4;
 constexpr Vec3 kCarryFrom{0.3f, 0.35f, -3};
 constexpr Vec3 kCarryTo{0.3f, -0.7f, -3};
 constexpr float kRollReach = 0.9f;
+// The Next button, a little above the middle of the screen's right edge.
+constexpr float kNextY = 60;
 
 // A picture the dough takes later, held by a hidden object of its own.
 Ref<GameObject> picture_holder(World& world, const char* name, const char* picture) {
@@ -75,7 +77,7 @@ void build_Pasta_Dough_Rolling(World& world) {
     kit::Kitchen room = kit::kitchen(world, {.background = "kitchen_bg", .background_name = "Kitchen_Bg"});
     auto c = world.create("Pasta_Making_3_Main_KX")->add_component<Pasta_Making_3_Main_KX>();
     c->Next_Btn = kit::next_button(
-        world, {.canvas = room.canvas, .y = 60, .on_click = common::call(c, &Pasta_Making_3_Main_KX::Next_Btn_F)});
+        world, {.canvas = room.canvas, .y = kNextY, .on_click = common::call(c, &Pasta_Making_3_Main_KX::Next_Btn_F)});
 
     sprite(world, "Flour_Board", "flour_board", kBoard, layers::Backdrop + 1);
     Ref<GameObject> main_dough = dough(world);
@@ -109,7 +111,8 @@ void build_Pasta_Dough_Rolling(World& world) {
     kit::point_at(hand, rolling_pin);
 
     Ref<GameObject> roll_sound = common::group(world, "roll_drag_s", {0, 0, 0});
-    common::sound(world, "Roll_Loop", "roll_loop", true, true, roll_sound);
+    common::sound(world,
+                  {.name = "Roll_Loop", .clip = "roll_loop", .parent = roll_sound, .on_show = true, .loop = true});
     roll_sound->set_active(false);
     // Flour puffs up from under the pin at every press.
     auto puff = common::burst(world, "Flour_Puff", "particle_flour_dust", kDough, 10);
@@ -126,6 +129,7 @@ void build_Pasta_Dough_Rolling(World& world) {
     drag->Loading_All_Item = bar.panel;
     drag->Front_Loading = bar.front;
     drag->roll_drag_s = roll_sound;
+    drag->Shows_Bar_And_Sound = true;
     drag->ActionDownEvent.add([puff] { puff->play(); });
 
     auto done = bar.front->add_component<Dough_Making_Complete_Anim_Donut_KX>();

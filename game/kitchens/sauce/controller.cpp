@@ -5,8 +5,9 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/interaction/knob_press.h"
-#include "game/interaction/tilt_to_pour.h"
+#include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_stove.h"
+#include "game/kitchens/sauce/bottles.h"
 
 namespace game {
 
@@ -68,33 +69,22 @@ void Sacuce_Making_Main::fields(engine::FieldList& f) const {
     f.add("Stove_s", Stove_s).add("fire_s", fire_s);
 }
 
-void Sacuce_Making_Main::Light_Stove() {
-    Stove_Hand_Btn->set_active(false);
-    // The knob answers one press: its press component goes off, and it turns.
-    Stove_Btn->component<Knob_Press>()->set_enabled(false);
-    Stove_Btn->component<engine::Animator>()->set_enabled(true);
-    Stove_s->play();
-    fire_s->play();
-    Fire->set_active(true);
-    cue().Celebration_s();
-}
-
 engine::Sequence Sacuce_Making_Main::Stove_Btn_F_New() {
     co_await wait(0.01);
 
-    Light_Stove();
+    scenes::kit::light(*this);
     co_await wait(2);
 
     Smoke_Particle->set_active(true);
     Oil_Hand->set_active(true);
-    oil_coll->component<engine::BoxCollider>()->set_enabled(true);
+    scenes::kit::set_touch_area(oil_coll, true);
     Add_Oil_Vo->play();
 }
 
 engine::Sequence Sacuce_Making_Main::Stove_Btn_F() {
     co_await wait(0.01);
 
-    Light_Stove();
+    scenes::kit::light(*this);
     co_await wait(2);
 
     Smoke_Particle->set_active(true);

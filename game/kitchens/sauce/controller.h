@@ -66,12 +66,9 @@ public:
 
     bool get_till_check() const override { return till_check; }
     void set_till_check(bool on) override { till_check = on; }
-    bool start_step(std::string_view sequence) override { return start_listed_step(*this, sequence); }
     engine::Ref<engine::GameObject> salt_layer_in_pan() const override { return Salt_Layer_In_Pan; }
 
 private:
-    // What both stove sequences do when the knob turns: the click, the flame and a cheer.
-    void Light_Stove();
     // The onion plate slides in with its hand, which both stove roads end with.
     engine::Sequence Onion_Plate_In();
     // After the soy sauce: the spoon slides in with its hand.

@@ -45,4 +45,12 @@ engine::Sequence Coll_Spoon_Sauce::Play(engine::Ref<engine::GameObject>) {
     cue().New_P_Heart();
 }
 
+void Salt_Bottle_Coll_Sauce_Make::Pour_Started() {
+    Salt_Layer_Trigger(pour_controller(Controller, game_object()), true, "1st_anim");
+}
+
+void Salt_Bottle_Coll_Sauce_Make::Poured() {
+    Salt_Layer_Trigger(pour_controller(Controller, game_object()), false, "2nd_anim");
+}
+
 }  // namespace game

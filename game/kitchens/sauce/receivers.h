@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "game/interaction/pour_in_place.h"
 #include "game/interaction/scale_and_animate.h"
 #include "game/kitchens/sauce/controller.h"
 
@@ -49,6 +50,17 @@ public:
 
 protected:
     engine::Sequence Play(engine::Ref<engine::GameObject> other) override;
+};
+
+// The salt bottle, shaken in place over the pan: no counter and no celebration.
+class Salt_Bottle_Coll_Sauce_Make : public Pour_In_Place_Receiver {
+public:
+    Salt_Bottle_Coll_Sauce_Make() : Pour_In_Place_Receiver({.next_item_seconds = 0.1, .after_next_item_wait = 0.15}) {}
+    engine::Ref<Salt_Step_Controller> Controller;
+
+protected:
+    void Pour_Started() override;
+    void Poured() override;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/interaction/drag_variants.h"
 #include "game/interaction/next_slide.h"
 
 namespace game {

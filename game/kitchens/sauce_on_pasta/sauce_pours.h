@@ -4,9 +4,20 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "game/interaction/draggable_item.h"
 #include "game/interaction/scale_and_animate.h"
 
 namespace game {
+
+// The pan and the bowl of sauce: the hint hand is off while the item is held, whatever its tag.
+class Drag_Item_Sauce_Add_Shape : public Draggable_Item {
+public:
+    Drag_Item_Sauce_Add_Shape() : Draggable_Item({.hand_off_while_held = true}) {}
+};
+class Drag_Item_Sauce_Add_in_bowl : public Draggable_Item {
+public:
+    Drag_Item_Sauce_Add_in_bowl() : Draggable_Item({.hand_off_while_held = true}) {}
+};
 
 // A pour of sauce: sits on the carried pan or bowl. When it touches the object named
 // Col_Game_Object it vanishes into its pouring animation; 2.01 s later the sauce layer under it

@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "game/core/boiling_ingredients.h"
-#include "game/core/next_btn_pasta.h"
 #include "game/core/scene_names.h"
-#include "game/interaction/drag_variants.h"
 #include "game/interaction/kitchen_kit.h"
 #include "game/interaction/kit_sounds.h"
 #include "game/interaction/kit_station.h"
@@ -62,16 +60,24 @@ Ref<GameObject> sauce_bowl(World& world, Ref<GameObject> bowl, bool full) {
     return sauce;
 }
 
-// A pouring animation at `at`: its container (a child named "Pourer") tips to `angle` over the
-// place, a stream of sauce falls `fall` units from its lip, and it goes away again.
-Ref<GameObject> pouring(World& world, const char* name, Vec3 at, Vec3 lip, float fall, float angle,
-                        Ref<GameObject> parent) {
-    Ref<GameObject> anim = common::group(world, name, at, parent);
-    // The stream picture is 1.1 long, its top at the lip.
-    sprite(world, "Stream", "stream_sauce", {lip.x, lip.y - fall / 2, 0}, layers::Pour_Stream, anim)
+// A pouring animation: its container (a child named "Pourer") tips to `angle` over the place, a
+// stream of sauce falls `fall` units from its lip, and it goes away again.
+struct PouringDef {
+    const char* name{};
+    Vec3 at{};
+    Vec3 lip{};
+    float fall{};
+    float angle{};
+    Ref<GameObject> parent{};
+};
+// The stream picture is 1.1 long, its top at the lip.
+constexpr float kStreamLength = 1.1f;
+Ref<GameObject> pouring(World& world, PouringDef def) {
+    Ref<GameObject> anim = common::group(world, def.name, def.at, def.parent);
+    sprite(world, "Stream", "stream_sauce", {def.lip.x, def.lip.y - def.fall / 2, 0}, layers::Pour_Stream, anim)
         ->transform()
-        .set_local_scale({1, fall / 1.1f, 1});
-    const float t = kPourSeconds;
+        .set_local_scale({1, def.fall / kStreamLength, 1});
+    const float t = kPourSeconds, angle = def.angle;
     common::animator(anim, kit::once_clip("pour", t,
                                           {track(AnimProperty::LocalEulerZ,
                                                  {{0, 0}, {1.2f, angle}, {t - 0.7f, angle}, {t - 0.2f, 0}}, "Pourer"),
@@ -121,55 +127,9 @@ std::vector<Ref<GameObject>> numbered(World& world, std::string name, std::strin
     return pictures;
 }
 
-// A hand gliding from where a carried thing waits to where it is carried.
-kit::HintDef glide(std::string name, Vec3 from, Vec3 to) {
-    return {.name = std::move(name), .shown = true, .at = {from.x, from.y + 0.3f, -3}, .to = {to.x, to.y, -3}};
-}
-
-}  // namespace
-
-void build_Sauce_On_Pasta(World& world) {
-    kit::Kitchen room = kit::kitchen(world, {.background = "kitchen_bg", .background_name = "Kitchen_Bg"});
-    Ref<GameObject> sounds = common::group(world, "Sounds", {0, 0, 0});
-    kit::prompt(world, {.name = "vo_pour_the_sauce", .clip = "vo_pour_the_sauce", .parent = sounds, .on_show = true});
-    auto ask_for_plate =
-        kit::prompt(world, {.name = "vo_sauce_on_pasta", .clip = "vo_sauce_on_pasta", .parent = sounds});
-    auto filling = common::sound(world, "Filling_s", "pour_liquid", false, true, sounds);
-
-    // The pan's side of the counter: the pan of sauce and its hint hand.
-    Ref<GameObject> pan_side = common::group(world, "Pan_Side", {0, 0, 0});
-    Ref<GameObject> hand_pan = kit::hint(world, glide("Hand_Pan", kPan, kBowlPlaceAt));
-    Ref<GameObject> pan = kit::carried<Drag_Item_Sauce_Add_in_bowl>(world, {.name = "Sauce_Pan",
-                                                                            .sprite = "sauce_pan_full",
-                                                                            .at = kPan,
-                                                                            .box = {3.0f, 1.3f, 4},
-                                                                            .parent = pan_side,
-                                                                            .hand = hand_pan});
-
-    // The bowl the pan is poured into, which is then carried to the pasta.
-    Ref<GameObject> hand_bowl = kit::hint(world, glide("Hand_Bowl", kBowlWaits, kPlatePlaceAt));
-    Ref<GameObject> bowl = kit::carried<Drag_Item_Sauce_Add_Shape>(
-        world, {.name = "Sauce_Bowl", .at = kBowl, .box = {2.4f, 1.5f, 4}, .hand = hand_bowl, .touchable = false});
-    bowl->add_component<Add_Sauce_In_bowl_Main>();
-    Ref<GameObject> sauce_in_bowl = sauce_bowl(world, bowl, false);
-    kit::place(world, {.name = kBowlPlace, .at = kBowlPlaceAt, .size = {2.6f, 2.2f, 4}});
-
-    auto bowl_next = kit::next_button(world, {.canvas = room.canvas, .y = kNextY, .on_click = {}});
-    bowl_next->name = "Next_Btn_Bowl";
-    Ref<GameObject> pan_pour =
-        pouring(world, "Pan_Pour_Anim", {kBowl.x, kBowl.y, 0}, {-0.2f, 1.0f, 0}, 1.1f, -60, pan_side);
-    sprite(world, "Pourer", "sauce_pan_full", {-1.0f, 1.7f, -1}, layers::Item_Over_Bowl, pan_pour);
-    sauce_pour<Sauce_Add_Pan_Call>({.item = pan,
-                                    .place = kBowlPlace,
-                                    .hand = hand_pan,
-                                    .anim = pan_pour,
-                                    .layer = sauce_in_bowl,
-                                    .next = bowl_next})
-        ->Filling_s = filling;
-
-    // The plate's side: the boiled pasta of every shape and every ingredient, of which the plate
-    // shows the chosen ones, and the sauce that spreads over them.
-    Ref<GameObject> plate_side = common::group(world, "Plate_Side", kOffRight);
+// The plate of boiled pasta: the pasta of every shape and every ingredient, of which the plate
+// shows the chosen ones, and the sauce that spreads over them (which it returns).
+Ref<GameObject> plate_of_pasta(World& world, Ref<GameObject> plate_side) {
     sprite(world, "Plate", "plate", kPlate, layers::Bowl, plate_side);
     auto plate = world.create("Sauce_Add_On_Pasta_Main")->add_component<Sauce_Add_On_Pasta_Main>();
     plate->Shapes = numbered(world, "Boiled_Pasta_Shape_", "", kShapes, kPasta, kPasta_Order, plate_side);
@@ -189,17 +149,71 @@ void build_Sauce_On_Pasta(World& world) {
     // It spreads from a small pool in the middle of the heap.
     sauce_on_pasta->transform().set_local_scale({0.3f, 0.3f, 1});
     steam(world, plate_side);
+    return sauce_on_pasta;
+}
+
+// The two places things are carried to, with the hand that shows the way there: it takes a
+// thing a little above its middle, and is drawn in front of all.
+constexpr float kHandAbove = 0.3f, kHandZ = -3;
+const kit::Counter kToBowl{.place = kBowlPlace, .hand_to = {kBowlPlaceAt.x, kBowlPlaceAt.y, kHandZ}};
+const kit::Counter kToPlate{.place = kPlatePlace, .hand_to = {kPlatePlaceAt.x, kPlatePlaceAt.y, kHandZ}};
+Ref<GameObject> hand_from(World& world, const kit::Counter& counter, std::string name, Vec3 waits) {
+    return kit::hint(world, kit::glide(counter, std::move(name), {}, true, {waits.x, waits.y + kHandAbove, kHandZ}));
+}
+
+}  // namespace
+
+void build_Sauce_On_Pasta(World& world) {
+    kit::Kitchen room = kit::kitchen(world, {.background = "kitchen_bg", .background_name = "Kitchen_Bg"});
+    Ref<GameObject> sounds = common::group(world, "Sounds", {0, 0, 0});
+    kit::prompt(world, {.name = "vo_pour_the_sauce", .clip = "vo_pour_the_sauce", .parent = sounds, .on_show = true});
+    auto ask_for_plate =
+        kit::prompt(world, {.name = "vo_sauce_on_pasta", .clip = "vo_sauce_on_pasta", .parent = sounds});
+    auto filling = common::sound(world, {.name = "Filling_s", .clip = "pour_liquid", .parent = sounds, .loop = true});
+
+    // The pan's side of the counter: the pan of sauce and its hint hand.
+    Ref<GameObject> pan_side = common::group(world, "Pan_Side", {0, 0, 0});
+    Ref<GameObject> hand_pan = hand_from(world, kToBowl, "Hand_Pan", kPan);
+    Ref<GameObject> pan = kit::carried<Drag_Item_Sauce_Add_in_bowl>(world, {.name = "Sauce_Pan",
+                                                                            .sprite = "sauce_pan_full",
+                                                                            .at = kPan,
+                                                                            .box = {3.0f, 1.3f, 4},
+                                                                            .parent = pan_side,
+                                                                            .hand = hand_pan});
+
+    // The bowl the pan is poured into, which is then carried to the pasta.
+    Ref<GameObject> hand_bowl = hand_from(world, kToPlate, "Hand_Bowl", kBowlWaits);
+    Ref<GameObject> bowl = kit::carried<Drag_Item_Sauce_Add_Shape>(
+        world, {.name = "Sauce_Bowl", .at = kBowl, .box = {2.4f, 1.5f, 4}, .hand = hand_bowl, .touchable = false});
+    bowl->add_component<Add_Sauce_In_bowl_Main>();
+    Ref<GameObject> sauce_in_bowl = sauce_bowl(world, bowl, false);
+    kit::place(world, {.name = kBowlPlace, .at = kBowlPlaceAt, .size = {2.6f, 2.2f, 4}});
+
+    auto bowl_next = kit::next_button(world, {.canvas = room.canvas, .y = kNextY, .on_click = {}});
+    bowl_next->name = "Next_Btn_Bowl";
+    Ref<GameObject> pan_pour = pouring(world, {.name = "Pan_Pour_Anim", .at = {kBowl.x, kBowl.y, 0}, .lip = {-0.2f, 1.0f, 0},
+                                               .fall = 1.1f, .angle = -60, .parent = pan_side});
+    sprite(world, "Pourer", "sauce_pan_full", {-1.0f, 1.7f, -1}, layers::Item_Over_Bowl, pan_pour);
+    sauce_pour<Sauce_Add_Pan_Call>({.item = pan,
+                                    .place = kBowlPlace,
+                                    .hand = hand_pan,
+                                    .anim = pan_pour,
+                                    .layer = sauce_in_bowl,
+                                    .next = bowl_next})
+        ->Filling_s = filling;
+
+    // The plate's side, which comes in once the bowl is full.
+    Ref<GameObject> plate_side = common::group(world, "Plate_Side", kOffRight);
+    Ref<GameObject> sauce_on_pasta = plate_of_pasta(world, plate_side);
     kit::place(world, {.name = kPlatePlace, .at = kPlatePlaceAt, .size = {2.8f, 2.4f, 4}});
 
-    Ref<GameObject> bowl_pour = pouring(world, "Bowl_Pour_Anim", kPasta, {-0.15f, 0.85f, 0}, 0.55f, -70, plate_side);
+    Ref<GameObject> bowl_pour = pouring(
+        world, {.name = "Bowl_Pour_Anim", .at = kPasta, .lip = {-0.15f, 0.85f, 0}, .fall = 0.55f, .angle = -70, .parent = plate_side});
     Ref<GameObject> pourer = common::group(world, "Pourer", {-0.8f, 1.6f, -1}, bowl_pour);
     pourer->transform().set_local_scale({0.8f, 0.8f, 1});
     sauce_bowl(world, pourer, true);
 
-    auto next = kit::next_button(world, {.canvas = room.canvas, .y = kNextY, .on_click = {}});
-    auto to_toppings = next->add_component<Next_Btn_Pasta>();
-    to_toppings->Scene_Name = std::string(scene::Pasta_Toppings);
-    common::on_click(next, common::call(to_toppings, &Next_Btn_Pasta::Next_Btn_Simple));
+    auto next = kit::next_to(world, {.canvas = room.canvas, .y = kNextY, .scene = scene::Pasta_Toppings});
     sauce_pour<Sauce_Add_Shape_Coll>({.item = bowl,
                                       .place = kPlatePlace,
                                       .hand = hand_bowl,

@@ -11,15 +11,15 @@
 #include "engine/world.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/interaction/drag_variants.h"
-#include "game/interaction/kitchen_kit.h"
+#include "game/interaction/kit_mold_press.h"
+#include "game/interaction/next_slide.h"
 #include "game/interaction/press_hold_button.h"
+#include "game/kitchens/shape45/drags.h"
 
 namespace game {
 
 using engine::tween_local_move;
 using engine::tween_local_move_x;
-using engine::tween_local_move_y;
 using engine::wait;
 
 engine::Slot<engine::Ref<Glaze_Donut_Making_3_KX>> Glaze_Donut_Making_3_KX::_inst;
@@ -35,10 +35,19 @@ Object entry(const std::vector<Object>& list, std::size_t index, const char* lis
     return {};
 }
 
-void show_picture(const Object& piece) { piece->component<engine::SpriteRenderer>()->set_enabled(true); }
-
-
-void set_knob(const Object& mold, bool on) { mold->component<Press_Hold_Button>()->set_enabled(on); }
+// The cutter goes down onto the piece and cuts a little after it is there, with no squash and no
+// click; it then waits beside the sheet for the second place, and after the second cut leaves to
+// the right while the tray comes in from the left.
+constexpr float kPressedY = 0.3f;
+constexpr double kCutAfter = 0.6;
+constexpr engine::Vec3 kCutterRest{4.48f, 1.19f, 0};
+constexpr engine::Vec3 kCutterGone{14.48f, 1.19f, 0};
+constexpr engine::Vec3 kTrayIn{4.95f, -0.281f, 0};
+// The first piece is set down on the tray, the second waits aside on the board.
+constexpr engine::Vec3 kOnTray{0.25f, -0.41f, 0};
+constexpr engine::Vec3 kAside{-4.47f, 1.66f, 0};
+// Penne's knife comes in to this x.
+constexpr float kKnifeInX = 2.9f;
 
 // The shaping piece's animation and its wobble run together, and pause together where they are.
 void run_shaping(const Object& piece, bool run) {
@@ -93,36 +102,27 @@ void Glaze_Donut_Making_3_KX::fields(engine::FieldList& f) const {
 
 engine::Sequence Glaze_Donut_Making_3_KX::On_Down() {
     count += 1;
-    set_knob(Mold_Drag, false);
-    Hand_Mold_Btn->set_active(false);
-    tween_local_move_y(Mold_Drag, 0.3f, 0.5);
-    cue().Celebration_s();
-    co_await wait(0.6);
-
-    if (count == 1) show_picture(Active_Dough_1);
-    if (count == 2) show_picture(Active_Dough_2);
-    co_await wait(0.2);
-
-    tween_local_move_y(Mold_Drag, 1.23f, 0.2);
-    co_await wait(0.2);
-
-    tween_local_move(Mold_Drag, {4.48f, 1.19f, 0}, 0.5);
-    co_await wait(0.5);
+    scenes::kit::MoldPressDef press{.mold = Mold_Drag,
+                                    .knob = Mold_Drag->component<Press_Hold_Button>(),
+                                    .knob_hand = Hand_Mold_Btn,
+                                    .down_y = kPressedY,
+                                    .cut_after = kCutAfter,
+                                    .rest = kCutterRest};
+    if (count == 1) press.cuts = {Active_Dough_1};
+    if (count == 2) press.cuts = {Active_Dough_2};
+    co_await scenes::kit::press_mold(std::move(press));
 
     if (count == 1) {
-        if (!Mold_Drag->component<Drag_Glaze_Donut_3_Shape_KX>())
-            Mold_Drag->add_component<Drag_Glaze_Donut_3_Shape_KX>();
-        Hand_Mold_Drag->set_active(true);
-        scenes::kit::set_touch_area(Active_Dough_2, true);
+        scenes::kit::carry_mold_again<Drag_Glaze_Donut_3_Shape_KX>(*Mold_Drag, Hand_Mold_Drag, {Active_Dough_2});
         co_return;
     }
     if (count != 2) co_return;
 
     Full_Dough->set_active(false);
-    tween_local_move(Active_Dough_1, {0.25f, -0.41f, 0}, 0.5);
-    tween_local_move(Active_Dough_2, {-4.47f, 1.66f, 0}, 0.5);
-    tween_local_move(Mold_Drag, {14.48f, 1.19f, 0}, 0.5);
-    tween_local_move(Trey, {4.95f, -0.281f, 0}, 1.5).ease(engine::Ease::OutBounce);
+    tween_local_move(Active_Dough_1, kOnTray, 0.5);
+    tween_local_move(Active_Dough_2, kAside, 0.5);
+    tween_local_move(Mold_Drag, kCutterGone, 0.5);
+    tween_local_move(Trey, kTrayIn, 1.5).ease(engine::Ease::OutBounce);
     co_await wait(0.5);
 
     Active_Dough_1->set_active(false);
@@ -161,7 +161,7 @@ void Glaze_Donut_Making_3_KX::Strip_Swiped(engine::Ref<engine::GameObject> strip
     if (strokes == 2) {
         engine::set_active(entry(All_Things_Shape_5, 1, "All_Things_Shape_5"), false);
         engine::set_active(entry(All_Things_Shape_5, 2, "All_Things_Shape_5"), true);
-        if (Object knife = entry(All_Things_Shape_5, 3, "All_Things_Shape_5")) tween_local_move_x(knife, 2.9f, 1);
+        if (Object knife = entry(All_Things_Shape_5, 3, "All_Things_Shape_5")) tween_local_move_x(knife, kKnifeInX, 1);
         invoke(1, [this] { Knife_Indication_Active(); });
     }
     engine::set_active(strip, false);
@@ -186,7 +186,7 @@ engine::Sequence Glaze_Donut_Making_3_KX::Second_Piece_Comes() {
     Active_Dough_1_For_Shape->set_active(false);
     Shaped_Dough_1->set_active(true);
     // Onto the tray, where the first piece was set down.
-    tween_local_move(Active_Dough_2, {0.25f, -0.41f, 0}, 0.5);
+    tween_local_move(Active_Dough_2, kOnTray, 0.5);
     co_await wait(0.5);
 
     Active_Dough_Second();
@@ -205,9 +205,7 @@ void Glaze_Donut_Making_3_KX::Active_Dough_Second() {
     Hand_Shape_Btn->set_active(true);
 }
 
-void Glaze_Donut_Making_3_KX::Next_Btn_Comes() {
-    engine::tween_anchor_x(Next_Btn->component<engine::RectTransform>(), -620, 1.5).ease(engine::Ease::OutBounce);
-}
+void Glaze_Donut_Making_3_KX::Next_Btn_Comes() { slide_in_next(Next_Btn); }
 
 const engine::Operations* Glaze_Donut_Making_3_KX::operations() const {
     using C = Glaze_Donut_Making_3_KX;

@@ -3,8 +3,8 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/core/sound_manager_own_kx.h"
-#include "game/interaction/drag_variants.h"
 #include "game/kitchens/shape45/controller.h"
+#include "game/kitchens/shape45/drags.h"
 
 namespace game {
 

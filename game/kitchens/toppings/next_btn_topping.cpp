@@ -1,5 +1,4 @@
-// The Next buttons at the end of the kitchen: the topping scene's, and the serving scene's that
-// opens the judges.
+// The topping scene's Next button, which finishes the dish by mode.
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/tween.h"
@@ -40,11 +39,6 @@ void Next_Btn_Pasta::Next_Btn_Topping_Scene() {
         send_next_away(scene.Next_Btn);
         GameManager::Instance().Free_Mode_Dish_Finished();
     }
-}
-
-void Next_Btn_Pasta::Next_Btn_Judges_Scene() {
-    if (GameManager::Instance().G_Order_Mode() == 1) GameManager::Instance().Order_Mode_Dish_Finished();
-    Panel->set_active(true);
 }
 
 }  // namespace game

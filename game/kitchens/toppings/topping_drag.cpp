@@ -1,5 +1,7 @@
 #include "game/kitchens/toppings/topping_drag.h"
 
+#include <iterator>
+
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/tween.h"
@@ -68,6 +70,7 @@ constexpr Book_Field kBookFields[] = {
     {&Order_Making::Onion, &Book_Checking_Controller::Compare_Onion},
     {&Order_Making::Tomato, &Book_Checking_Controller::Compare_Tomato},
 };
+static_assert(std::size(kBookFields) == std::size(kOrderFields), "one book field per category");
 
 }  // namespace
 
@@ -120,9 +123,10 @@ void Topping_Drag_Pasta::Record_Piece() {
     const GameManager& game = GameManager::Instance();
     int category = game.G_Select_Order_Ingrediants;
     const std::string& picture = lastObject->component<engine::SpriteRenderer>()->sprite;
+    const bool chosen = category >= 1 && category <= static_cast<int>(std::size(kOrderFields));
     if (game.G_Order_Mode() == 1) {
-        if (category >= 1 && category <= 6) Donut_Controller_Comparison_KX::Record(kOrderFields[category - 1], picture);
-    } else if (game.G_Book_Mode() == 1 && category >= 1 && category <= 6) {
+        if (chosen) Donut_Controller_Comparison_KX::Record(kOrderFields[category - 1], picture);
+    } else if (game.G_Book_Mode() == 1 && chosen) {
         if (auto* book = Book_Checking_Controller::_inst.try_get()) {
             const Book_Field& row = kBookFields[category - 1];
             book->_inst_order_select._inst_order_making.*row.field = picture;

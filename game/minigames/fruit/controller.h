@@ -4,6 +4,7 @@
 
 #include "engine/audio.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/ref.h"
 #include "engine/slot.h"
 #include "engine/world.h"
@@ -29,15 +30,21 @@ public:
 };
 
 // Drops a fruit or a bomb every 1.5 s from its own height, somewhere between Min_val and Max_val.
-// A young child's basket follows a finger only so fast: with Max_Step set, each drop falls within
-// that distance of the one before. The first drop can be set apart (First_Drop at First_Drop_X):
-// a fruit where the hint hand shows the basket going, never a bomb.
+// A young child's basket follows a finger only so fast: with Max_Step set, each fruit falls
+// within that distance of the fruit before. The first drop can be set apart (First_Drop at
+// First_Drop_X): a fruit where the hint hand shows the basket going, never a bomb.
+// With Bomb_Apart set, a bomb never falls where the basket must be: it drops at least that far
+// beyond the last two fruits (never between them, where the basket is on its way), and while it
+// is up (Bomb_Up seconds after it dropped) every new fruit falls on the basket's side of it, at
+// least that far off. So the basket can always take every fruit and leave every bomb.
 class Fruit_Generator_Mini_Game : public engine::Component {
 public:
     static engine::Slot<bool> Fruit_Gene_Bool;
 
     float Min_val = -5, Max_val = 5;
-    float Max_Step = 0;  // 0: anywhere in the range
+    float Max_Step = 0;    // 0: anywhere in the range
+    float Bomb_Apart = 0;  // 0: bombs anywhere
+    double Bomb_Up = 0;
     engine::Prefab First_Drop;
     float First_Drop_X = 0;
     // Fruits (tag "Fruits") and bombs (tag "bomb"); the first 14 are dropped.
@@ -50,7 +57,17 @@ public:
 
 private:
     engine::Sequence Drop_Tick();
+    float Fruit_X(engine::Random& random);
+    float Bomb_X(engine::Random& random) const;
+
     bool dropped_ = false;
+    // The last two fruits dropped (the last first), and the bombs still up.
+    std::vector<float> fruits_;
+    struct Bomb {
+        float x;
+        double dropped;
+    };
+    std::vector<Bomb> bombs_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // the child slides the basket along the grass to catch the fruit and lets the bombs drop.
 // Every fruit pays a coin and thirty win; a bomb in the basket or a fruit on the grass ends it.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/animation.h"
@@ -32,10 +33,13 @@ using engine::AnimProperty;
 // the grass and the floor lies just below the 16:9 screen.
 constexpr float kDropY = 2.1f;
 constexpr float kDropMinX = -5.2f, kDropMaxX = 5.2f;
-// Each drop falls within this of the one before, so that the basket never has to cross the
+// Each fruit falls within this of the fruit before, so that the basket never has to cross the
 // whole orchard in the time between two drops; the first falls where the hint hand glides to.
 constexpr float kDropStep = 3.0f;
 constexpr float kFirstDropX = 1.5f;
+// A bomb falls at least this far from the fruit the basket is after (a basket's width):
+// the basket under a fruit, or on its way between two, is always clear of it.
+constexpr float kBombApart = 2.4f;
 constexpr float kBasketY = -2.45f;
 constexpr float kBasketMinX = -5.3f, kBasketMaxX = 5.3f;
 constexpr engine::Vec3 kBasketBox{2.3f, 1.4f, 4};
@@ -152,6 +156,10 @@ void build_Mini_Game_Fruit_Catch(World& world) {
     dropper->Min_val = kDropMinX;
     dropper->Max_val = kDropMaxX;
     dropper->Max_Step = kDropStep;
+    dropper->Bomb_Apart = kBombApart;
+    // A bomb is up until it has fallen past the basket.
+    const float past_basket = kDropY - (kBasketY - kBasketBox.y);
+    dropper->Bomb_Up = std::sqrt(2 * past_basket / (engine::Physics::gravity * kFall));
     for (const Drop& drop : kDrops) dropper->Fruits_Array.push_back(drop_template(drop));
     dropper->First_Drop = drop_template(kDrops[0]);
     dropper->First_Drop_X = kFirstDropX;

@@ -1,4 +1,4 @@
-#include "game/interaction/kit_machine.h"
+#include "game/kitchens/ingredients/machine.h"
 
 #include "engine/render.h"
 

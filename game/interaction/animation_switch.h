@@ -2,8 +2,11 @@
 
 #include "engine/animation.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 
-// Starting and stopping the animation an object carries (an Animator, or a legacy Animation).
+// Starting, pausing and stopping the animation an object carries (an Animator, or a legacy
+// Animation): the mold's squash, the towel's flip, dough that is rolled or shaped only while a
+// finger works it.
 namespace game::anim {
 
 // Plays it again from its first frame.
@@ -22,6 +25,16 @@ inline void run_from_start(engine::GameObject& object) {
 inline void stop(engine::GameObject& object) {
     if (auto animator = object.component<engine::Animator>()) animator->set_enabled(false);
     if (auto animation = object.component<engine::Animation>()) animation->stop();
+}
+
+// Runs it on from where it stands, or pauses it there; an object gone is left alone.
+inline void run(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (!object) return;
+    if (auto animator = object->component<engine::Animator>()) animator->set_enabled(on);
+    if (auto animation = object->component<engine::Animation>()) {
+        animation->set_enabled(on);
+        if (on && !animation->is_playing()) animation->play();
+    }
 }
 
 }  // namespace game::anim

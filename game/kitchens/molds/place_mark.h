@@ -19,7 +19,7 @@ public:
 
 }  // namespace game
 
-namespace game::scenes::kit {
+namespace game::scenes {
 
 struct MarkDef {
     std::string name{};
@@ -28,7 +28,7 @@ struct MarkDef {
     Ref<GameObject> place{};
     int order{};
 };
-// A gently pulsing mark on a place, shown while the place's touch area is on.
+// A gently pulsing mark on a place of the cutter scene, shown while the place's touch area is on.
 Ref<GameObject> place_mark(World& world, MarkDef def);
 
-}  // namespace game::scenes::kit
+}  // namespace game::scenes

@@ -1,4 +1,4 @@
-#include "game/interaction/kit_eggs.h"
+#include "game/kitchens/ingredients/eggs.h"
 
 #include "engine/animation.h"
 #include "game/core/scene_parts.h"

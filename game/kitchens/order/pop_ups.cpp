@@ -1,4 +1,4 @@
-#include "game/interaction/pop_ups.h"
+#include "game/kitchens/order/pop_ups.h"
 
 #include "engine/render.h"
 #include "engine/tween.h"

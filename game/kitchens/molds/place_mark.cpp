@@ -1,4 +1,4 @@
-#include "game/interaction/kit_place_mark.h"
+#include "game/kitchens/molds/place_mark.h"
 
 #include "engine/fields.h"
 #include "engine/render.h"
@@ -16,7 +16,7 @@ void Place_Mark::fields(engine::FieldList& f) const { f.add("Place", Place); }
 
 }  // namespace game
 
-namespace game::scenes::kit {
+namespace game::scenes {
 
 using common::track;
 using engine::AnimProperty;
@@ -32,4 +32,4 @@ Ref<GameObject> place_mark(World& world, MarkDef def) {
     return mark;
 }
 
-}  // namespace game::scenes::kit
+}  // namespace game::scenes
