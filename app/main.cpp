@@ -47,8 +47,10 @@ using Platform = platform::web::WebPlatform;
 using Platform = platform::desktop::DesktopPlatform;
 #endif
 
-// In a browser: how many game frames a route playing by itself steps per animation frame.
+// In a browser: how many game frames a route playing by itself steps per animation frame, and
+// whether its touches come from the page's own touch events (?touch=1).
 int frames_per_draw = 1;
+[[maybe_unused]] bool page_touches = false;
 
 constexpr int kExitDone = 0;
 constexpr int kExitStuck = 1;
@@ -106,6 +108,51 @@ void load_start_scene(engine::World& world, const std::string& name) {
 engine::World* page_world = nullptr;
 platform::sdl::Window* page_window = nullptr;
 
+// A point of the game's view in the tab's CSS pixels (what touch events and pk.where use).
+engine::Vec2 css_point(platform::sdl::Window& window, engine::Vec2 p) {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(window.renderer(), &ow, &oh);
+    SDL_GetWindowSize(window.window(), &ww, &wh);
+    float sx = ww > 0 ? float(ow) / float(ww) : 1, sy = wh > 0 ? float(oh) / float(wh) : 1;
+    return {(p.x + float(window.view().x)) / sx, (p.y + float(window.view().y)) / sy};
+}
+
+// A route played by the page's own touches: each touch the player wants is asked for on the
+// console ("child touch down X,Y", "child touch move X,Y" in CSS pixels, "child touch up"), each
+// tilt as "child tilt X" (in g, for the orientation sensor), and the game waits, without a
+// frame, until the browser has delivered it; then the window reads it as any touch.
+void play_by_page_touches(game::PlayerOptions& po, platform::sdl::Window& window) {
+    // (The browser's finger, not the game's pointer, says what may come next: a press on the
+    // bars beside the picture leaves the pointer up while the finger is down.)
+    po.real_hand = [&window, asked = 0, down = false, last = std::string()](game::Touch touch,
+                                                                            engine::Vec2 at) mutable {
+        // A finger lifts or slides only while it is down; a second press slides the first.
+        if (!down && touch != game::Touch::Down) return;
+        if (down && touch == game::Touch::Down) touch = game::Touch::Move;
+        down = touch != game::Touch::Up;
+        std::string line = "child touch up";
+        if (touch != game::Touch::Up) {
+            engine::Vec2 css = css_point(window, at);
+            char text[48];
+            std::snprintf(text, sizeof text, "%.2f,%.2f", css.x, css.y);
+            // The browser sends no move that goes nowhere.
+            if (touch == game::Touch::Move && last == text) return;
+            last = text;
+            line = (touch == game::Touch::Down ? "child touch down " : "child touch move ") + last;
+        }
+        print_line(line);
+        platform::web::wait_page_touches(++asked);
+        window.begin_frame();
+    };
+    po.real_tilt = [&window](float x_g) {
+        char line[32];
+        std::snprintf(line, sizeof line, "child tilt %.2f", x_g);
+        print_line(line);
+        platform::web::wait_device_lean(x_g);
+        window.begin_frame();
+    };
+}
+
 // How long the game's own work took in one animation frame, for the page's frame-time figure.
 EM_JS(void, pk_page_frame_ms, (double ms), {
     var pk = Module.pk;
@@ -148,6 +195,9 @@ int play_by_itself(engine::World& world, const app::Options& o, platform::sdl::W
         if (monkey) monkey->check();
         if (o.max_seconds > 0 && world.time() >= o.max_seconds) throw OutOfTime{};
     };
+#ifdef __EMSCRIPTEN__
+    if (page_touches && window) play_by_page_touches(po, *window);
+#endif
     game::Player player(world, po);
     if (o.monkey) {
         monkey = std::make_unique<game::Monkey>(player, *o.monkey);
@@ -214,8 +264,9 @@ int run_window(engine::World& world, const app::Options& o, Clock::time_point st
             print_line("startup-ms " + std::to_string(ms));
         });
     if (!o.autoplay.empty() || o.monkey) {
-        // A demo plays at the game's own pace; the hands on the mouse do not disturb it.
-        window->set_user_input(false);
+        // A demo plays at the game's own pace; the hands on the mouse do not disturb it (unless
+        // they are the ones that play it).
+        window->set_user_input(page_touches);
         // With --screenshots a route also leaves a picture of the screen at each of its steps,
         // drawn as the step begins, before its first touch: DIR/step_NNN_LABEL.png.
         if (!o.screenshots.empty() && !o.autoplay.empty()) {
@@ -377,13 +428,9 @@ EMSCRIPTEN_KEEPALIVE int pk_page_where(const char* name, float* xy) {
     engine::Ref<engine::GameObject> object = page_world->find(name);
     if (!object || !object->active_in_hierarchy()) return 0;
     game::Player player(*page_world);
-    engine::Vec2 p = player.screen_point(*object);
-    int ow = 0, oh = 0, ww = 0, wh = 0;
-    SDL_GetRendererOutputSize(page_window->renderer(), &ow, &oh);
-    SDL_GetWindowSize(page_window->window(), &ww, &wh);
-    float sx = ww > 0 ? float(ow) / float(ww) : 1, sy = wh > 0 ? float(oh) / float(wh) : 1;
-    xy[0] = (p.x + float(page_window->view().x)) / sx;
-    xy[1] = (p.y + float(page_window->view().y)) / sy;
+    engine::Vec2 p = css_point(*page_window, player.screen_point(*object));
+    xy[0] = p.x;
+    xy[1] = p.y;
     auto box = object->component<engine::BoxCollider>();
     return !box || box->enabled() ? 1 : 2;
 }
@@ -424,6 +471,7 @@ int main(int argc, char** argv) {
     for (const std::string& key : from_url->ignored)
         engine::log_warning("the page's address option " + key + " is not one the page takes");
     frames_per_draw = from_url->speed;
+    page_touches = from_url->touch;
     std::vector<std::string> url_args = {"--assets", "/assets"};
     url_args.insert(url_args.end(), from_url->args.begin(), from_url->args.end());
     args.assign(url_args.begin(), url_args.end());

@@ -71,6 +71,10 @@ std::optional<UrlOptions> url_options(std::string_view query, std::string* error
             if (ec != std::errc{} || end != value.data() + value.size() || n < 1 || n > kMostSpeed)
                 return fail("speed needs a whole number of frames from 1 to " + std::to_string(kMostSpeed));
             out.speed = n;
+        } else if (key == "touch") {
+            if (value != "0" && value != "false" && !value.empty() && value != "1" && value != "true")
+                return fail("touch is 1 or 0");
+            out.touch = value != "0" && value != "false";
         } else if (one_of(kFlags, key)) {
             if (value == "0" || value == "false") continue;
             if (!value.empty() && value != "1" && value != "true") return fail(key + " is 1 or 0");

@@ -12,10 +12,13 @@ namespace app {
 // Only the options that choose what the game plays are taken; those that name files or folders
 // on a desktop (prefs, assets, screenshots) and those that need one (headless, gallery) are left
 // out with a line in `ignored`, as is any other key. `speed=N` (1 to 600) is the page's own: it
-// steps N game frames per animation frame in a route that plays by itself.
+// steps N game frames per animation frame in a route that plays by itself; `touch=1` (also the
+// page's own) has the route's touches and tilts come from the browser's events, asked for one
+// by one on the console, so a test drives the game with real touch events.
 struct UrlOptions {
     std::vector<std::string> args;
     int speed = 1;
+    bool touch = false;
     std::vector<std::string> ignored;
 };
 

@@ -55,6 +55,7 @@ bool url_char(unsigned char c) {
     return std::strchr("-._~:/?#[]@!$&'()*+,;=%", c) != nullptr && c != '\0';
 }
 
+#ifndef __EMSCRIPTEN__
 std::vector<pid_t>& launched() {
     static std::vector<pid_t> pids;
     return pids;
@@ -65,6 +66,7 @@ void reap_launched() {
     auto& pids = launched();
     std::erase_if(pids, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
 }
+#endif
 
 }  // namespace
 

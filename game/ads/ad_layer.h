@@ -130,7 +130,6 @@ private:
     bool had_focus_ = true;
     bool banner_wanted_ = false;
     bool big_banner_wanted_ = false;
-    bool app_open_pending_ = false;
     // This start of the game: the main menu reached, the welcome cards shown, and the
     // interstitials of the dish under way and when the last one came (real time).
     bool menu_reached_ = false;

@@ -170,18 +170,28 @@ void Player::press_at(Vec2 screen) {
     if (!closing_promotion_)
         wait_until("the promotion to close",
                    [this] { return !world_.find("House_Interstitial") && !world_.find("House_AppOpen"); });
-    world_.input().move(screen);
-    world_.input().press(screen);
+    if (options_.real_hand) {
+        options_.real_hand(Touch::Down, screen);
+    } else {
+        world_.input().move(screen);
+        world_.input().press(screen);
+    }
     frames(1);
 }
 
 void Player::move_to(Vec2 screen) {
-    world_.input().move(screen);
+    if (options_.real_hand)
+        options_.real_hand(Touch::Move, screen);
+    else
+        world_.input().move(screen);
     frames(1);
 }
 
 void Player::release() {
-    world_.input().release();
+    if (options_.real_hand)
+        options_.real_hand(Touch::Up, world_.input().pointer_position);
+    else
+        world_.input().release();
     frames(1);
 }
 
@@ -211,7 +221,10 @@ void Player::drag(std::string_view name, std::string_view target_name, int steps
 }
 
 void Player::tilt(float x_g) {
-    world_.input().lean(x_g);
+    if (options_.real_tilt)
+        options_.real_tilt(x_g);
+    else
+        world_.input().lean(x_g);
 }
 
 void Player::back() {

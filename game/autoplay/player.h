@@ -22,11 +22,20 @@ struct Stopped : std::runtime_error {
     Stopped() : std::runtime_error("stopped") {}
 };
 
+// What a real hand on the device does for the player (see PlayerOptions::real_hand).
+enum class Touch { Down, Move, Up };
+
 struct PlayerOptions {
     double frame_seconds = 1.0 / 60.0;
     double patience_seconds = 60.0;
     // Called after every frame (the window backend draws and reads its events here).
     std::function<void()> after_frame;
+    // When set, the player's finger is a real one: each press, move and release (at a screen
+    // point) is asked of it instead of being put into the engine's input, and the call returns
+    // once the game's input shows the touch. The frames around it are the same either way.
+    std::function<void(Touch, engine::Vec2)> real_hand;
+    // The same for a tilt (x in g): the device's own sensor leans it.
+    std::function<void(float)> real_tilt;
 };
 
 // A scripted hand on the screen: it finds objects by name, presses, drags and releases

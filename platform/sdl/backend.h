@@ -9,7 +9,7 @@
 
 #include "engine/scene_sprites.h"
 #include "platform/sdl/draw.h"
-#include "platform/sdl/input.h"
+#include "platform/sdl/input_mapper.h"
 #include "platform/sdl/sprites.h"
 #include "platform/sdl/text.h"
 

@@ -62,6 +62,23 @@ EM_ASYNC_JS(void, pk_web_next_frame, (), {
     await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
 });
 
+// Until the page has counted `count` touch events (loader.js counts them after the canvas has
+// had each one, so SDL has it queued).
+EM_ASYNC_JS(void, pk_web_wait_touches, (int count), {
+    var pk = Module.pk;
+    if (!pk || pk.touchEvents >= count) return;
+    await new Promise(function(resolve) { pk.touchWaiter = {count: count, resolve: resolve}; });
+});
+
+// Until the orientation sensor's lean to the side is within a hair of `x`, frame by frame.
+EM_ASYNC_JS(void, pk_web_wait_lean, (float x), {
+    var pk = Module.pk;
+    if (!pk) return;
+    while (!pk.tilt || Math.abs(pk.tilt.x - x) > 0.02) {
+        await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
+    }
+});
+
 // A GET with the browser's fetch: no cookies, no referrer, a time-out and a size limit. The
 // answer comes back through pk_web_fetch_done.
 EM_JS(void, pk_web_fetch, (int id, const char* url_c, double timeout_ms, double max_bytes), {
@@ -201,6 +218,10 @@ void run_frames(std::function<bool()> frame) {
 }
 
 void wait_next_frame() { pk_web_next_frame(); }
+
+void wait_page_touches(int count) { pk_web_wait_touches(count); }
+
+void wait_device_lean(float x) { pk_web_wait_lean(x); }
 
 void page_ended(int code) { pk_web_ended(code); }
 

@@ -41,6 +41,13 @@ void run_frames(std::function<bool()> frame);
 // animation frame.
 void wait_next_frame();
 
+// While the page's own touches play a route: gives the browser its turn until the page has
+// seen `count` touch events (start, move, end) since it opened, and the one before is through.
+void wait_page_touches(int count);
+
+// The same for the orientation sensor: until it reports a lean of `x` g to the side.
+void wait_device_lean(float x);
+
 // Tells the page the game has ended (the exit panel's Yes, or a route's end) with this code.
 void page_ended(int code);
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/sdl/input.h"
+#include "platform/sdl/input_mapper.h"
 
 namespace {
 

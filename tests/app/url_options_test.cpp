@@ -15,6 +15,7 @@ TEST(UrlOptions, TheQueryReadsAsTheCommandLine) {
         const char* query;
         Args args;
         int speed;
+        bool touch = false;
     };
     const Case cases[] = {
         {"?autoplay=free&shape=2&seed=3&trace=1", {"--autoplay", "free", "--shape", "2", "--seed", "3", "--trace"}, 1},
@@ -22,6 +23,9 @@ TEST(UrlOptions, TheQueryReadsAsTheCommandLine) {
         {"?scene=0_0_Main_Scene&speed=8", {"--scene", "0_0_Main_Scene"}, 8},
         // Escapes as the browser writes them; a flag set to 0 is off; empty pairs are skipped.
         {"?toppings=sauce%3Atomato+x&trace=0&&report-startup", {"--toppings", "sauce:tomato x", "--report-startup"}, 1},
+        // The page's own touches play the route: not an option of the game's command line.
+        {"?autoplay=child_free&touch=1&speed=4", {"--autoplay", "child_free"}, 4, true},
+        {"?touch=0", {}, 1},
         {"", {}, 1},
     };
     for (const Case& c : cases) {
@@ -30,6 +34,7 @@ TEST(UrlOptions, TheQueryReadsAsTheCommandLine) {
         ASSERT_TRUE(read) << c.query << ": " << error;
         EXPECT_EQ(read->args, c.args) << c.query;
         EXPECT_EQ(read->speed, c.speed) << c.query;
+        EXPECT_EQ(read->touch, c.touch) << c.query;
     }
 }
 
@@ -42,7 +47,7 @@ TEST(UrlOptions, OptionsThatNameDesktopFilesOrFoldersAreNotTaken) {
 }
 
 TEST(UrlOptions, AMistakeIsRefusedWithItsReason) {
-    for (const char* query : {"?speed=0", "?speed=601", "?speed=fast", "?trace=yes", "?autoplay"}) {
+    for (const char* query : {"?speed=0", "?speed=601", "?speed=fast", "?trace=yes", "?autoplay", "?touch=2"}) {
         std::string error;
         EXPECT_FALSE(app::url_options(query, &error)) << query;
         EXPECT_FALSE(error.empty()) << query;

@@ -65,12 +65,14 @@ export class GamePage {
     this.lines = [];
     this.errors = [];
     this.waiters = [];
+    this.hearers = [];
     page.on('console', (m) => {
       const text = m.text();
       if (m.type() === 'error') this.errors.push(text);
       for (const line of text.split('\n')) {
         this.lines.push(line);
         this.waiters = this.waiters.filter((w) => !w.check());
+        for (const hear of this.hearers) hear(line);
       }
     });
     page.on('pageerror', (e) => this.errors.push('page error: ' + e.message));
@@ -155,6 +157,37 @@ export class GamePage {
     await this.frames(3);
     await touch.touchEnd();
     await this.frames(2);
+  }
+
+  // A hand on the tab for a route played with ?touch=1: each touch the game asks for on the
+  // console ("child touch down X,Y", "child touch move X,Y", "child touch up", in CSS pixels) is
+  // sent as a real touch event through the browser's input, and each "child tilt X" (in g) as
+  // the orientation sensor's reading, one at a time in the order asked. `hand.sent` counts them
+  // by kind; a touch the browser refused is in `errors`. Nothing is sent before `start` resolves.
+  async realHand(start = Promise.resolve()) {
+    const cdp = await this.page.createCDPSession();
+    const hand = {sent: {down: 0, move: 0, up: 0, tilt: 0}};
+    let queue = start;
+    const send = (kind, params) => {
+      queue = queue.then(async () => {
+        await cdp.send(...params);
+        ++hand.sent[kind];
+      }).catch((e) => this.errors.push(`${kind}: ${e.message}`));
+    };
+    this.hearers.push((line) => {
+      let m;
+      if ((m = line.match(/^child touch (down|move) (-?[\d.]+),(-?[\d.]+)$/))) {
+        const type = m[1] === 'down' ? 'touchStart' : 'touchMove';
+        send(m[1], ['Input.dispatchTouchEvent', {type, touchPoints: [{x: Number(m[2]), y: Number(m[3]), id: 1}]}]);
+      } else if (line === 'child touch up') {
+        send('up', ['Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []}]);
+      } else if ((m = line.match(/^child tilt (-?[\d.]+)$/))) {
+        // Leaning to the side turns the device about its long axis (gamma).
+        const gamma = Math.asin(Math.max(-1, Math.min(1, Number(m[1])))) * 180 / Math.PI;
+        send('tilt', ['DeviceOrientation.setDeviceOrientationOverride', {alpha: 0, beta: 0, gamma}]);
+      }
+    });
+    return hand;
   }
 
   // The last value of a `pref KEY=VALUE` line, as a number.

@@ -49,74 +49,59 @@ describe('routes play to their end in the page', () => {
   }
 });
 
-test('a dish by touch: splash, privacy panel, menus and the first pours, with sound from the first tap', {timeout: 300_000}, async () => {
+test('a free dish by real touch events from the splash to the stars and coins, the coins kept across a reload', {timeout: 900_000}, async () => {
   const context = await fresh();
   try {
-    const game = await GamePage.open(context, `${server.url}?trace=1`, {touch: true});
-    await game.waitLine(/^scene 0_Splash_Scene$/, 60);
+    // The route asks for each touch and tilt on the console and waits for the browser's event;
+    // the hand sends them through the browser's input, as a finger on a touch screen would.
+    let letGo;
+    const start = new Promise((resolve) => { letGo = resolve; });
+    const game = await GamePage.open(context, 'about:blank', {touch: true});
+    const hand = await game.realHand(start);
+    await game.goto(`${server.url}?autoplay=free&shape=1&seed=1&touch=1&trace=1&speed=${SPEED}`);
+    await game.waitLine(/^child touch down /, 120);
     const sound = () => game.page.evaluate(() => window.Module?.SDL2?.audioContext?.state ?? 'none');
     assert.equal(await sound(), 'none', 'no sound device before the first touch');
+    letGo();
+    // The first touch lets the browser start the sound.
+    await game.page.waitForFunction(() => window.Module?.SDL2?.audioContext?.state === 'running', {timeout: 60_000});
 
-    // The first tap, on the splash, lets the browser start the sound.
-    await game.page.touchscreen.tap(640, 360);
-    await game.waitLine(/^scene 0_0_Main_Scene$/, 60);
-    await game.page.waitForFunction(() => window.Module?.SDL2?.audioContext?.state === 'running', {timeout: 20_000});
-
-    // A child answers the panel with "No, thanks" (accepting asks a grown-up's sum first).
-    const mark = game.lines.length;
-    await game.tap('No_Thanks_Btn');
-    await game.waitLine(/^pref PrivacyPolicy=2$/, 20, mark);
-    await game.frames(10);
-    // One tap is one press: the panel's button is not pressed twice by the mouse copy of the tap.
-    assert.equal(game.lines.slice(mark).filter((l) => l === 'pref PrivacyPolicy=2').length, 1);
-
-    await game.tap('Play_Btn');
-    await game.tap('Loading_Panel', 60).then(() => game.whenShown('Order_Mode', 30)).catch(async () => {
-      // The bar may still be filling at the first tap: tap again once it offers to continue.
-      await game.whenShown('Tap_To_Continue', 30);
-      await game.tap('Loading_Panel');
-    });
-    await game.waitLine(/^scene 0_Mode_Selection_Scene$/, 60);
-    await game.frames(40);
-    await game.tap('Order_Mode');
-    await game.whenShown('Tap_To_Continue', 60);
-    await game.tap('Loading_Panel');
-    await game.waitLine(/^scene Order_Generate/, 60);
-    await game.frames(30);
-    await game.tap('Telephone', 60);
-    await game.waitLine(/^scene 1_Pasta_Selection$/, 60);
-    await game.frames(40);
-    await game.tap('Mode_Shape_Btn_1');
-    await game.waitLine(/^scene 2_Pasta_Making_Ingrediants$/, 60);
-    await game.frames(60);
-
-    // The first pours: the peanut bottle carried onto the bowl and tapped to pour, then the butter.
-    // (Each waits for its hint to settle; a carry the game did not take is tried again.)
-    const touchable = async (name) => (await game.where(name))?.touchable;
-    for (let tries = 0; tries < 5 && (await touchable('Peanut_Bottle_Coll')); ++tries) {
-      await game.frames(60);
-      await game.drag('Peanut_Bottle_Coll', 'Bowl_Place');
-      await game.frames(30);
-      const bottle = await game.where('Peanut_Bottle_Coll');
-      if (bottle?.touchable) await game.page.touchscreen.tap(bottle.x, bottle.y);
-      await game.frames(90);
-    }
-    assert.ok(!(await touchable('Peanut_Bottle_Coll')), 'the peanut bottle poured');
-    for (let tries = 0; tries < 5 && !(await game.where('Butter_In_Bowl')); ++tries) {
-      await game.frames(60);
-      await game.drag('Butter', 'Bowl_Place');
-      await game.frames(60);
-    }
-    await game.whenShown('Butter_In_Bowl', 30);
-    // The page answers the ad layer's question about free memory.
+    await game.waitLine(/^autoplay (done|stuck: .*)$/, 840);
+    assert.ok(game.lines.includes('autoplay done'), game.lines.filter((l) => l.startsWith('autoplay')).slice(-5).join('\n'));
+    assert.equal(await game.ended(10), 0);
+    // From the splash through the privacy panel, the menus and every kitchen to the stars.
+    const scenes = game.lines.filter((l) => l.startsWith('scene ')).map((l) => l.slice(6));
+    for (const scene of ['0_Splash_Scene', '0_0_Main_Scene', '0_Mode_Selection_Scene', '1_Pasta_Selection',
+      '2_Pasta_Making_Ingrediants', '3_Pasta_Dough_Rolling', '5_Pasta_Boiling', '6_Vegetable_Cutting',
+      '7_Sauce_Making', '8_Sauce_On_Pasta', '9_Pasta_Toppings']) assert.ok(scenes.includes(scene), scene);
+    assert.ok(game.lines.some((l) => /^stars [1-3]$/.test(l)), 'a stars line');
+    // The panel's answer is one press: SDL's mouse copy of the tap is not a second.
+    assert.equal(game.lines.filter((l) => l.startsWith('pref PrivacyPolicy=')).length, 1);
+    // Every touch asked for came as the page's own touch event (none left out, none extra).
+    const asked = game.lines.filter((l) => l.startsWith('child touch ')).length;
+    const sent = hand.sent.down + hand.sent.move + hand.sent.up;
+    assert.ok(hand.sent.down > 20 && hand.sent.move > 100, JSON.stringify(hand.sent));
+    assert.equal(sent, asked);
+    assert.equal(await game.page.evaluate(() => Module.pk.touchEvents), sent);
+    // The coins: the shower's taps, each one a coin line, add up to the balance.
+    const coins = game.lines.filter((l) => /^coin \+\d+ /.test(l)).map((l) => Number(l.match(/\+(\d+)/)[1]));
+    const earned = game.lastPref('TotalCoin');
+    assert.ok(coins.length > 0 && earned > 0, 'the dish earned coins');
+    assert.equal(earned, coins.reduce((a, b) => a + b, 0));
     assert.ok(!game.lines.includes('Could not get Memory Info'));
+    assert.deepEqual(game.errors, []);
+
+    // The next load has them: the first coin of a balloon round counts on from them.
+    await game.goto(`${server.url}?autoplay=balloon&seed=1&trace=1&speed=${SPEED}`);
+    const coin = await game.waitLine(/^coin \+\d+ /, 240);
+    assert.equal(game.lastPref('TotalCoin'), earned + Number(coin.match(/\+(\d+)/)[1]));
     assert.deepEqual(game.errors, []);
   } finally {
     await context.close();
   }
 });
 
-test('coins stay across a reload in the middle of a route and after it', {timeout: 600_000}, async () => {
+test('coins stay across a reload after a route, and at once after a coin before the browser\'s storage has written it', {timeout: 600_000}, async () => {
   const context = await fresh();
   try {
     const route = `${server.url}?autoplay=free&shape=1&seed=5&trace=1&speed=${SPEED}`;
@@ -127,24 +112,25 @@ test('coins stay across a reload in the middle of a route and after it', {timeou
     assert.ok(earned > 0, 'the route earned coins');
     assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, earned);
 
-    // The next load reads them back: the next dish's first coin adds to them ...
+    // The next load reads them back ...
     await game.goto(route);
     await game.waitLine(/^scene 0_Splash_Scene$/, 60);
     assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, earned);
-    await game.waitLine(/^pref TotalCoin=\d+$/, 240);
-    assert.ok(game.lastPref('TotalCoin') > earned, `${game.lastPref('TotalCoin')} after ${earned}`);
-    // ... and a reload in the middle of that dish loses none of them.
-    await game.waitLine(/^scene 2_Pasta_Making_Ingrediants$/, 240);
-    // (A save reaches the browser's storage a moment after it is made; a reload before that keeps
-    // the whole file of the save before it.)
-    await game.frames(10);
-    await game.page.waitForFunction(() => !Module.pk.storageBusy, {timeout: 30_000});
+    // ... and from here on IndexedDB takes no write: each one the page starts is still on its
+    // way when the tab reloads, as a tab closed at once after a save would have it.
+    await game.page.evaluate(() => {
+      IDBObjectStore.prototype.put = function () { return {}; };
+    });
+    // The next dish's first coin adds to them, and the tab reloads at once.
+    await game.waitLine(/^coin \+\d+ /, 240);
     const held = game.lastPref('TotalCoin');
+    assert.ok(held > earned, `${held} after ${earned}`);
     await game.reload();
     await game.waitLine(/^scene 0_Splash_Scene$/, 60);
     assert.equal((await game.storedPrefs())?.values?.TotalCoin?.value, held);
-    await game.waitLine(/^pref TotalCoin=\d+$/, 240);
-    assert.ok(game.lastPref('TotalCoin') >= held, `${game.lastPref('TotalCoin')} after ${held}`);
+    // The game itself counts on from there: its next coin's balance in the trace is one more.
+    const coin = await game.waitLine(/^coin \+\d+ /, 240);
+    assert.equal(game.lastPref('TotalCoin'), held + Number(coin.match(/\+(\d+)/)[1]));
     assert.deepEqual(game.errors, []);
   } finally {
     await context.close();

@@ -40,8 +40,6 @@ constexpr Vec3 kKnifeRest{3.7f, -0.5f, -1};
 constexpr Vec3 kTomatoWaits{-10, 0, 0};
 // The parts of a vegetable that are swiped or touched lie under the knife and over the board.
 constexpr float kPartZ = 0;
-// The size a swiped part's touch box gets when the swipe before it arms it.
-constexpr Vec3 kArmedBox{1.8f, 1.9f, 0};
 constexpr float kHintZ = -3;
 
 // How a vegetable's part comes off before the knife comes: the onion's skin is swiped off, which

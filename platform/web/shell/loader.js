@@ -31,6 +31,20 @@
     window.addEventListener(name, firstTouch, {capture: true, passive: true});
   });
 
+  // Touch events counted once the canvas (SDL) has had each: a route played by the page's own
+  // touches (?touch=1) waits on this count before it goes on.
+  pk.touchEvents = 0;
+  ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (name) {
+    window.addEventListener(name, function () {
+      ++pk.touchEvents;
+      var waiter = pk.touchWaiter;
+      if (waiter && pk.touchEvents >= waiter.count) {
+        pk.touchWaiter = null;
+        setTimeout(waiter.resolve, 0);
+      }
+    }, {passive: true});
+  });
+
   // The device's lean in g along the screen's axes: x to the right, z with the top edge away.
   window.addEventListener('deviceorientation', function (e) {
     if (e.beta == null || e.gamma == null) return;
@@ -45,9 +59,51 @@
     pk.tilt = {x: Math.max(-1, Math.min(1, x)), z: Math.max(-1, Math.min(1, z))};
   });
 
+  // The settings file is kept twice. The game's folder goes to IndexedDB, which lands a moment
+  // after the save; so every save also writes the file, whole, into localStorage before the
+  // game's frame ends, and a tab reloaded or closed at once still has it. Each copy carries the
+  // save's number (prefs.gen in the folder): at the start the newer of the two is the file.
+  var PREFS = STORAGE + '/prefs.json', GEN = STORAGE + '/prefs.gen', JOURNAL = 'pasta-kitchen:prefs.json';
+  pk.saveGen = 0;
+  function folderGen() {
+    try { return Number(Module.FS.readFile(GEN, {encoding: 'utf8'})) || 0; } catch (e) { return 0; }
+  }
+  function readJournal() {
+    try {
+      var j = JSON.parse(window.localStorage.getItem(JOURNAL));
+      if (j && typeof j.text === 'string' && typeof j.gen === 'number' && isFinite(j.gen)) return j;
+    } catch (e) { /* no localStorage, or not ours */ }
+    return null;
+  }
+  function restoreJournal() {
+    var FS = Module.FS, gen = folderGen(), j = readJournal();
+    if (j && j.gen > gen) {
+      try {
+        FS.writeFile(PREFS + '.journal', j.text);
+        FS.rename(PREFS + '.journal', PREFS);
+        FS.writeFile(GEN, String(j.gen));
+        gen = j.gen;
+      } catch (e) { console.warn('storage: the last settings could not be read back (' + e + ')'); }
+    }
+    pk.saveGen = gen;
+  }
+  function journalSave() {
+    var FS = Module.FS, text;
+    try { text = FS.readFile(PREFS, {encoding: 'utf8'}); } catch (e) { return; }
+    pk.saveGen += 1;
+    try { FS.writeFile(GEN, String(pk.saveGen)); } catch (e) { /* the folder is not there */ }
+    try {
+      window.localStorage.setItem(JOURNAL, JSON.stringify({gen: pk.saveGen, text: text}));
+    } catch (e) {
+      if (!pk.journalWarned) console.warn('storage: the settings wait for the browser\'s storage (' + e + ')');
+      pk.journalWarned = true;
+    }
+  }
+
   // Writes the game's folder to the browser's storage (one transaction: a tab closed meanwhile
   // keeps the last whole copy). A save made while one is on its way goes in the next pass.
   pk.syncStorage = function () {
+    journalSave();
     if (!pk.storageReady) return;
     if (pk.storageBusy) { pk.storageAgain = true; return; }
     pk.storageBusy = true;
@@ -163,13 +219,15 @@
       try {
         FS.mount(Module.IDBFS || IDBFS, {}, STORAGE);
       } catch (e) {
-        console.warn('storage: no browser storage; the settings last until the tab closes');
+        console.warn('storage: no browser storage; the settings are kept in the page\'s own storage only');
+        restoreJournal();
         return;
       }
       Module.addRunDependency('pk-storage');
       FS.syncfs(true, function (err) {
         if (err) console.warn('storage: the saved settings could not be read (' + err + ')');
         pk.storageReady = !err;
+        restoreJournal();
         Module.removeRunDependency('pk-storage');
       });
     }],

@@ -1,4 +1,4 @@
-#include "platform/sdl/input.h"
+#include "platform/sdl/input_mapper.h"
 
 #include <algorithm>
 #include <cmath>
