@@ -16,7 +16,9 @@ namespace {
 using namespace common;
 
 // Loading screen layout, canvas units.
-constexpr Vec2 kCover{1708, 960};
+// The picture's own red edge strips stay beyond the screen's edges at every shape, as they do
+// at 16:9: a 4:3 tablet's canvas is 960 tall, and the strips take 27 of the picture's 720.
+constexpr Vec2 kCover{1878, 1056};
 constexpr Place kPot{{0, 60}, {280, 260}};
 constexpr Place kLoadingWord{{0, -105}, {600, 60}};
 constexpr Place kTrack{{0, -175}, {600, 50}};
@@ -40,7 +42,7 @@ std::function<void()> click_then(std::function<void()> fn) {
 LoadingScreen loading_screen(World& world, Ref<GameObject> canvas_object, std::string name) {
     LoadingScreen made;
     // Big enough for every screen shape the canvas takes (a 4:3 tablet's 1280 x 960, a long
-    // phone's 1558 x 720), so nothing of the scene shows round its edges.
+    // phone's 1558 x 720), so nothing of the scene and none of the picture's edge shows.
     auto bg = ui_image(world, std::move(name), canvas_object, "loading_screen_bg", {{0, 0}, kCover}, Presses::Caught);
     bg->preserve_aspect = false;
     made.root = bg->game_object().ref();

@@ -52,10 +52,18 @@ void MultiRez::Fit() {
     float r = screen_ratio(world().screen_size());
     fitted_ratio_ = r;
     if (fit_all_canvases) Fit_Canvases(r);
+    Fit_Camera(*camera, r);
+    // The backgrounds follow the new view in the same frame, whichever starts first.
+    for (auto& object : world().objects())
+        if (!object->destroyed())
+            if (auto cover = object->component<Background_Cover>()) cover->Cover();
+}
+
+void MultiRez::Fit_Camera(engine::Camera& camera, float r) {
     float half = Half_Height_For(r);
     if (half > 0) {
-        camera->half_height = half;
-        camera->aspect = 0;
+        camera.half_height = half;
+        camera.aspect = 0;
         if (r < 1.3f) transform().set_position({0, 0, -10});
         if (blackLayer) blackLayer->set_active(false);
         return;
@@ -63,8 +71,8 @@ void MultiRez::Fit() {
     if (notstreach) {
         if (blackLayer) blackLayer->set_active(true);
     } else {
-        camera->half_height = kWideHalfHeight;
-        camera->aspect = kSixteenNine;
+        camera.half_height = kWideHalfHeight;
+        camera.aspect = kSixteenNine;
     }
     for (const auto& canvas : {canvasObj1, canvasObj2})
         if (canvas)
@@ -75,7 +83,11 @@ void MultiRez::Fit() {
 
 namespace game {
 
-void Background_Cover::update() {
+void Background_Cover::start() { Cover(); }
+
+void Background_Cover::update() { Cover(); }
+
+void Background_Cover::Cover() {
     engine::Camera* camera = world().main_camera();
     if (!camera || Picture.x <= 0 || Picture.y <= 0) return;
     float cover = std::max({1.0f, 2 * camera->half_width() / Picture.x, 2 * camera->half_height / Picture.y});

@@ -3,6 +3,10 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 // Fits the main camera on its object to the screen's shape when the scene starts: a 4:3 tablet
@@ -28,6 +32,7 @@ public:
 
 private:
     void Fit();
+    void Fit_Camera(engine::Camera& camera, float ratio);
     void Fit_Canvases(float ratio);
     float fitted_ratio_ = -1;
 };
@@ -45,7 +50,11 @@ class Background_Cover : public engine::Component {
 public:
     // The picture's size in world units.
     engine::Vec2 Picture{12.8f, 7.2f};
+    // Covers the view from the scene's first drawn frame on, not only from its first update.
+    void start() override;
     void update() override;
+    // Grows (or shrinks back) to the main camera's view as it is now.
+    void Cover();
 };
 
 }  // namespace game

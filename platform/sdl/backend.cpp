@@ -196,9 +196,11 @@ void Window::update_view() {
     if (ow <= 0 || oh <= 0 || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) return;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    // A camera that fits itself to the screen's shape gets the whole window.
+    // A camera that fits itself to the screen's shape gets the whole window; so does a world
+    // with no camera yet (the first scene is built during the first frame and fits itself to
+    // the screen's size as it starts, so that size must be the window's own from the start).
     engine::Camera* camera = world_.main_camera();
-    bool fill = view_aspect_ <= 0 || (camera && camera->fits_screen);
+    bool fill = view_aspect_ <= 0 || !camera || camera->fits_screen;
     view_ = fill ? SDL_Rect{0, 0, ow, oh} : letterbox(ow, oh, view_aspect_);
     input_.set_view(view_, ww > 0 ? float(ow) / ww : 1, wh > 0 ? float(oh) / wh : 1, ow, oh);
     world_.set_screen_size({float(view_.w), float(view_.h)});
@@ -365,6 +367,8 @@ void Window::settle_textures() {
 }
 
 void Window::end_frame() {
+    // The step may have built a new scene: its camera decides the view it is drawn in.
+    update_view();
     track_scene();
     track_loading();
     // A new window size re-rasterises the sprites, once the size has settled.

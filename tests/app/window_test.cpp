@@ -110,6 +110,53 @@ TEST(Window, TheGalleryPagesThroughEverySprite) {
     std::filesystem::remove_all(dir);
 }
 
+// How much of a row of the screen is one colour: a plain band of the clear colour is all of it.
+double plain_share(const Screenshot& shot, int y) {
+    Rgb first = shot.at(0, y);
+    int same = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+        Rgb c = shot.at(x, y);
+        same += std::abs(c.r - first.r) + std::abs(c.g - first.g) + std::abs(c.b - first.b) < 12;
+    }
+    return double(same) / shot.width();
+}
+
+// The view fills the window from the very first frame at every window shape: the splash's first
+// picture is the whole window, the main menu's background reaches its top and bottom edges on the
+// frame it first shows, and the loading screen's picture keeps its red edge strips out of view.
+TEST(Window, EveryShapeIsFittedToTheWholeWindowFromTheFirstFrame) {
+    struct Shape {
+        const char* size;
+        int w, h;
+    };
+    for (Shape shape : {Shape{"1024x768", 1024, 768}, Shape{"1280x720", 1280, 720}, Shape{"844x390", 844, 390}}) {
+        SCOPED_TRACE(shape.size);
+        std::string dir = app_test::temp_dir();
+        auto run = app_test::run_app({"--autoplay", "free", "--screenshots", dir, "--max-seconds", "4", "--size",
+                                      shape.size, "--prefs", dir + "/prefs.json"},
+                                     window_env());
+        EXPECT_EQ(run.exit_code, 3) << run.err;
+
+        // Each picture is taken as its step begins, on the first frame of the splash and of the
+        // main menu.
+        Screenshot splash(dir + "/step_001_splash.png"), menu(dir + "/step_002_main_menu.png"),
+            loading(dir + "/step_003_main_menu_loading.png");
+        for (const Screenshot* shot : {&splash, &menu, &loading}) {
+            ASSERT_TRUE(shot->loaded()) << run.err;
+            EXPECT_EQ(shot->width(), shape.w);
+            EXPECT_EQ(shot->height(), shape.h);
+        }
+        for (int y : {2, shape.h / 20, shape.h - 1 - shape.h / 20, shape.h - 3})
+            EXPECT_LT(plain_share(menu, y), 0.9) << "the main menu's row " << y << " is a plain band";
+        for (int y : {2, shape.h - 3}) {
+            Rgb edge = loading.at(shape.w / 2, y);
+            EXPECT_FALSE(edge.r > 200 && edge.g < 110 && edge.b < 90)
+                << "the loading screen's row " << y << " is red: " << edge.r << "," << edge.g << "," << edge.b;
+        }
+        std::filesystem::remove_all(dir);
+    }
+}
+
 // On a machine with no network the game plays on: the window's game clock runs past the ten
 // seconds after which the no-internet check would have stopped it. The game runs in a network
 // namespace of its own that has nothing but the loopback device.
