@@ -9,7 +9,13 @@
 #include <fstream>
 #include <set>
 
+#include "engine/render.h"
+#include "engine/scenes.h"
+#include "engine/services.h"
+#include "engine/world.h"
 #include "game/core/scene_names.h"
+#include "game/game.h"
+#include "platform/sdl/backend.h"
 #include "run_app.h"
 
 namespace {
@@ -155,6 +161,55 @@ TEST(Window, EveryShapeIsFittedToTheWholeWindowFromTheFirstFrame) {
         }
         std::filesystem::remove_all(dir);
     }
+}
+
+// A window the player resizes while playing: the very frame after, the camera, the canvases'
+// screen and the background fit the new shape, and the background still reaches every edge.
+TEST(Window, AWindowResizedWhilePlayingIsFittedAgainOnTheNextFrame) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::FakeServices services;
+    engine::World world;
+    world.set_services(&services);
+    game::register_scenes(world);
+    world.scenes().load(std::string(game::scene::Main_Menu));
+    std::string dir = app_test::temp_dir();
+    platform::sdl::WindowOptions wo;
+    wo.audio = false;
+    wo.paced = false;
+    wo.assets_dir = std::string(PK_SOURCE_DIR) + "/assets";
+    {
+        platform::sdl::Window window(world, wo);
+        auto frame = [&] {
+            window.begin_frame();
+            world.step(1.0 / 60);
+            window.end_frame();
+        };
+        for (int i = 0; i < 5; ++i) frame();
+        struct Shape {
+            int w, h;
+            float half_height;
+        };
+        for (Shape shape : {Shape{1024, 768, 4.8f}, Shape{844, 390, 3.6f}, Shape{1280, 720, 3.6f}}) {
+            SCOPED_TRACE(testing::Message() << shape.w << "x" << shape.h);
+            SDL_SetWindowSize(window.window(), shape.w, shape.h);
+            std::string path = dir + "/" + std::to_string(shape.w) + ".png";
+            window.request_screenshot(path);
+            frame();
+            EXPECT_EQ(window.view().w, shape.w);
+            EXPECT_EQ(window.view().h, shape.h);
+            EXPECT_EQ(world.screen_size().x, float(shape.w));
+            EXPECT_EQ(world.screen_size().y, float(shape.h));
+            ASSERT_NE(world.main_camera(), nullptr);
+            EXPECT_FLOAT_EQ(world.main_camera()->half_height, shape.half_height);
+            Screenshot shot(path);
+            ASSERT_TRUE(shot.loaded());
+            EXPECT_EQ(shot.width(), shape.w);
+            for (int y : {2, shape.h - 3}) EXPECT_LT(plain_share(shot, y), 0.9) << "row " << y << " is a plain band";
+        }
+    }
+    std::filesystem::remove_all(dir);
+    SDL_Quit();
 }
 
 // On a machine with no network the game plays on: the window's game clock runs past the ten
