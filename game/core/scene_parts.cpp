@@ -157,6 +157,15 @@ engine::ClipRef looping_clip(std::string name, float seconds, std::vector<engine
     return clip;
 }
 
+engine::ClipRef tapping_clip(std::string name) {
+    constexpr float kTapSeconds = 0.9f;
+    constexpr float kPressedScale = 0.88f;
+    constexpr float kHalf = kTapSeconds / 2;
+    return looping_clip(std::move(name), kTapSeconds,
+                        {track(engine::AnimProperty::LocalScaleX, {{0, 1}, {kHalf, kPressedScale}, {kTapSeconds, 1}}),
+                         track(engine::AnimProperty::LocalScaleY, {{0, 1}, {kHalf, kPressedScale}, {kTapSeconds, 1}})});
+}
+
 Ref<engine::Animator> animator(Ref<GameObject> object, engine::ClipRef clip, Clip starts) {
     auto a = object->add_component<engine::Animator>();
     std::string state = clip->name;

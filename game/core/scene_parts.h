@@ -108,6 +108,9 @@ Ref<engine::Button> back_key_presses(const Popup& popup, Ref<engine::Button> but
 // Animation clips for the builders: a looping wobble of one property of an object.
 engine::ClipRef looping_clip(std::string name, float seconds, std::vector<engine::FloatTrack> tracks);
 engine::FloatTrack track(engine::AnimProperty property, std::vector<engine::Keyframe> keys, std::string path = "");
+// The looping clip of a hint hand that taps: it presses in a little about its fingertip and comes
+// back, a bit under a second each time.
+engine::ClipRef tapping_clip(std::string name);
 // An animator that plays one looping clip while it is enabled, saying whether the clip plays as
 // soon as its object is shown or waits for a script to start it.
 enum class Clip { PlaysWhenShown, WaitsToBeStarted };

@@ -11,9 +11,6 @@ using engine::AnimProperty;
 
 namespace {
 
-// A tap: the hand presses in a little and comes back, a bit under a second each time.
-constexpr float kTapSeconds = 0.9f;
-constexpr float kPressedScale = 0.88f;
 // The Next button parked off the right edge at the top, anchored from the top right so a taller
 // screen does not bring it down onto the dish.
 constexpr common::Place kTopNextParked{{300, -48}, {200, 96}, {1, 1}};
@@ -24,11 +21,7 @@ engine::Ref<engine::GameObject> screen_hand(engine::World& world, ScreenHandDef 
     auto image = common::ui_image(world, def.name + "_Hand", std::move(def.parent), "hint_hand",
                                   {def.at, kScreenHandSize, def.anchor});
     engine::Ref<engine::GameObject> hand = image->game_object().ref();
-    const float half = kTapSeconds / 2;
-    common::animator(hand, common::looping_clip(
-                               def.name + "_Tap", kTapSeconds,
-                               {track(AnimProperty::LocalScaleX, {{0, 1}, {half, kPressedScale}, {kTapSeconds, 1}}),
-                                track(AnimProperty::LocalScaleY, {{0, 1}, {half, kPressedScale}, {kTapSeconds, 1}})}));
+    common::animator(hand, common::tapping_clip(def.name + "_Tap"));
     hand->set_active(false);
     return hand;
 }

@@ -49,10 +49,7 @@ Ref<GameObject> grid_hint(World& world, const Grid& grid) {
     // Its fingertip a little below the packet's middle, so the packet stays in sight.
     auto hand = common::ui_image(world, "Grid_Hint_Hand", hint, "hint_hand",
                                  {{button_x(pointed), -30}, {120, 280}});
-    common::animator(hand->game_object().ref(),
-                     common::looping_clip("Grid_Hint_Tap", 0.9f,
-                                          {track(AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
-                                           track(AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
+    common::animator(hand->game_object().ref(), common::tapping_clip("Grid_Hint_Tap"));
     hand->game_object().set_active(false);
     auto soon = hint->add_component<Hint_At_Once>();
     soon->hint_hand = hand->game_object().ref();

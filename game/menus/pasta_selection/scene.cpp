@@ -101,10 +101,7 @@ void build_pasta_selection(World& world) {
     // In order mode a hand taps the ordered shape, as soon as the grid is there.
     Ref<GameObject> order_hint = ui_group(world, "Order_Shape_Hint", ui, {{0, 0}, {1280, 720}});
     auto order_hand = ui_image(world, "Order_Shape_Hand", order_hint, "hint_hand", {{0, 0}, {120, 280}});
-    animator(order_hand->game_object().ref(),
-             looping_clip("Order_Shape_Hand_Tap", 0.9f,
-                          {track(AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
-                           track(AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
+    animator(order_hand->game_object().ref(), tapping_clip("Order_Shape_Hand_Tap"));
     auto soon = order_hint->add_component<Hint_At_Once>();
     soon->hint_hand = order_hand->game_object().ref();
     order_hint->set_active(false);

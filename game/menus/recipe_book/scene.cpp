@@ -35,11 +35,7 @@ using namespace menu;
 
 namespace {
 // A hint hand that taps, growing and shrinking about its fingertip.
-void tapping(const Ref<GameObject>& hand) {
-    animator(hand, looping_clip(hand->name + "_Tap", 0.9f,
-                                {track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
-                                 track(engine::AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
-}
+void tapping(const Ref<GameObject>& hand) { animator(hand, tapping_clip(hand->name + "_Tap")); }
 }  // namespace
 
 // Screen layout, canvas units. The pages lie exactly over the open book's paper.

@@ -136,10 +136,7 @@ LevelComplete add_level_complete(World& world, const WalletPlaces& places) {
         slot_list.push_back(ui_group(world, "Coin_Slot_" + std::to_string(i + 1), slots, {kCoinSlots[i], {10, 10}}));
     // A hand taps each big coin in turn as it lands.
     auto shower_hand = ui_image(world, "Coin_Shower_Hand", shower, "hint_hand", {{0, 0}, {120, 280}});
-    animator(shower_hand->game_object().ref(),
-             looping_clip("Coin_Shower_Hand_Tap", 0.9f,
-                          {track(engine::AnimProperty::LocalScaleX, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}}),
-                           track(engine::AnimProperty::LocalScaleY, {{0, 1}, {0.45f, 0.88f}, {0.9f, 1}})}));
+    animator(shower_hand->game_object().ref(), tapping_clip("Coin_Shower_Hand_Tap"));
     shower_hand->game_object().set_active(false);
     shower->add_component<Coin_Shower_Hand>()->Hand = shower_hand->game_object().ref();
     // Over the stars, the shower holds the child's hands until its counter comes.
